@@ -1,0 +1,10 @@
+# Puts the sound files and the starter word lists beside the program.
+foreach(sound IN LISTS SOUND_FILES)
+    file(COPY ${sound} DESTINATION ${PROGRAM_DIR})
+endforeach()
+foreach(list IN LISTS STARTER_LISTS)
+    get_filename_component(name ${list} NAME)
+    if(NOT EXISTS "${PROGRAM_DIR}/${name}")
+        file(COPY ${list} DESTINATION ${PROGRAM_DIR})
+    endif()
+endforeach()

@@ -1,0 +1,111 @@
+#include "shell/frmChoose.h"
+
+#include "shell/WindowChain.h"
+#include "wordlists/WordListFiles.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmChoose::frmChoose(WindowChain& chain)
+    : m_chain(chain) {
+    setObjectName(QStringLiteral("frmChoose"));
+    setWindowTitle(QStringLiteral("Lexomir - Select Option"));
+
+    lstStyle = new QListWidget(this);
+    lstStyle->setObjectName(QStringLiteral("lstStyle"));
+    lstStyle->setAccessibleName(QStringLiteral("Select Option"));
+    lstStyle->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdExit);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstStyle);
+    layout->addLayout(buttons);
+    resize(WindowChain::twips(4200), WindowChain::twips(3000));
+
+    setTabOrder(lstStyle, cmdOK);
+    setTabOrder(cmdOK, cmdExit);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmChoose::cmdOK_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmChoose::cmdExit_Click);
+}
+
+bool frmChoose::Form_Load() {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+
+    // The system folder is not used afterwards; failing to read it means the system is not usable.
+    vars.systemDirectory = platform.systemFolder.GetSystemDirectory().left(255);
+    if (vars.systemDirectory.size() < 3) {
+        platform.dialogs.MsgBox(QStringLiteral("There was an error starting the program, please try again. "
+                                               "The program will now exit."),
+                                QStringLiteral("Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
+        return false;
+    }
+
+    // The random source was seeded from the time of day when the program started.
+    lstStyle->addItems({QStringLiteral("Play a Puzzle"), QStringLiteral("Create Word List"),
+                        QStringLiteral("Edit Existing Word List"), QStringLiteral("Count Word Lists")});
+    lstStyle->setCurrentRow(0);
+    lstStyle->setFocus();
+    return true;
+}
+
+void frmChoose::cmdOK_Click() {
+    auto& vars = m_chain.vars();
+    const int index = lstStyle->currentRow();
+    const bool selected = index >= 0 && lstStyle->item(index)->isSelected();
+    if (!selected) {
+        lstStyle->setFocus();
+        return;
+    }
+
+    switch (index) {
+    case 0:
+        vars.editingExisting = false;
+        vars.listMode = QStringLiteral("options");
+        m_chain.showWords();
+        break;
+    case 1:
+        vars.editingExisting = false;
+        m_chain.showCreate();
+        break;
+    case 2:
+        vars.listMode = QStringLiteral("edit");
+        vars.editingExisting = true;
+        m_chain.showWords();
+        break;
+    case 3:
+        CountWordLists();
+        break;
+    }
+
+    // The menu waits hidden while its activity runs; a chooser that found no list has already
+    // closed itself and shown the menu again, so the menu stays.
+    if (index != 3 && m_chain.activityShown())
+        hide();
+    lstStyle->setFocus();
+}
+
+void frmChoose::CountWordLists() {
+    const auto count = static_cast<qint16>(wordlists::ListWordLists(m_chain.platform().programFolder).size());
+    m_chain.platform().dialogs.Message(QStringLiteral("You have a total of %1 word lists.").arg(count));
+    lstStyle->setFocus();
+}
+
+void frmChoose::cmdExit_Click() {
+    m_chain.endProgram();
+}
+
+void frmChoose::reject() {
+    m_chain.endProgram();
+}

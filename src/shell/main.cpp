@@ -1,0 +1,31 @@
+#include "shell/QtDialogs.h"
+#include "shell/QtOutputDialogs.h"
+#include "shell/QtSoundPlayer.h"
+#include "shell/SystemServices.h"
+#include "shell/WindowChain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("Lexomir"));
+    // The main menu is hidden while another window is in use; the program ends only through it.
+    application.setQuitOnLastWindowClosed(false);
+
+    QtDialogs dialogs;
+    SteadyTickClock clock;
+    HostSystemFolder systemFolder;
+    QtSoundPlayer sound;
+    SeededRandom random = SeededRandom::fromTimeOfDay();
+    QtFileSaveDialog saveDialog;
+    QtPrintDialog printDialog;
+    Platform platform{dialogs, clock,      systemFolder, sound,
+                      random,  saveDialog, printDialog,  QCoreApplication::applicationDirPath()};
+
+    modVars vars;
+    WindowChain windows(vars, platform);
+    windows.onEndProgram = [] { QCoreApplication::exit(0); };
+    if (!windows.start())
+        return 1;
+    return application.exec();
+}

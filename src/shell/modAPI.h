@@ -1,0 +1,131 @@
+#pragma once
+
+// Everything the program needs from the operating system goes through these small interfaces.
+// Windows receive them through Platform; the real implementations live in the Qt* files,
+// and tests hand in fakes that answer questions and record what the player saw and heard.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class PrintingService;
+
+namespace modAPI {
+
+enum class Buttons { OK, YesNo };
+enum class Answer { OK, Yes, No };
+
+inline const QString kProgramTitle = QStringLiteral("Lexomir");
+
+// Modal message boxes (never with an icon) and input boxes.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Shows text under title with the given buttons; defaultButton is the one Enter presses.
+    virtual Answer MsgBox(const QString& text, const QString& title, Buttons buttons,
+                          Answer defaultButton) = 0;
+    // Asks for a line of text; Cancel gives the empty text.
+    virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+
+    // The common case: one OK button under the program's own title.
+    void Message(const QString& text) { MsgBox(text, kProgramTitle, Buttons::OK, Answer::OK); }
+    // A question with Yes and No under a title of its own.
+    bool AskYesNo(const QString& text, const QString& title, Answer defaultButton = Answer::Yes) {
+        return MsgBox(text, title, Buttons::YesNo, defaultButton) == Answer::Yes;
+    }
+};
+
+// GetTickCount: milliseconds from a monotonic clock, as a 32-bit count that wraps.
+class TickClock {
+public:
+    virtual ~TickClock() = default;
+    virtual std::uint32_t GetTickCount() = 0;
+};
+
+// GetSystemDirectoryA: the system folder, or the empty text when it cannot be found.
+class SystemFolder {
+public:
+    virtual ~SystemFolder() = default;
+    virtual QString GetSystemDirectory() = 0;
+};
+
+// sndPlaySoundA with the asynchronous flag: returns at once, a new sound cuts off the one playing,
+// and a file that cannot be played gives the system's default sound instead.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void sndPlaySound(const QString& path) = 0;
+};
+
+// The program's one random generator: each draw is a number x with 0 <= x < 1.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double Rnd() = 0;
+};
+
+// The file-save dialog: one filter, asks before overwriting, accepts only existing folders.
+class FileSaveDialog {
+public:
+    virtual ~FileSaveDialog() = default;
+    // filter is of the form "Text Files (*.txt)|*.txt"; gives the chosen full path, or nothing on cancel.
+    virtual std::optional<QString> ShowSave(const QString& filter) = 0;
+};
+
+// The print dialog: gives the chosen printer, ready for a job, and the copies asked for.
+struct PrinterChoice {
+    std::unique_ptr<PrintingService> printer;
+    int copies = 1;
+};
+
+class PrintDialog {
+public:
+    virtual ~PrintDialog() = default;
+    // Nothing when the player cancels or the dialog fails.
+    virtual std::optional<PrinterChoice> ShowPrinter() = 0;
+};
+
+} // namespace modAPI
+
+// A printer page being drawn: measurements and positions are in the printer's own units.
+class PrintingService {
+public:
+    virtual ~PrintingService() = default;
+
+    virtual int ScaleWidth() = 0;  // printable page width
+    virtual int ScaleHeight() = 0; // printable page height
+    virtual double CurrentX() = 0;
+    virtual double CurrentY() = 0;
+    virtual void SetCurrentX(double x) = 0;
+    virtual void SetCurrentY(double y) = 0;
+    virtual void SetFontName(const QString& name) = 0;
+    virtual void SetFontSize(double points) = 0;
+    virtual double FontSize() = 0;
+    virtual double TextWidth(const QString& text) = 0;
+    virtual double TextHeight(const QString& text) = 0;
+    // Prints at the current position; ends the line unless keepLine, which moves x past the text.
+    // Text running below the bottom of the page goes on on a new page.
+    virtual void Print(const QString& text, bool keepLine) = 0;
+    virtual void NewPage() = 0;
+    virtual void SetCopies(int copies) = 0;
+    // Sends the job to the printer; false when the printer refused it.
+    virtual bool EndDoc() = 0;
+    // Throws away everything sent since the job began.
+    virtual void KillDoc() = 0;
+    // True once the printer has failed (no printer, a driver or spooler error).
+    virtual bool Failed() = 0;
+};
+
+// Everything the windows reach the system through, plus the program's own folder.
+struct Platform {
+    modAPI::Dialogs& dialogs;
+    modAPI::TickClock& clock;
+    modAPI::SystemFolder& systemFolder;
+    modAPI::SoundPlayer& sound;
+    modAPI::RandomSource& random;
+    modAPI::FileSaveDialog& saveDialog;
+    modAPI::PrintDialog& printDialog;
+    QString programFolder; // the folder that holds the program, its word lists and its sounds
+};

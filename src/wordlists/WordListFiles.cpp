@@ -1,0 +1,186 @@
+#include "wordlists/WordListFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace wordlists {
+namespace {
+
+// Windows-1252 at bytes 0x80 to 0x9F; the five bytes it leaves undefined keep their own code.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<char> toCp1252(QChar ch) {
+    const char16_t code = ch.unicode();
+    if (code < 0x80 || (code >= 0xA0 && code <= 0xFF))
+        return static_cast<char>(code);
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+        if (kCp1252High[i] == code)
+            return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+QString WordListPath(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name + kExtension;
+}
+
+QString ListNameOf(const QString& fileName) {
+    return fileName.left(fileName.size() - 4);
+}
+
+QStringList ListWordLists(const QString& folder) {
+    QDir dir(folder);
+    // Without QDir::CaseSensitive the pattern ignores case, so PETS.WDS is a list too.
+    return dir.entryList({QStringLiteral("*.wds")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName) {
+    const auto lines = ReadWordLines(folder + QLatin1Char('/') + fileName);
+    if (!lines)
+        return std::nullopt;
+    return static_cast<std::int32_t>(lines->size());
+}
+
+QString DecodeListText(const QByteArray& bytes) {
+    bool ascii = true;
+    for (char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += (code >= 0x80 && code < 0xA0) ? QChar(kCp1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
+QByteArray EncodeListText(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (QChar ch : text) {
+        const auto byte = toCp1252(ch);
+        if (!byte)
+            return text.toUtf8();
+        bytes += *byte;
+    }
+    return bytes;
+}
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) {
+            lines << text.mid(start);
+            break;
+        }
+        qsizetype lineEnd = end;
+        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r'))
+            --lineEnd;
+        lines << text.mid(start, lineEnd - start);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<QStringList> ReadWordLines(const QString& path) {
+    const auto bytes = readAll(path);
+    if (!bytes)
+        return std::nullopt;
+    return SplitLines(DecodeListText(*bytes));
+}
+
+std::optional<QStringList> ReadWordFields(const QString& path) {
+    const auto bytes = readAll(path);
+    if (!bytes)
+        return std::nullopt;
+    const QString text = DecodeListText(*bytes);
+    QStringList fields;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto atLineEnd = [&](qsizetype at) { return at < n && (text[at] == '\n' || text[at] == '\r'); };
+    auto consumeLineEnd = [&] {
+        if (i < n && text[i] == '\r')
+            ++i;
+        if (i < n && text[i] == '\n')
+            ++i;
+    };
+    while (i < n) {
+        while (i < n && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+        QString field;
+        if (i < n && text[i] == '"') {
+            const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
+            const qsizetype end = close < 0 ? n : close;
+            field = text.mid(i + 1, end - i - 1);
+            i = close < 0 ? n : close + 1;
+            // Whatever follows the closing quote up to the separator is dropped.
+            while (i < n && text[i] != ',' && !atLineEnd(i))
+                ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < n && text[i] != ',' && !atLineEnd(i))
+                ++i;
+            field = text.mid(start, i - start);
+        }
+        fields << field;
+        if (i < n && text[i] == ',')
+            ++i;
+        else
+            consumeLineEnd();
+    }
+    return fields;
+}
+
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words) {
+    QString text;
+    for (const QString& word : words)
+        text += word + QStringLiteral("\r\n");
+    QSaveFile file(WordListPath(folder, name));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = EncodeListText(text);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+bool DeleteWordList(const QString& folder, const QString& name) {
+    return QFile::remove(WordListPath(folder, name));
+}
+
+} // namespace wordlists

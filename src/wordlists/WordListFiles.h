@@ -1,0 +1,52 @@
+#pragma once
+
+// The word list files: one list per "<name>.wds" file in the program's own folder, one word per
+// line, every line ended by CR LF. Every operation opens, works and closes before it returns,
+// and tells its caller whether it worked; what the player is told is the window's business.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+namespace wordlists {
+
+inline const QString kExtension = QStringLiteral(".wds");
+
+// folder + separator + name + ".wds".
+QString WordListPath(const QString& folder, const QString& name);
+
+// The list name a file name stands for: the file name less its last four characters.
+QString ListNameOf(const QString& fileName);
+
+// The file names (no folder) of the folder's "*.wds" files, matched and ordered ignoring case.
+QStringList ListWordLists(const QString& folder);
+
+// The number of lines of folder/fileName; nothing when the file cannot be read.
+std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName);
+
+// The file's lines in order: a line ends at CR LF or a lone LF, a last line without an end is a
+// line, nothing is trimmed or skipped. Nothing when the file cannot be read.
+std::optional<QStringList> ReadWordLines(const QString& path);
+
+// The file's comma-separated fields in order (blanks before a field skipped, a field in double
+// quotes runs to the next quote and may hold commas).
+std::optional<QStringList> ReadWordFields(const QString& path);
+
+// Creates or replaces the list's file with one line per word. The old file is replaced only once
+// the new content is completely written, so a failed save leaves it whole.
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words);
+
+// Removes the list's file.
+bool DeleteWordList(const QString& folder, const QString& name);
+
+// The bytes a list is stored as, and the text those bytes stand for. A file is UTF-8 when its
+// bytes are valid UTF-8 with at least one non-ASCII byte, otherwise Windows-1252 (one byte, one
+// character). Writing uses Windows-1252 when every character fits, so no typed character is lost.
+QString DecodeListText(const QByteArray& bytes);
+QByteArray EncodeListText(const QString& text);
+QStringList SplitLines(const QString& text);
+
+} // namespace wordlists
