@@ -1,0 +1,31 @@
+#pragma once
+
+// The board's output commands: saving the puzzle as text, printing it and laying it out for
+// braille. The board's menu handlers call these; everything they show or print goes through the
+// platform, so they run the same on a real printer and on a test's fake one.
+
+#include "shell/modAPI.h"
+#include "shell/modVars.h"
+
+#include <functional>
+
+namespace output {
+
+// What the print job needs from the board window besides the platform.
+struct BoardHooks {
+    // Lets the player pick the body font size (8 to 18 points) from the list window, modally.
+    std::function<int()> chooseFontSize;
+    // Lets the user interface handle pending events during a long search.
+    std::function<void()> processEvents;
+};
+
+// "&Save Puzzle": the save dialog, the one-or-two-files question, and the files.
+void SavePuzzle(const modVars& vars, Platform& platform);
+
+// "&Print Puzzle": the print job in print mode.
+void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
+
+// "&Braille Puzzle": asks for the braille page model, then runs the print job in braille mode.
+void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
+
+} // namespace output
