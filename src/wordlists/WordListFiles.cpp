@@ -167,8 +167,9 @@ bool WriteWordList(const QString& folder, const QString& name, const QStringList
     QString text;
     for (const QString& word : words)
         text += word + QStringLiteral("\r\n");
+    // Unbuffered, so a full disk shows in write() itself and the old file is never replaced.
     QSaveFile file(WordListPath(folder, name));
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray bytes = EncodeListText(text);
     if (file.write(bytes) != bytes.size()) {
