@@ -1,0 +1,175 @@
+"""A whole session of the game, driven by key presses and read through the accessibility bus only.
+
+Every step waits until the screen reader would announce what the player expects: the window that
+has the focus, the control or cell in focus, or the text of a message box.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+GAME_DIR = os.environ["LEXOMIR_GAME_DIR"]
+TIMEOUT = 20.0
+failures = []
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and (app.name or "").lower() == "lexomir":
+            return app
+    return None
+
+
+def walk(acc):
+    yield acc
+    try:
+        count = acc.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = acc.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            yield from walk(child)
+
+
+def has_state(acc, state):
+    try:
+        return state in acc.getState().getStates()
+    except Exception:
+        return False
+
+
+def windows():
+    app = application()
+    if app is None:
+        return []
+    result = []
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and has_state(window, pyatspi.STATE_SHOWING):
+            result.append(window)
+    return result
+
+
+def focused():
+    """The deepest object that has the keyboard focus, and the active window holding it."""
+    shown = windows()
+    shown.sort(key=lambda window: not has_state(window, pyatspi.STATE_ACTIVE))
+    for window in shown:
+        best = None
+        for acc in walk(window):
+            if has_state(acc, pyatspi.STATE_FOCUSED):
+                best = acc
+        if best is not None:
+            return window, best
+    return None, None
+
+
+def texts(window):
+    found = []
+    for acc in walk(window):
+        for text in (acc.name, acc.description):
+            if text:
+                found.append(text)
+    return found
+
+
+def wait_for(what, check):
+    deadline = time.time() + TIMEOUT
+    last = None
+    while time.time() < deadline:
+        try:
+            last = check()
+            if last:
+                return last
+        except Exception as error:  # objects vanish while windows close
+            last = error
+        time.sleep(0.1)
+    window, acc = focused()
+    detail = f"focus in {window.name if window else None!r} on {acc.name if acc else None!r}"
+    failures.append(f"{what}: not seen ({detail})")
+    log(f"FAIL {what} ({detail})")
+    raise SystemExit(finish())
+
+
+def expect_focus(window_name, focus_name=None, what=None):
+    def check():
+        window, acc = focused()
+        if window is None or window.name != window_name:
+            return None
+        if focus_name is not None and not (acc.name or "").startswith(focus_name):
+            return None
+        return acc
+
+    acc = wait_for(what or f"focus in {window_name!r} on {focus_name!r}", check)
+    log(f"ok   {window_name!r} focus on {acc.getRoleName()} {acc.name!r}")
+    return acc
+
+
+def expect_message(text, title="Lexomir"):
+    def check():
+        for window in windows():
+            if window.name == title and text in texts(window):
+                window_with_focus, _ = focused()
+                return window_with_focus is not None and window_with_focus.name == title
+        return None
+
+    wait_for(f"message {text!r}", check)
+    log(f"ok   message {title!r}: {text!r}")
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        time.sleep(0.15)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+    time.sleep(0.2)
+
+
+def finish():
+    if failures:
+        log(f"0 passed, {len(failures)} failed")
+        return 1
+    log("blind player check: all steps passed")
+    return 0
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    game = subprocess.Popen([os.path.join(GAME_DIR, "lexomir")], cwd="/", env=env)
+    try:
+        run_session()
+    finally:
+        if game.poll() is None:
+            game.kill()
+    return finish()
+
+
+def run_session():
+    # The main menu opens with the focus on its first entry.
+    expect_focus("Lexomir - Select Option", "Play a Puzzle")
+
+    # Count Word Lists.
+    keys("Down", "Down", "Down", "Return")
+    expect_message("You have a total of 5 word lists.")
+    keys("Return")
+    expect_focus("Lexomir - Select Option", "Count Word Lists")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
