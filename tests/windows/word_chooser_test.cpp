@@ -117,6 +117,11 @@ TEST_F(ChooserTest, EscapeGoesBackToTheMainMenuWithItsSelection) {
         EXPECT_EQ(lstStyle()->currentRow(), path);
         EXPECT_EQ(vars.wordListName, "earlier choice");
     }
+    // The window's close box is Cancel too.
+    open(PlayAPuzzle)->close();
+    settle();
+    EXPECT_TRUE(chooserGone());
+    EXPECT_TRUE(menuShown());
     EXPECT_FALSE(ended);
 }
 
