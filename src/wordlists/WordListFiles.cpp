@@ -184,4 +184,12 @@ bool DeleteWordList(const QString& folder, const QString& name) {
     return QFile::remove(WordListPath(folder, name));
 }
 
+QString WordListFilePath(const QString& folder, const QString& fileName) {
+    return folder + QLatin1Char('/') + fileName;
+}
+
+bool DeleteWordListFile(const QString& folder, const QString& fileName) {
+    return QFile::remove(WordListFilePath(folder, fileName));
+}
+
 } // namespace wordlists

@@ -42,6 +42,13 @@ bool WriteWordList(const QString& folder, const QString& name, const QStringList
 // Removes the list's file.
 bool DeleteWordList(const QString& folder, const QString& name);
 
+// The path of a file exactly as ListWordLists named it, so a list made outside the program
+// (PETS.WDS, a name holding "-") is reached as the very file that was listed.
+QString WordListFilePath(const QString& folder, const QString& fileName);
+
+// Removes the file exactly as ListWordLists named it.
+bool DeleteWordListFile(const QString& folder, const QString& fileName);
+
 // The bytes a list is stored as, and the text those bytes stand for. A file is UTF-8 when its
 // bytes are valid UTF-8 with at least one non-ASCII byte, otherwise Windows-1252 (one byte, one
 // character). Writing uses Windows-1252 when every character fits, so no typed character is lost.

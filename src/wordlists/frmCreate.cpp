@@ -1,13 +1,231 @@
 #include "wordlists/frmCreate.h"
 
 #include "shell/WindowChain.h"
+#include "wordlists/WordListFiles.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxListWords = 40;
+constexpr int kMaxWordLength = 15;
+
+// Only spaces are cut, as the player typed them; other blanks stay part of the text.
+QString TrimSpaces(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == QLatin1Char(' '))
+        ++start;
+    while (end > start && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(start, end - start);
+}
+
+bool IsValidListName(const QString& name) {
+    for (QChar ch : name) {
+        const char16_t code = ch.unicode();
+        const bool allowed = (code >= u'a' && code <= u'z') || (code >= u'0' && code <= u'9') || code == u' ';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 frmCreate::frmCreate(WindowChain& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmCreate"));
+    setWindowTitle(QStringLiteral("Lexomir - Enter Words"));
+
+    txtWord = new QLineEdit(this);
+    txtWord->setObjectName(QStringLiteral("txtWord"));
+    txtWord->setAccessibleName(QStringLiteral("Word"));
+    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
+    cmdAdd->setDefault(true);
+    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
+    cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
+    lstWords = new QListWidget(this);
+    lstWords->setObjectName(QStringLiteral("lstWords"));
+    lstWords->setAccessibleName(QStringLiteral("Words"));
+    lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstWords->installEventFilter(this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* editButtons = new QHBoxLayout;
+    editButtons->addWidget(cmdAdd);
+    editButtons->addWidget(cmdRemove);
+    auto* closeButtons = new QHBoxLayout;
+    closeButtons->addWidget(cmdSave);
+    closeButtons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstWords);
+    layout->addWidget(txtWord);
+    layout->addLayout(editButtons);
+    layout->addLayout(closeButtons);
+    resize(WindowChain::twips(4200), WindowChain::twips(4800));
+
+    setTabOrder(txtWord, cmdAdd);
+    setTabOrder(cmdAdd, cmdRemove);
+    setTabOrder(cmdRemove, lstWords);
+    setTabOrder(lstWords, cmdSave);
+    setTabOrder(cmdSave, cmdCancel);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &frmCreate::cmdAdd_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmCreate::cmdRemove_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmCreate::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCreate::cmdCancel_Click);
 }
 
 bool frmCreate::Form_Load() {
+    auto& vars = m_chain.vars();
+
+    lstWords->clear();
+    if (vars.editingExisting) {
+        // Read by lines: every word comes back exactly as it was saved, commas and quotes included.
+        const auto lines = wordlists::ReadWordLines(vars.wordListName);
+        if (!lines) {
+            m_chain.platform().dialogs.Message(QStringLiteral("The word list could not be opened."));
+            m_chain.showChoose();
+            return false;
+        }
+        lstWords->addItems(*lines);
+        if (lstWords->count() > 0)
+            lstWords->setCurrentRow(0);
+    }
+    txtWord->setFocus();
+    return true;
+}
+
+int frmCreate::SelectedIndex() const {
+    const auto selected = lstWords->selectedItems();
+    return selected.isEmpty() ? -1 : lstWords->row(selected.front());
+}
+
+void frmCreate::cmdAdd_Click() {
+    auto& dialogs = m_chain.platform().dialogs;
+
+    // A list made outside the program may bring more than the editor allows.
+    if (lstWords->count() >= kMaxListWords) {
+        dialogs.Message(QStringLiteral("You have entered the maximum number of words"));
+        return;
+    }
+    const QString typed = TrimSpaces(txtWord->text());
+    if (typed.isEmpty()) {
+        dialogs.Message(QStringLiteral("You did not enter a word. "
+                                       "Please enter a word into the edit box, then choose Add."));
+        return;
+    }
+    if (typed.size() > kMaxWordLength) {
+        dialogs.Message(QStringLiteral("This word is too long. Please enter a shorter word"));
+        return;
+    }
+
+    // A typed phrase becomes one word.
+    QString word = typed.toLower();
+    word.remove(QLatin1Char(' '));
+    lstWords->addItem(word);
+    lstWords->setCurrentRow(lstWords->count() - 1);
+    txtWord->clear();
+}
+
+void frmCreate::cmdRemove_Click() {
+    const int k = SelectedIndex();
+    if (k < 0) {
+        m_chain.platform().dialogs.Message(
+            QStringLiteral("Your word list is empty. There is nothing to remove."));
+        return;
+    }
+    delete lstWords->takeItem(k);
+    const int remaining = lstWords->count();
+    if (k < remaining)
+        lstWords->setCurrentRow(k);
+    else if (remaining > 0)
+        lstWords->setCurrentRow(remaining - 1);
+}
+
+void frmCreate::cmdSave_Click() {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+    auto& dialogs = platform.dialogs;
+
+    if (lstWords->count() == 0) {
+        dialogs.Message(QStringLiteral("You have not entered any words into the word list. Please type some "
+                                       "words into the edit box, and then choose save"));
+        return;
+    }
+
+    QString defaultName;
+    if (vars.editingExisting) {
+        const qsizetype separator = std::max(vars.wordListName.lastIndexOf(QLatin1Char('/')),
+                                             vars.wordListName.lastIndexOf(QLatin1Char('\\')));
+        const QString fileName = vars.wordListName.mid(separator + 1);
+        defaultName = fileName.left(fileName.size() - 4);
+    }
+
+    QString answer = dialogs.InputBox(
+        QStringLiteral("Please enter a name for this word list, using only letters, numbers, and spaces"),
+        QStringLiteral("Save"), defaultName);
+    QString name;
+    for (;;) {
+        name = TrimSpaces(answer.toLower());
+        if (name.isEmpty())
+            return; // cancelled, or nothing but spaces
+        if (IsValidListName(name))
+            break;
+        answer = dialogs.InputBox(QStringLiteral("Invalid word list name! Please enter a name for this word "
+                                                 "list, using only letters, numbers, and spaces"),
+                                  QStringLiteral("Save"), QString());
+    }
+
+    QStringList words;
+    for (int i = 0; i < lstWords->count(); ++i)
+        words << lstWords->item(i)->text();
+    if (!wordlists::WriteWordList(platform.programFolder, name, words)) {
+        // Nothing is lost: the words stay here, and an old list of that name is still whole.
+        dialogs.Message(QStringLiteral("Your word list could not be saved."));
+        return;
+    }
+    dialogs.Message(QStringLiteral("Your word list has been saved"));
     m_chain.showChoose();
-    return false;
+    Leave();
+}
+
+void frmCreate::cmdCancel_Click() {
+    m_chain.showChoose();
+    Leave();
+}
+
+void frmCreate::reject() {
+    cmdCancel_Click();
+}
+
+void frmCreate::Leave() {
+    // Hidden first, so that closing is not taken for the close box (which means Cancel).
+    hide();
+    close();
+}
+
+bool frmCreate::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstWords && event->type() == QEvent::KeyPress)
+        return lstWords_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmCreate::lstWords_KeyDown(int keyCode) {
+    if (keyCode != Qt::Key_Delete)
+        return false;
+    cmdRemove_Click();
+    return true;
 }

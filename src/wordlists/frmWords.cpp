@@ -1,13 +1,168 @@
 #include "wordlists/frmWords.h"
 
 #include "shell/WindowChain.h"
+#include "wordlists/WordListFiles.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Each list's entry keeps the exact file it was made from, so a file name holding "-" or in
+// upper case is chosen and deleted as itself; the random entry keeps none.
+constexpr int kFileNameRole = Qt::UserRole;
+
+QString FileNameOf(const QListWidgetItem* item) {
+    return item->data(kFileNameRole).toString();
+}
+
+} // namespace
 
 frmWords::frmWords(WindowChain& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmWords"));
+    setWindowTitle(QStringLiteral("Lexomir - Select Word List"));
+
+    lstWords = new QListWidget(this);
+    lstWords->setObjectName(QStringLiteral("lstWords"));
+    lstWords->setAccessibleName(QStringLiteral("Word Lists"));
+    lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstWords->installEventFilter(this);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstWords);
+    layout->addLayout(buttons);
+    resize(WindowChain::twips(4800), WindowChain::twips(3600));
+
+    setTabOrder(lstWords, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmWords::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmWords::cmdCancel_Click);
 }
 
 bool frmWords::Form_Load() {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+
+    lstWords->clear();
+    const QStringList files = wordlists::ListWordLists(platform.programFolder);
+    if (files.isEmpty()) {
+        platform.dialogs.Message(QStringLiteral("No word lists are available. "
+                                                "Please choose the Create Word List option first."));
+        m_chain.showChoose();
+        return false;
+    }
+
+    for (const QString& fileName : files) {
+        // A file that cannot be read still gets its entry, so it can be seen and deleted.
+        const auto count = wordlists::CountWords(platform.programFolder, fileName).value_or(0);
+        auto* item = new QListWidgetItem(wordlists::ListNameOf(fileName) + QStringLiteral(" - ") +
+                                         QString::number(count) + QStringLiteral(" words"));
+        item->setData(kFileNameRole, fileName);
+        lstWords->addItem(item);
+    }
+    if (vars.listMode != QStringLiteral("edit"))
+        lstWords->addItem(QStringLiteral("Choose random list"));
+
+    lstWords->setCurrentRow(0);
+    lstWords->setFocus();
+    return true;
+}
+
+int frmWords::SelectedIndex() const {
+    const auto selected = lstWords->selectedItems();
+    return selected.isEmpty() ? -1 : lstWords->row(selected.front());
+}
+
+void frmWords::cmdOK_Click() {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+
+    int k = SelectedIndex();
+    if (k < 0)
+        return; // every list has been deleted: there is nothing to choose
+    if (FileNameOf(lstWords->item(k)).isEmpty()) {
+        // The random entry is the last one; every list before it has the same chance.
+        const int lists = k;
+        k = std::min(static_cast<int>(platform.random.Rnd() * lists), lists - 1);
+    }
+    vars.wordListName = wordlists::WordListFilePath(platform.programFolder, FileNameOf(lstWords->item(k)));
+
+    if (vars.listMode == QStringLiteral("edit")) {
+        vars.editingExisting = true;
+        m_chain.showCreate();
+    } else {
+        m_chain.showOptions();
+    }
+    Leave();
+}
+
+void frmWords::cmdCancel_Click() {
     m_chain.showChoose();
-    return false;
+    Leave();
+}
+
+void frmWords::reject() {
+    cmdCancel_Click();
+}
+
+void frmWords::Leave() {
+    // Hidden first, so that closing is not taken for the close box (which means Cancel).
+    hide();
+    close();
+}
+
+bool frmWords::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstWords && event->type() == QEvent::KeyPress)
+        return lstWords_KeyDown(static_cast<QKeyEvent*>(event)->key());
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmWords::lstWords_KeyDown(int keyCode) {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+    if (keyCode != Qt::Key_Delete || !vars.editingExisting)
+        return false;
+
+    const int k = SelectedIndex();
+    if (k < 0) {
+        platform.dialogs.Message(QStringLiteral("Your list of files is empty. There is nothing to remove."));
+        return true;
+    }
+
+    const QString fileName = FileNameOf(lstWords->item(k));
+    const QString name = wordlists::ListNameOf(fileName);
+    if (!platform.dialogs.AskYesNo(QStringLiteral("Are you sure you want to delete the ") + name +
+                                       QStringLiteral(" word list?"),
+                                   QStringLiteral("Delete Word List"), modAPI::Answer::Yes))
+        return true;
+
+    // The entry goes only once its file is gone, so a failed delete leaves both in place.
+    if (!wordlists::DeleteWordListFile(platform.programFolder, fileName)) {
+        platform.dialogs.Message(QStringLiteral("The word list could not be deleted."));
+        return true;
+    }
+    delete lstWords->takeItem(k);
+    const int remaining = lstWords->count();
+    if (k < remaining)
+        lstWords->setCurrentRow(k);
+    else if (remaining > 0)
+        lstWords->setCurrentRow(remaining - 1);
+    platform.dialogs.Message(QStringLiteral("The word list was deleted."));
+    return true;
 }

@@ -2,15 +2,37 @@
 
 #include <QDialog>
 
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
 class WindowChain;
 
-// Placeholder until this window is built.
+// The word list chooser: picks a list for a puzzle (with a random choice) or for the editor
+// (where the Delete key deletes lists).
 class frmWords : public QDialog {
     Q_OBJECT
 public:
     explicit frmWords(WindowChain& chain);
+
+    // Fills the list; false when there is no list at all and the main menu has been shown again.
     bool Form_Load();
 
+    void reject() override; // Escape and the window's close box go back to the main menu
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void cmdOK_Click();
+    void cmdCancel_Click();
+    // True when the key was the Delete key on the edit path and has been dealt with here.
+    bool lstWords_KeyDown(int keyCode);
+
+    int SelectedIndex() const;
+    void Leave();
+
     WindowChain& m_chain;
+    QListWidget* lstWords;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
 };

@@ -1,0 +1,307 @@
+#include "word_list_windows.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+class ChooserTest : public WordListWindows {
+protected:
+    // Opens the chooser from the main menu; it must be shown.
+    frmWords* open(MenuEntry entry) {
+        choose(entry);
+        frmWords* chooser = chain.words();
+        EXPECT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser && chooser->isVisible());
+        return chooser;
+    }
+    QListWidget* lstWords() { return child<QListWidget>(chain.words(), "lstWords"); }
+    void press(Qt::Key key) {
+        QTest::keyClick(lstWords(), key);
+        settle();
+    }
+    bool chooserGone() { return chain.words() == nullptr; }
+
+    void writeLists(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            fake.writeFile(QString::fromLatin1(name) + QStringLiteral(".wds"), "word\r\n");
+    }
+};
+
+TEST_F(ChooserTest, ShowsEveryListWithItsLineCountAndTheRandomEntryOnlyOnThePlayPath) {
+    // The entry text is the list name, " - ", the line count and " words", plural for every count.
+    fake.writeFile("pets.wds", "cat\r\ndog\r\n");
+    fake.writeFile("dogs.wds", "rex\r\n");
+    fake.writeFile("blank.wds", "cat\r\n\r\ndog\r\n");
+    fake.writeFile("empty.wds", "");
+    fake.writeFile("ZOO.WDS", "lion"); // made outside the program: upper case, no final line end
+    fake.writeFile("notes.txt", "not a list\r\n");
+    const QStringList lists = {"blank - 3 words", "dogs - 1 words", "empty - 0 words", "pets - 2 words",
+                               "ZOO - 1 words"};
+
+    for (MenuEntry path : {PlayAPuzzle, EditExistingWordList}) {
+        SCOPED_TRACE(path);
+        frmWords* chooser = open(path);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->windowTitle(), "Lexomir - Select Word List");
+        EXPECT_FALSE(menuShown());
+        QStringList expected = lists;
+        if (path == PlayAPuzzle)
+            expected << "Choose random list";
+        EXPECT_EQ(entries(lstWords()), expected);
+        EXPECT_EQ(selected(lstWords()), "blank - 3 words");
+        EXPECT_EQ(chooser->focusWidget(), lstWords());
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(chooserGone());
+    }
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(ChooserTest, KeyboardControlsAreInPlace) {
+    // List, OK, Cancel in tab order; OK for Enter; every control named for a screen reader.
+    writeLists({"pets"});
+    frmWords* chooser = open(PlayAPuzzle);
+    ASSERT_NE(chooser, nullptr);
+    auto* cmdOK = child<QPushButton>(chooser, "cmdOK");
+    auto* cmdCancel = child<QPushButton>(chooser, "cmdCancel");
+    EXPECT_EQ(cmdOK->text(), "&OK");
+    EXPECT_EQ(cmdCancel->text(), "&Cancel");
+    EXPECT_TRUE(cmdOK->isDefault());
+    EXPECT_FALSE(cmdCancel->isDefault());
+    EXPECT_FALSE(lstWords()->accessibleName().isEmpty());
+
+    QTest::keyClick(lstWords(), Qt::Key_Tab);
+    EXPECT_EQ(chooser->focusWidget(), cmdOK);
+    QTest::keyClick(cmdOK, Qt::Key_Tab);
+    EXPECT_EQ(chooser->focusWidget(), cmdCancel);
+    QTest::keyClick(cmdCancel, Qt::Key_Tab);
+    EXPECT_EQ(chooser->focusWidget(), lstWords());
+}
+
+TEST_F(ChooserTest, EnterChoosesTheSelectedListByItsFullPath) {
+    // wordListName is the path of exactly the file the entry was made from.
+    fake.writeFile("dogs.wds", "rex\r\n");
+    fake.writeFile("pets.wds", "cat\r\ndog\r\n");
+    fake.writeFile("ZOO.WDS", "lion\r\n");
+
+    open(PlayAPuzzle);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(vars.wordListName, fake.path("pets.wds"));
+    EXPECT_TRUE(chooserGone());
+    EXPECT_EQ(fake.random.count, 0);
+
+    // On the edit path the last entry is an ordinary list, and the editor opens on it.
+    open(EditExistingWordList);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    EXPECT_EQ(vars.wordListName, fake.path("ZOO.WDS"));
+    EXPECT_TRUE(vars.editingExisting);
+    EXPECT_TRUE(chooserGone());
+    ASSERT_NE(chain.create(), nullptr);
+    EXPECT_TRUE(chain.create()->isVisible());
+    EXPECT_FALSE(menuShown());
+    EXPECT_EQ(entries(child<QListWidget>(chain.create(), "lstWords")), QStringList{"lion"});
+    EXPECT_EQ(fake.random.count, 0);
+}
+
+TEST_F(ChooserTest, EscapeGoesBackToTheMainMenuWithItsSelection) {
+    writeLists({"pets"});
+    vars.wordListName = "earlier choice";
+    for (MenuEntry path : {PlayAPuzzle, EditExistingWordList}) {
+        SCOPED_TRACE(path);
+        open(path);
+        press(Qt::Key_Escape);
+        EXPECT_TRUE(chooserGone());
+        EXPECT_TRUE(menuShown());
+        EXPECT_EQ(lstStyle()->currentRow(), path);
+        EXPECT_EQ(vars.wordListName, "earlier choice");
+    }
+    // The window's close box is Cancel too.
+    open(PlayAPuzzle)->close();
+    settle();
+    EXPECT_TRUE(chooserGone());
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(ChooserTest, NoListAtAllSaysSoAndKeepsTheMainMenu) {
+    fake.writeFile("notes.txt", "cat\r\n");
+    for (MenuEntry path : {PlayAPuzzle, EditExistingWordList}) {
+        SCOPED_TRACE(path);
+        fake.dialogs.messages.clear();
+        choose(path);
+        ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+        const ShownMessage& message = fake.dialogs.messages[0];
+        EXPECT_EQ(message.text,
+                  "No word lists are available. Please choose the Create Word List option first.");
+        EXPECT_EQ(message.title, "Lexomir");
+        EXPECT_EQ(message.buttons, modAPI::Buttons::OK);
+        EXPECT_TRUE(chooserGone());
+        EXPECT_TRUE(menuShown());
+        EXPECT_EQ(lstStyle()->currentRow(), path);
+    }
+}
+
+TEST_F(ChooserTest, RandomEntryPicksTheIntegerPartOfTheDrawTimesTheListCount) {
+    writeLists({"ant", "bee", "cat"});
+    const struct {
+        double draw;
+        const char* list;
+    } cases[] = {{0.0, "ant"},    {0.3333, "ant"}, {0.3334, "bee"},
+                 {0.6666, "bee"}, {0.6667, "cat"}, {0.9999, "cat"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        fake.random.draws = {c.draw};
+        fake.random.count = 0;
+        open(PlayAPuzzle);
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+        EXPECT_EQ(vars.wordListName, fake.path(QString::fromLatin1(c.list) + ".wds"));
+        EXPECT_EQ(fake.random.count, 1);
+        EXPECT_TRUE(chooserGone());
+    }
+}
+
+TEST_F(ChooserTest, RandomEntryWithOneListAlwaysGivesThatList) {
+    writeLists({"pets"});
+    for (double draw : {0.0, 0.5, 0.9999999}) {
+        fake.random.draws = {draw};
+        open(PlayAPuzzle);
+        EXPECT_EQ(entries(lstWords()), (QStringList{"pets - 1 words", "Choose random list"}));
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+        EXPECT_EQ(vars.wordListName, fake.path("pets.wds"));
+    }
+}
+
+TEST_F(ChooserTest, RandomEntrySpreadsEvenlyOverTheListsAndNeverGivesAnythingElse) {
+    writeLists({"ant", "bee", "cat"});
+    std::mt19937 engine(20240611);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    fake.random.fallback = [&] { return uniform(engine); };
+
+    constexpr int kRuns = 900;
+    std::map<QString, int> picks;
+    for (int run = 0; run < kRuns; ++run) {
+        open(PlayAPuzzle);
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+        ++picks[vars.wordListName];
+    }
+    ASSERT_EQ(picks.size(), 3u);
+    for (const char* list : {"ant", "bee", "cat"}) {
+        const int count = picks[fake.path(QString::fromLatin1(list) + ".wds")];
+        EXPECT_GT(count, 240) << list; // 300 expected; the bounds are over four standard deviations
+        EXPECT_LT(count, 360) << list;
+    }
+}
+
+TEST_F(ChooserTest, DeleteAsksThenRemovesTheFileAndSelectsTheNextEntry) {
+    // Deleting the middle entry selects the one that was third; deleting the last selects the new last.
+    writeLists({"ant", "bee", "cat", "dog"});
+    open(EditExistingWordList);
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    const ShownMessage& question = fake.dialogs.messages[0];
+    EXPECT_EQ(question.text, "Are you sure you want to delete the bee word list?");
+    EXPECT_EQ(question.title, "Delete Word List");
+    EXPECT_EQ(question.buttons, modAPI::Buttons::YesNo);
+    EXPECT_EQ(question.defaultButton, modAPI::Answer::Yes);
+    EXPECT_EQ(fake.dialogs.messages[1].text, "The word list was deleted.");
+    EXPECT_EQ(fake.dialogs.messages[1].buttons, modAPI::Buttons::OK);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant - 1 words", "cat - 1 words", "dog - 1 words"}));
+    EXPECT_EQ(selected(lstWords()), "cat - 1 words");
+    EXPECT_FALSE(exists("bee.wds"));
+    EXPECT_TRUE(exists("ant.wds") && exists("cat.wds") && exists("dog.wds"));
+    EXPECT_EQ(chain.words()->focusWidget(), lstWords());
+
+    press(Qt::Key_End);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant - 1 words", "cat - 1 words"}));
+    EXPECT_EQ(selected(lstWords()), "cat - 1 words");
+    EXPECT_FALSE(exists("dog.wds"));
+    EXPECT_TRUE(chain.words()->isVisible());
+}
+
+TEST_F(ChooserTest, DeletingTheOnlyListLeavesNothingToDeleteOrChoose) {
+    writeLists({"pets"});
+    open(EditExistingWordList);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(entries(lstWords()).isEmpty());
+    EXPECT_EQ(selected(lstWords()), std::nullopt);
+    EXPECT_FALSE(exists("pets.wds"));
+
+    fake.dialogs.messages.clear();
+    press(Qt::Key_Delete);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(fake.dialogs.messages[0].text, "Your list of files is empty. There is nothing to remove.");
+    EXPECT_EQ(fake.dialogs.messages[0].buttons, modAPI::Buttons::OK);
+
+    // OK with nothing selected does nothing at all.
+    fake.dialogs.messages.clear();
+    press(Qt::Key_Return);
+    ASSERT_FALSE(chooserGone());
+    EXPECT_TRUE(chain.words()->isVisible());
+    EXPECT_EQ(chain.create(), nullptr);
+    EXPECT_FALSE(menuShown());
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
+TEST_F(ChooserTest, AnsweringNoKeepsTheEntryAndTheFile) {
+    writeLists({"ant", "bee"});
+    open(EditExistingWordList);
+    fake.dialogs.answers = {modAPI::Answer::No};
+    press(Qt::Key_Delete);
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"Are you sure you want to delete the ant word list?"});
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant - 1 words", "bee - 1 words"}));
+    EXPECT_EQ(selected(lstWords()), "ant - 1 words");
+    EXPECT_TRUE(exists("ant.wds"));
+}
+
+TEST_F(ChooserTest, DeleteOnThePlayPathDoesNothing) {
+    writeLists({"ant", "bee"});
+    open(PlayAPuzzle);
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(entries(lstWords()).size(), 3);
+    EXPECT_EQ(selected(lstWords()), "ant - 1 words");
+    EXPECT_TRUE(exists("ant.wds"));
+}
+
+TEST_F(ChooserTest, AListWhoseFileNameHoldsAHyphenIsChosenAndDeletedAsItself) {
+    // The name is not read back from the entry text: "big-cats - 2 words" is the file big-cats.wds,
+    // not the list bi that cutting at the first "-" would name.
+    fake.writeFile("bi.wds", "x\r\n");
+    fake.writeFile("big-cats.wds", "lion\r\ntiger\r\n");
+
+    open(PlayAPuzzle);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"bi - 1 words", "big-cats - 2 words", "Choose random list"}));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(vars.wordListName, fake.path("big-cats.wds"));
+
+    open(EditExistingWordList);
+    press(Qt::Key_Down);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(fake.dialogs.messageTexts().front(), "Are you sure you want to delete the big-cats word list?");
+    EXPECT_FALSE(exists("big-cats.wds"));
+    EXPECT_TRUE(exists("bi.wds"));
+    EXPECT_EQ(entries(lstWords()), QStringList{"bi - 1 words"});
+}
+
+TEST_F(ChooserTest, AFailedDeleteSaysSoAndKeepsTheEntry) {
+    writeLists({"ant", "bee"});
+    open(EditExistingWordList);
+    ASSERT_TRUE(QFile::remove(fake.path("ant.wds"))); // gone since the chooser listed it
+    press(Qt::Key_Delete);
+    EXPECT_EQ(fake.dialogs.messageTexts(), (QStringList{"Are you sure you want to delete the ant word list?",
+                                                        "The word list could not be deleted."}));
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant - 1 words", "bee - 1 words"}));
+    EXPECT_EQ(selected(lstWords()), "ant - 1 words");
+    EXPECT_TRUE(exists("bee.wds"));
+}
+
+} // namespace

@@ -1,0 +1,384 @@
+#include "word_list_windows.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kNamePrompt =
+    QStringLiteral("Please enter a name for this word list, using only letters, numbers, and spaces");
+const QString kInvalidNamePrompt = QStringLiteral("Invalid word list name! Please enter a name for this word "
+                                                  "list, using only letters, numbers, and spaces");
+const QString kSaved = QStringLiteral("Your word list has been saved");
+
+class EditorTest : public WordListWindows {
+protected:
+    // A new list, from "Create Word List".
+    frmCreate* openNew() {
+        choose(CreateWordList);
+        EXPECT_NE(chain.create(), nullptr);
+        return chain.create();
+    }
+    // The list the chooser's first entry names, from "Edit Existing Word List".
+    frmCreate* openExisting() {
+        choose(EditExistingWordList);
+        EXPECT_NE(chain.words(), nullptr);
+        QTest::keyClick(child<QListWidget>(chain.words(), "lstWords"), Qt::Key_Return);
+        settle();
+        EXPECT_NE(chain.create(), nullptr);
+        return chain.create();
+    }
+
+    QListWidget* lstWords() { return child<QListWidget>(chain.create(), "lstWords"); }
+    QLineEdit* txtWord() { return child<QLineEdit>(chain.create(), "txtWord"); }
+
+    // Types into the text box and presses Enter, which is Add.
+    void add(const QString& typed) {
+        txtWord()->clear();
+        QTest::keyClicks(txtWord(), typed);
+        QTest::keyClick(txtWord(), Qt::Key_Return);
+    }
+    void save() {
+        QTest::mouseClick(child<QPushButton>(chain.create(), "cmdSave"), Qt::LeftButton);
+        settle();
+    }
+    bool editorGone() { return chain.create() == nullptr; }
+    QStringList listFiles() const {
+        return QDir(fake.folder.path()).entryList({"*.wds"}, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(EditorTest, OpensEmptyForANewListWithItsControlsInTabOrder) {
+    frmCreate* editor = openNew();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->windowTitle(), "Lexomir - Enter Words");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(menuShown());
+    EXPECT_TRUE(entries(lstWords()).isEmpty());
+    EXPECT_TRUE(txtWord()->text().isEmpty());
+    EXPECT_FALSE(txtWord()->accessibleName().isEmpty());
+    EXPECT_FALSE(lstWords()->accessibleName().isEmpty());
+
+    const struct {
+        const char* name;
+        const char* caption;
+    } buttons[] = {
+        {"cmdAdd", "&Add"}, {"cmdRemove", "&Remove"}, {"cmdSave", "&Save"}, {"cmdCancel", "&Cancel"}};
+    for (const auto& button : buttons) {
+        auto* widget = child<QPushButton>(editor, button.name);
+        EXPECT_EQ(widget->text(), button.caption);
+        EXPECT_EQ(widget->isDefault(), QByteArray(button.name) == "cmdAdd") << button.name;
+    }
+
+    QWidget* order[] = {
+        txtWord(),  child<QPushButton>(editor, "cmdAdd"),  child<QPushButton>(editor, "cmdRemove"),
+        lstWords(), child<QPushButton>(editor, "cmdSave"), child<QPushButton>(editor, "cmdCancel"),
+        txtWord()};
+    EXPECT_EQ(editor->focusWidget(), order[0]);
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+        QTest::keyClick(order[i], Qt::Key_Tab);
+        EXPECT_EQ(editor->focusWidget(), order[i + 1]) << "after " << i;
+    }
+}
+
+TEST_F(EditorTest, AddTakesTheTypedWordTrimmedLowerCasedAndWithoutSpaces) {
+    const QString tooLong = QStringLiteral("This word is too long. Please enter a shorter word");
+    const QString noWord =
+        QStringLiteral("You did not enter a word. Please enter a word into the edit box, then choose Add.");
+    const struct {
+        const char* typed;
+        const char* entry; // nullptr: refused
+        QString message;
+    } cases[] = {
+        {"  Big Cat ", "bigcat", {}},
+        {"abcdefghijklmno", "abcdefghijklmno", {}}, // 15 characters
+        {"abcdefghijklmnop", nullptr, tooLong},     // 16
+        {"ice cream sundae", nullptr, tooLong},     // 16 with its spaces, 14 without
+        {"  fifteen chars  ", "fifteenchars", {}},  // outer spaces do not count
+        {"r2d2", "r2d2", {}},
+        {"don't", "don't", {}},
+        {"a,b", "a,b", {}},
+        {"\"Quoted\"", "\"quoted\"", {}},
+        {"\xc3\x89"
+         "COLE",
+         "\xc3\xa9"
+         "cole",
+         {}},
+        {"", nullptr, noWord},
+        {"   ", nullptr, noWord},
+    };
+
+    openNew();
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        fake.dialogs.messages.clear();
+        add(typed);
+        if (c.entry) {
+            expected << QString::fromUtf8(c.entry);
+            EXPECT_TRUE(fake.dialogs.messages.empty());
+            EXPECT_TRUE(txtWord()->text().isEmpty());
+            EXPECT_EQ(selected(lstWords()), expected.back());
+        } else {
+            ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+            EXPECT_EQ(fake.dialogs.messages[0].text, c.message);
+            EXPECT_EQ(fake.dialogs.messages[0].title, "Lexomir");
+            EXPECT_EQ(fake.dialogs.messages[0].buttons, modAPI::Buttons::OK);
+            EXPECT_EQ(txtWord()->text(), typed); // left as it was
+        }
+        EXPECT_EQ(entries(lstWords()), expected);
+        EXPECT_EQ(chain.create()->focusWidget(), txtWord());
+    }
+}
+
+TEST_F(EditorTest, TheSameWordMayBeAddedTwice) {
+    openNew();
+    add("cat");
+    add("cat");
+    EXPECT_EQ(entries(lstWords()), (QStringList{"cat", "cat"}));
+    EXPECT_EQ(lstWords()->currentRow(), 1);
+}
+
+TEST_F(EditorTest, AddRefusesAtFortyWordsBeforeLookingAtTheTextBox) {
+    const QString maximum = QStringLiteral("You have entered the maximum number of words");
+    openNew();
+    for (int i = 1; i <= 40; ++i)
+        add(QStringLiteral("w%1").arg(i));
+    ASSERT_EQ(lstWords()->count(), 40);
+    ASSERT_TRUE(fake.dialogs.messages.empty());
+
+    for (const char* typed : {"", "far too long for any list", "ok"}) {
+        fake.dialogs.messages.clear();
+        add(typed);
+        EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{maximum}) << typed;
+        EXPECT_EQ(txtWord()->text(), typed);
+    }
+    EXPECT_EQ(lstWords()->count(), 40);
+
+    // One fewer makes room for one more.
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    add("last");
+    EXPECT_EQ(lstWords()->count(), 40);
+    EXPECT_EQ(entries(lstWords()).back(), "last");
+
+    // A list made outside the program may hold more than 40; Add refuses there too.
+    QString big;
+    for (int i = 1; i <= 45; ++i)
+        big += QStringLiteral("w%1\r\n").arg(i);
+    fake.writeFile("big.wds", big.toLatin1());
+    QTest::keyClick(txtWord(), Qt::Key_Escape);
+    settle();
+    openExisting();
+    ASSERT_EQ(lstWords()->count(), 45);
+    fake.dialogs.messages.clear();
+    add("more");
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{maximum});
+    EXPECT_EQ(lstWords()->count(), 45);
+}
+
+TEST_F(EditorTest, RemoveAndTheDeleteKeyTakeTheSelectedWordWithoutAsking) {
+    openNew();
+    for (const char* word : {"ant", "bee", "cat", "dog"})
+        add(word);
+    lstWords()->setCurrentRow(1);
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant", "cat", "dog"}));
+    EXPECT_EQ(selected(lstWords()), "cat");
+
+    QTest::keyClick(lstWords(), Qt::Key_End);
+    QTest::mouseClick(child<QPushButton>(chain.create(), "cmdRemove"), Qt::LeftButton);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"ant", "cat"}));
+    EXPECT_EQ(selected(lstWords()), "cat");
+
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    EXPECT_TRUE(entries(lstWords()).isEmpty());
+    EXPECT_EQ(selected(lstWords()), std::nullopt);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+
+    QTest::mouseClick(child<QPushButton>(chain.create(), "cmdRemove"), Qt::LeftButton);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{"Your word list is empty. There is nothing to remove."});
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    EXPECT_EQ(fake.dialogs.messages.size(), 2u);
+}
+
+TEST_F(EditorTest, SaveAsksForANameAndWritesTheListUnderIt) {
+    const struct {
+        std::vector<QString> answers;
+        const char* file; // nullptr: nothing written, nothing said, the editor stays
+        int prompts;
+    } cases[] = {
+        {{"My Pets"}, "my pets.wds", 1},
+        {{"  Zoo  "}, "zoo.wds", 1},
+        {{"big  cats 2"}, "big  cats 2.wds", 1},
+        {{"Pets!", "pets"}, "pets.wds", 2},
+        {{"pets.wds", "my-pets", "PETS"}, "pets.wds", 3},
+        {{"   "}, nullptr, 1},
+        {{""}, nullptr, 1}, // Cancel
+        {{"Pets!", ""}, nullptr, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.front().toStdString());
+        for (const QString& file : listFiles())
+            QFile::remove(fake.path(file));
+        fake.dialogs.messages.clear();
+        fake.dialogs.inputs.clear();
+        fake.dialogs.typed.assign(c.answers.begin(), c.answers.end());
+
+        openNew();
+        add("cat");
+        add("Dog");
+        save();
+
+        ASSERT_EQ(fake.dialogs.inputs.size(), static_cast<std::size_t>(c.prompts));
+        EXPECT_EQ(fake.dialogs.inputs[0].prompt, kNamePrompt);
+        EXPECT_EQ(fake.dialogs.inputs[0].title, "Save");
+        EXPECT_EQ(fake.dialogs.inputs[0].defaultText, "");
+        for (int i = 1; i < c.prompts; ++i) {
+            EXPECT_EQ(fake.dialogs.inputs[i].prompt, kInvalidNamePrompt);
+            EXPECT_EQ(fake.dialogs.inputs[i].title, "Save");
+            EXPECT_EQ(fake.dialogs.inputs[i].defaultText, "");
+        }
+        if (c.file) {
+            EXPECT_EQ(listFiles(), QStringList{c.file});
+            EXPECT_EQ(bytesOf(c.file), "cat\r\ndog\r\n");
+            EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
+            EXPECT_TRUE(editorGone());
+            EXPECT_TRUE(menuShown());
+            EXPECT_EQ(lstStyle()->currentRow(), CreateWordList);
+        } else {
+            EXPECT_TRUE(listFiles().isEmpty());
+            EXPECT_TRUE(fake.dialogs.messages.empty());
+            ASSERT_FALSE(editorGone());
+            EXPECT_TRUE(chain.create()->isVisible());
+            EXPECT_EQ(entries(lstWords()), (QStringList{"cat", "dog"}));
+            QTest::keyClick(txtWord(), Qt::Key_Escape);
+            settle();
+        }
+    }
+}
+
+TEST_F(EditorTest, SaveWithNoWordsAsksNothing) {
+    openNew();
+    save();
+    EXPECT_EQ(
+        fake.dialogs.messageTexts(),
+        QStringList{"You have not entered any words into the word list. Please type some words into the "
+                    "edit box, and then choose save"});
+    EXPECT_TRUE(fake.dialogs.inputs.empty());
+    EXPECT_FALSE(editorGone());
+}
+
+TEST_F(EditorTest, AnEditedListSavedUnderANewNameLeavesTheOldFile) {
+    fake.writeFile("pets.wds", "cat\r\ndog\r\n");
+    openExisting();
+    EXPECT_EQ(entries(lstWords()), (QStringList{"cat", "dog"}));
+    EXPECT_EQ(selected(lstWords()), "cat");
+    EXPECT_EQ(chain.create()->focusWidget(), txtWord());
+    add("emu");
+    fake.dialogs.typed = {"zoo"};
+    save();
+    EXPECT_EQ(fake.dialogs.inputs.at(0).defaultText, "pets");
+    EXPECT_EQ(bytesOf("zoo.wds"), "cat\r\ndog\r\nemu\r\n");
+    EXPECT_EQ(bytesOf("pets.wds"), "cat\r\ndog\r\n");
+    EXPECT_TRUE(editorGone());
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(lstStyle()->currentRow(), EditExistingWordList);
+
+    // Enter in the name prompt keeps the offered name: the list is replaced.
+    fake.dialogs.inputs.clear();
+    openExisting();
+    lstWords()->setCurrentRow(0);
+    QTest::keyClick(lstWords(), Qt::Key_Delete);
+    save();
+    EXPECT_EQ(fake.dialogs.inputs.at(0).defaultText, "pets");
+    EXPECT_EQ(bytesOf("pets.wds"), "dog\r\n");
+    EXPECT_EQ(listFiles(), (QStringList{"pets.wds", "zoo.wds"}));
+}
+
+TEST_F(EditorTest, AListOpenedAndSavedUnchangedKeepsEveryByte) {
+    // Words holding commas and quotes, leading blanks, an empty line and a Windows-1252 letter.
+    QFile fixture(QStringLiteral(LEXOMIR_FIXTURES "/awkward.wds"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    fake.writeFile("awkward.wds", original);
+
+    openExisting();
+    EXPECT_EQ(entries(lstWords()), (QStringList{"a,b", "\"quoted\"", "  two, \"parts\" ", "", "say \"hi\"",
+                                                QString::fromUtf8("caf\xc3\xa9")}));
+    save();
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
+    EXPECT_EQ(bytesOf("awkward.wds"), original);
+}
+
+TEST_F(EditorTest, AnEmptyListFileOpensEmptyAndCannotBeSavedEmpty) {
+    fake.writeFile("empty.wds", "");
+    openExisting();
+    EXPECT_TRUE(entries(lstWords()).isEmpty());
+    EXPECT_EQ(selected(lstWords()), std::nullopt);
+    save();
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(fake.dialogs.messageTexts().front().startsWith("You have not entered any words"));
+    EXPECT_EQ(bytesOf("empty.wds"), "");
+}
+
+TEST_F(EditorTest, AListThatCannotBeReadSaysSoAndGoesBackToTheMainMenu) {
+    fake.writeFile("pets.wds", "cat\r\n");
+    choose(EditExistingWordList);
+    ASSERT_TRUE(QFile::remove(fake.path("pets.wds"))); // gone since the chooser listed it
+    QTest::keyClick(child<QListWidget>(chain.words(), "lstWords"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"The word list could not be opened."});
+    EXPECT_TRUE(editorGone());
+    EXPECT_EQ(chain.words(), nullptr);
+    EXPECT_TRUE(menuShown());
+    EXPECT_TRUE(listFiles().isEmpty());
+}
+
+TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsEveryWord) {
+    // A name longer than the file system allows cannot be written.
+    openNew();
+    add("cat");
+    add("dog");
+    fake.dialogs.typed = {QString(300, QLatin1Char('a'))};
+    save();
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"Your word list could not be saved."});
+    ASSERT_FALSE(editorGone());
+    EXPECT_TRUE(chain.create()->isVisible());
+    EXPECT_FALSE(menuShown());
+    EXPECT_EQ(entries(lstWords()), (QStringList{"cat", "dog"}));
+    EXPECT_TRUE(listFiles().isEmpty());
+
+    // Nothing was lost: the same words save under a name that works.
+    fake.dialogs.typed = {"pets"};
+    save();
+    EXPECT_EQ(bytesOf("pets.wds"), "cat\r\ndog\r\n");
+    EXPECT_EQ(fake.dialogs.lastMessage(), kSaved);
+    EXPECT_TRUE(editorGone());
+}
+
+TEST_F(EditorTest, EscapeDiscardsEverythingAndTouchesNoFile) {
+    fake.writeFile("pets.wds", "cat\r\ndog\r\n");
+    for (bool existing : {false, true}) {
+        SCOPED_TRACE(existing);
+        existing ? openExisting() : openNew();
+        add("emu");
+        QTest::keyClicks(txtWord(), "half typed");
+        QTest::keyClick(txtWord(), Qt::Key_Escape);
+        settle();
+        EXPECT_TRUE(editorGone());
+        EXPECT_TRUE(menuShown());
+        EXPECT_TRUE(fake.dialogs.messages.empty());
+        EXPECT_TRUE(fake.dialogs.inputs.empty());
+        EXPECT_EQ(listFiles(), QStringList{"pets.wds"});
+        EXPECT_EQ(bytesOf("pets.wds"), "cat\r\ndog\r\n");
+    }
+    // The window's close box is Cancel too.
+    openNew()->close();
+    settle();
+    EXPECT_TRUE(editorGone());
+    EXPECT_TRUE(menuShown());
+}
+
+} // namespace
