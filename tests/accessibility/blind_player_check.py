@@ -170,6 +170,45 @@ def run_session():
     keys("Return")
     expect_focus("Lexomir - Select Option", "Count Word Lists")
 
+    create_and_delete_a_list()
+
+
+def create_and_delete_a_list():
+    # Create Word List: two words typed and added with Enter, saved under a new name.
+    keys("Up", "Up", "Return")
+    expect_focus("Lexomir - Enter Words")
+    type_text("owl")
+    keys("Return")
+    type_text("Bat")
+    keys("Return")
+    keys("alt+s")
+    expect_message("Please enter a name for this word list, using only letters, numbers, and spaces", "Save")
+    type_text("night")
+    keys("Return")
+    expect_message("Your word list has been saved")
+    keys("Return")
+    expect_focus("Lexomir - Select Option", "Create Word List")
+    if not os.path.exists(os.path.join(GAME_DIR, "night.wds")):
+        failures.append("night.wds was not written")
+    elif open(os.path.join(GAME_DIR, "night.wds"), "rb").read() != b"owl\r\nbat\r\n":
+        failures.append("night.wds does not hold owl and bat")
+
+    # Edit Existing Word List: the new list is there with its count; Delete removes it.
+    keys("Down", "Return")
+    expect_focus("Lexomir - Select Word List", "animals - 15 words")
+    keys("Down", "Down", "Down")
+    expect_focus("Lexomir - Select Word List", "night - 2 words")
+    keys("Delete")
+    expect_message("Are you sure you want to delete the night word list?", "Delete Word List")
+    keys("Return")
+    expect_message("The word list was deleted.")
+    keys("Return")
+    expect_focus("Lexomir - Select Word List", "school - 14 words")
+    keys("Escape")
+    expect_focus("Lexomir - Select Option", "Edit Existing Word List")
+    if os.path.exists(os.path.join(GAME_DIR, "night.wds")):
+        failures.append("night.wds was not deleted")
+
 
 if __name__ == "__main__":
     sys.exit(main())
