@@ -57,7 +57,7 @@ bool PrintJob::PrintPuzzlePages() {
     PrintWordList(WordListColumns());
 
     if (m_vars.puzzleRows > LinesLeft() - kLinesAroundGrid) {
-        m_printer.NewPage();
+        newPage();
     } else {
         PrintLine(QString(), false);
         PrintLine(QString(), false);
@@ -79,7 +79,7 @@ bool PrintJob::PrintPuzzlePages() {
 
 void PrintJob::PrintSolution(const std::function<void()>& processEvents) {
     const SolutionTable table = LocateWords(m_vars, processEvents);
-    m_printer.NewPage();
+    newPage();
     m_printer.SetFontSize(printFontSize + kHeadingStep);
     PrintCentered(QStringLiteral("Puzzle Solution"));
     m_printer.SetFontSize(printFontSize);
@@ -91,9 +91,17 @@ void PrintJob::PrintSolution(const std::function<void()>& processEvents) {
 }
 
 void PrintJob::PrintLine(const QString& text, bool keepLine) {
+    const double before = m_printer.CurrentY();
     m_printer.Print(text, keepLine);
-    if (braille() && LinesLeft() <= 0)
-        m_printer.NewPage();
+    if (!braille())
+        return;
+    const double after = m_printer.CurrentY();
+    if (after < before) // the printer went on to a new page by itself
+        m_printerLinesUsed = keepLine ? 0 : 1;
+    else if (!keepLine)
+        ++m_printerLinesUsed;
+    if (LinesLeft() <= 0)
+        newPage();
 }
 
 void PrintJob::PrintCentered(const QString& text) {
@@ -105,8 +113,10 @@ void PrintJob::PrintCentered(const QString& text) {
 }
 
 int PrintJob::LinesLeft() {
+    // Braille lines are counted, not measured: a 12-point heading is one braille line like an
+    // 8-point word row, so the page ends after exactly brailleLinesPerPage lines whatever the font.
     if (braille())
-        return freePrinterLines() - m_vars.brailleLineOffset;
+        return printerLinesAtStart - m_printerLinesUsed - m_vars.brailleLineOffset;
     return freePrinterLines();
 }
 
@@ -160,6 +170,11 @@ void PrintJob::PrintGrid() {
             PrintLine(m_vars.grid[r][c], true);
         PrintLine(QString(), false);
     }
+}
+
+void PrintJob::newPage() {
+    m_printer.NewPage();
+    m_printerLinesUsed = 0;
 }
 
 double PrintJob::charWidth() {

@@ -69,10 +69,12 @@ private:
     double charWidth();
     double lineHeight();
     int freePrinterLines();
+    void newPage();
 
     modVars& m_vars;
     PrintingService& m_printer;
     QString m_outputKind;
+    int m_printerLinesUsed = 0; // lines ended on this page, counted in braille mode
 };
 
 } // namespace output

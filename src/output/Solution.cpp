@@ -41,11 +41,18 @@ public:
         qsizetype pos = 0;
         for (qsizetype k = 0; k < word.size(); ++k) {
             const QStringView text = cell(r + int(k) * step.dr, c + int(k) * step.dc);
-            if (text.size() > word.size() - pos || word.mid(pos, text.size()) != text)
+            if (!continues(word, pos, text))
                 return false;
             pos += text.size();
         }
         return pos == word.size();
+    }
+
+    // Whether the word goes on at pos with the text; a one-letter cell, the usual case, is one compare.
+    static bool continues(QStringView word, qsizetype pos, QStringView text) {
+        if (text.size() == 1)
+            return pos < word.size() && word[pos] == text[0];
+        return text.size() <= word.size() - pos && word.mid(pos, text.size()) == text;
     }
 
 private:
@@ -73,7 +80,7 @@ FoundCell LocateWord(const modVars& vars, const QString& word) {
             // A direction that is not searched reads as empty text, which only an empty word equals.
             bool match = wanted.isEmpty();
             // Every reading starts with this cell's text.
-            if (!match && !wanted.startsWith(reader.cell(r, c)))
+            if (!match && !GridReader::continues(wanted, 0, reader.cell(r, c)))
                 continue;
             for (const Step step : steps) {
                 if (match)

@@ -314,33 +314,56 @@ TEST_F(PrintJobTest, BrailleGridStaysWhenItsRowsFitTheBraillePage) {
 
 TEST_F(PrintCommandTest, BraillePagesHoldTheirLinesAndTheSolutionRunsOn) {
     // Braille mode: no size list, 8-point body and 12-point headings, a new page after every 23
-    // lines, and the solution lines printed without the braille count.
-    FixedMetrics(printer, 100, 100);
-    printer.pageHeight = 6000; // 60 printer lines
-    QStringList words;
-    for (int i = 0; i < 40; ++i)
-        words << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
-    SetWords(vars, words);
-    FillGrid(vars, 30, 35);
-    braille();
+    // lines (headings and word rows alike, whatever their height), and the solution lines printed
+    // without the braille count.
+    for (const bool scaled : {false, true}) {
+        FakePrinter paper;
+        if (!scaled)
+            FixedMetrics(paper, 100, 100);
+        paper.pageHeight = scaled ? 9600 : 6000; // 60 or 48 printer lines at the printer's own size
+        fake.printDialog.makePrinter = [&] { return paper.handle(); };
+        fake.dialogs.messages.clear();
+        QStringList words;
+        for (int i = 0; i < 40; ++i)
+            words << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
+        SetWords(vars, words);
+        FillGrid(vars, 30, 35);
+        braille();
 
-    EXPECT_EQ(vars.brailleLinesPerPage, 23);
-    EXPECT_EQ(vars.brailleLineLength, 35);
-    EXPECT_EQ(vars.brailleLineOffset, 37);
-    EXPECT_EQ(sizeLists, 0);
-    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSolutionQuestion});
-    EXPECT_EQ(printer.fontSizes.front(), 12);
-    EXPECT_EQ(printer.fontSizes[1], 8);
-    // Page 1: the word list (3 + 8 rows), then the grid needs a page of its own; page 2 is
-    // "Puzzle", two empty lines and 20 rows; page 3 the last 10 rows; page 4 the solution.
-    EXPECT_EQ(printer.pageTexts(1).size(), 11);
-    EXPECT_EQ(printer.pageTexts(2).size(), 23);
-    EXPECT_EQ(printer.pageTexts(3).size(), 10);
-    EXPECT_EQ(printer.pageTexts(4).size(), 43);
-    EXPECT_EQ(printer.pageTexts(4)[3], "w00 is at row -1, col -1");
-    EXPECT_EQ(printer.page, 4);
-    EXPECT_EQ(printer.autoPages, 0);
-    EXPECT_TRUE(printer.ended);
+        EXPECT_EQ(vars.brailleLinesPerPage, 23);
+        EXPECT_EQ(vars.brailleLineLength, 35);
+        EXPECT_EQ(vars.brailleLineOffset, scaled ? 25 : 37);
+        EXPECT_EQ(sizeLists, 0);
+        EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSolutionQuestion});
+        EXPECT_EQ(paper.fontSizes.front(), 12);
+        EXPECT_EQ(paper.fontSizes[1], 8);
+        // Page 1: the word list (3 + 8 rows), then the grid needs a page of its own; page 2 is
+        // "Puzzle", two empty lines and 20 rows; page 3 the last 10 rows; page 4 the solution.
+        EXPECT_EQ(paper.pageTexts(1).size(), 11);
+        EXPECT_EQ(paper.pageTexts(2).size(), 23);
+        EXPECT_EQ(paper.pageTexts(3).size(), 10);
+        EXPECT_EQ(paper.pageTexts(4).size(), 43);
+        EXPECT_EQ(paper.pageTexts(4)[3], "w00 is at row -1, col -1");
+        EXPECT_EQ(paper.page, 4);
+        EXPECT_EQ(paper.autoPages, 0);
+        EXPECT_TRUE(paper.ended);
+    }
+}
+
+TEST_F(PrintCommandTest, BraillePagesLongerThanThePaperBreakWhereThePaperEnds) {
+    // 23 braille lines on paper of 20: the printer's own page ends restart the count.
+    FixedMetrics(printer, 100, 100);
+    printer.pageHeight = 2000;
+    SetWords(vars, {"cat"});
+    FillGrid(vars, 30, 35);
+    fake.dialogs.answers = {modAPI::Answer::No};
+    braille();
+    EXPECT_EQ(vars.brailleLineOffset, -3);
+    EXPECT_EQ(printer.newPages, 1); // the grid's own page
+    EXPECT_GT(printer.autoPages, 0);
+    for (int page = 1; page <= printer.page; ++page)
+        EXPECT_LE(printer.pageTexts(page).size(), 20) << page;
+    EXPECT_EQ(printer.lineTexts().size(), 4u + 3u + 30u);
 }
 
 TEST_F(PrintCommandTest, BrailleAnswersAreRoundedAndFallBackBelowOne) {
