@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace output {
 
 inline constexpr int kDefaultBrailleLines = 23;

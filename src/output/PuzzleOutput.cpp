@@ -23,6 +23,9 @@ const QString kWillNotFit = QStringLiteral(
 const QString kTooWideForBraille = QStringLiteral(
     "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.");
 
+// The size the font list proposes.
+constexpr int kProposedFontSize = 12;
+
 const QString kLinesPrompt = QStringLiteral(
     "How many lines on your braille page? If you are unsure, try the default by pressing enter");
 const QString kLinesTitle = QStringLiteral("Lines Per Page");
@@ -30,7 +33,8 @@ const QString kLengthPrompt =
     QStringLiteral("What is your braille line length? If you are unsure, try the default by pressing enter");
 const QString kLengthTitle = QStringLiteral("Line Length");
 
-// A player who cannot see the printer or the disk would otherwise never learn that nothing came out.
+// Failures after the dialogs are told: a player who cannot see the disk or the printer would
+// otherwise never learn that nothing came out.
 QString SaveFailedText(const QString& path) {
     return QStringLiteral(
                "Error. The puzzle could not be saved to %1. Please choose a different file name or "
@@ -65,7 +69,7 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
 
     job.printFontSize = kDefaultBodySize;
     if (outputKind == kPrintKind)
-        job.printFontSize = hooks.chooseFontSize ? hooks.chooseFontSize() : 12;
+        job.printFontSize = hooks.chooseFontSize ? hooks.chooseFontSize() : kProposedFontSize;
 
     const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
 

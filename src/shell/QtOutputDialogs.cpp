@@ -28,6 +28,8 @@ public:
                 box.setText(QStringLiteral("The folder %1 does not exist. Please choose an existing folder.")
                                 .arg(QDir::toNativeSeparators(info.absolutePath())));
                 box.setStandardButtons(QMessageBox::Ok);
+                box.setAccessibleName(windowTitle());
+                box.setAccessibleDescription(box.text());
                 box.exec();
                 return;
             }
