@@ -1,10 +1,122 @@
 #include "output/PuzzleOutput.h"
 
-namespace output {
+#include "output/BraillePage.h"
+#include "output/PrintJob.h"
+#include "output/SavedPuzzle.h"
 
-// Placeholders until the output commands are built.
-void SavePuzzle(const modVars&, Platform&) {}
-void PrintPuzzle(modVars&, Platform&, const BoardHooks&) {}
-void BraillePuzzle(modVars&, Platform&, const BoardHooks&) {}
+namespace output {
+namespace {
+
+const QString kSeparateQuestion = QStringLiteral(
+    "Store word list in separate file? Choose yes to store word list in a different file, or no to "
+    "store the word list along with the puzzle in the same file.");
+const QString kSeparateTitle = QStringLiteral("Question");
+
+const QString kSolutionQuestion = QStringLiteral(
+    "Do you want to print a solution page as well? The solution page specifies where in the puzzle the "
+    "words can be found.");
+const QString kSolutionTitle = QStringLiteral("Solution?");
+
+const QString kWillNotFit = QStringLiteral(
+    "Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different "
+    "printer, or choose a smaller font size.");
+const QString kTooWideForBraille = QStringLiteral(
+    "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.");
+
+// The size the font list proposes.
+constexpr int kProposedFontSize = 12;
+
+const QString kLinesPrompt = QStringLiteral(
+    "How many lines on your braille page? If you are unsure, try the default by pressing enter");
+const QString kLinesTitle = QStringLiteral("Lines Per Page");
+const QString kLengthPrompt =
+    QStringLiteral("What is your braille line length? If you are unsure, try the default by pressing enter");
+const QString kLengthTitle = QStringLiteral("Line Length");
+
+// Failures after the dialogs are told: a player who cannot see the disk or the printer would
+// otherwise never learn that nothing came out.
+QString SaveFailedText(const QString& path) {
+    return QStringLiteral(
+               "Error. The puzzle could not be saved to %1. Please choose a different file name or "
+               "folder and try again.")
+        .arg(path);
+}
+const QString kPrintFailed =
+    QStringLiteral("Error. The puzzle could not be printed. Please check the printer and try again.");
+
+void PrintFailed(PrintingService& printer, Platform& platform) {
+    printer.KillDoc();
+    platform.dialogs.Message(kPrintFailed);
+}
+
+void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
+    if (outputKind == kBrailleKind && !FitsBrailleLine(vars)) {
+        platform.dialogs.Message(kTooWideForBraille);
+        return;
+    }
+
+    auto choice = platform.printDialog.ShowPrinter();
+    if (!choice || !choice->printer)
+        return;
+    PrintingService& printer = *choice->printer;
+
+    PrintJob job(vars, printer, outputKind);
+    job.Start(choice->copies);
+    if (printer.Failed()) {
+        PrintFailed(printer, platform);
+        return;
+    }
+
+    job.printFontSize = kDefaultBodySize;
+    if (outputKind == kPrintKind)
+        job.printFontSize = hooks.chooseFontSize ? hooks.chooseFontSize() : kProposedFontSize;
+
+    const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
+
+    if (!job.PrintPuzzlePages()) {
+        platform.dialogs.Message(kWillNotFit);
+        return;
+    }
+    if (solution)
+        job.PrintSolution(hooks.processEvents);
+
+    if (printer.Failed() || !printer.EndDoc())
+        PrintFailed(printer, platform);
+}
+
+} // namespace
+
+void SavePuzzle(const modVars& vars, Platform& platform) {
+    const auto chosen = platform.saveDialog.ShowSave(kSaveFilter);
+    if (!chosen)
+        return;
+    const bool separate = platform.dialogs.AskYesNo(kSeparateQuestion, kSeparateTitle, modAPI::Answer::Yes);
+
+    if (!separate) {
+        if (!WriteTextFile(*chosen, OneFileText(vars)))
+            platform.dialogs.Message(SaveFailedText(*chosen));
+        return;
+    }
+    // The word list file stays when the puzzle file cannot be written.
+    if (!WriteTextFile(*chosen, WordListFileText(vars))) {
+        platform.dialogs.Message(SaveFailedText(*chosen));
+        return;
+    }
+    const QString puzzlePath = DerivedPuzzleName(*chosen);
+    if (!WriteTextFile(puzzlePath, PuzzleFileText(vars)))
+        platform.dialogs.Message(SaveFailedText(puzzlePath));
+}
+
+void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+    OutputPuzzle(vars, platform, hooks, kPrintKind);
+}
+
+void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+    vars.brailleLinesPerPage = BrailleSetting(
+        platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23")), kDefaultBrailleLines);
+    vars.brailleLineLength = BrailleSetting(
+        platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35")), kDefaultBrailleLength);
+    OutputPuzzle(vars, platform, hooks, kBrailleKind);
+}
 
 } // namespace output

@@ -13,7 +13,8 @@ namespace output {
 
 // What the print job needs from the board window besides the platform.
 struct BoardHooks {
-    // Lets the player pick the body font size (8 to 18 points) from the list window, modally.
+    // Lets the player pick the body font size (8 to 18 points) from the list window, modally; the
+    // proposed 12 when the list is closed without a choice.
     std::function<int()> chooseFontSize;
     // Lets the user interface handle pending events during a long search.
     std::function<void()> processEvents;

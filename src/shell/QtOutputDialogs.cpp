@@ -1,9 +1,89 @@
 #include "shell/QtOutputDialogs.h"
 
-std::optional<QString> QtFileSaveDialog::ShowSave(const QString&) {
-    return std::nullopt;
+#include "shell/QtPrinting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// A save dialog that stays open when the typed name lies in a folder that does not exist.
+class ExistingFolderSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo info(files.first());
+            if (!info.isDir() && !info.absoluteDir().exists()) {
+                QMessageBox box(this);
+                box.setIcon(QMessageBox::NoIcon);
+                box.setWindowTitle(windowTitle());
+                box.setText(QStringLiteral("The folder %1 does not exist. Please choose an existing folder.")
+                                .arg(QDir::toNativeSeparators(info.absolutePath())));
+                box.setStandardButtons(QMessageBox::Ok);
+                box.setAccessibleName(windowTitle());
+                box.setAccessibleDescription(box.text());
+                box.exec();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+} // namespace
+
+QStringList QtFileSaveDialog::NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (description.contains(QLatin1Char('(') + patterns + QLatin1Char(')')))
+            filters << description;
+        else
+            filters << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
+    ExistingFolderSaveDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("cDlg"));
+    // Qt's own dialog, so the folder check above runs on every system.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(filter));
+    if (!m_lastName.isEmpty()) {
+        dialog.setDirectory(QFileInfo(m_lastName).absolutePath());
+        dialog.selectFile(m_lastName);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    m_lastName = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+    return m_lastName;
 }
 
 std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
-    return std::nullopt;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("cDlg"));
+    // No selection, page-range or current-page choice; the copies stay with the printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int copies = printer->copyCount();
+    return modAPI::PrinterChoice{std::make_unique<QtPrintingService>(std::move(printer)), copies};
 }

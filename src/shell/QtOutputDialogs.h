@@ -2,16 +2,23 @@
 
 #include "shell/modAPI.h"
 
-// The platform's file-save dialog.
+#include <QStringList>
+
+// The platform's file-save dialog: the filter given, a question before replacing a file, only an
+// existing folder accepted, and the last chosen name offered again.
 class QtFileSaveDialog : public modAPI::FileSaveDialog {
 public:
     std::optional<QString> ShowSave(const QString& filter) override;
+
+    // "Text Files (*.txt)|*.txt" as the dialog lists it: "Text Files (*.txt)".
+    static QStringList NameFilters(const QString& filter);
 
 private:
     QString m_lastName; // kept while the program runs, so the next save offers the last name
 };
 
-// The platform's print dialog; the printer it gives draws with QPainter.
+// The platform's print dialog, without selection or page-range choices; the printer it gives
+// draws with QPainter, and printing to a PDF file works like any printer.
 class QtPrintDialog : public modAPI::PrintDialog {
 public:
     std::optional<modAPI::PrinterChoice> ShowPrinter() override;

@@ -1,0 +1,80 @@
+#pragma once
+
+// The pages of a printed or brailled puzzle, laid out on a printing service: the word list in
+// columns, the grid, and the solution page. In braille mode lines and pages are counted in braille
+// cells and lines; everything else is the same. Dialogs and messages are the caller's business.
+
+#include "shell/modAPI.h"
+#include "shell/modVars.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace output {
+
+inline const QString kPrintKind = QStringLiteral("print");
+inline const QString kBrailleKind = QStringLiteral("braille");
+
+// The body size both modes start from, and the one braille keeps.
+inline constexpr int kDefaultBodySize = 8;
+// Headings are this much larger than the body.
+inline constexpr int kHeadingStep = 4;
+
+// nearest() of the page arithmetic: halves go to the even neighbour.
+int Nearest(double value);
+
+// A text of one "x" per character of the word, so that only its length shows.
+QString MaskWord(const QString& word);
+
+class PrintJob {
+public:
+    // outputKind is kPrintKind or kBrailleKind.
+    PrintJob(modVars& vars, PrintingService& printer, QString outputKind);
+
+    // The job's setup: copies, the fixed-pitch font, and the lines the first page holds in it
+    // (stored with brailleLinesPerPage as brailleLineOffset, in both modes).
+    void Start(int copies);
+
+    // The word list and the grid. When the grid is wider than a line, the document is cancelled
+    // and the result is false: nothing of the job is printed.
+    bool PrintPuzzlePages();
+
+    // Finds every word and prints the solution page; processEvents runs after each word.
+    void PrintSolution(const std::function<void()>& processEvents);
+
+    // Prints the text and ends the line unless keepLine; in braille mode a line that leaves no
+    // braille line free on the page starts a new page.
+    void PrintLine(const QString& text, bool keepLine);
+    // The text centred on the line, then an empty line.
+    void PrintCentered(const QString& text);
+    int LinesLeft();
+    int CharsPerLine();
+    int WordListWidth();
+    std::int16_t WordListColumns();
+    // The words (masked when hidden) in rows of that many columns; zero columns is one word per line.
+    void PrintWordList(int columns);
+    void PrintGrid();
+
+    const QString& outputKind() const { return m_outputKind; }
+    bool braille() const { return m_outputKind == kBrailleKind; }
+
+    // Body size in points; headings use printFontSize + 4.
+    int printFontSize = kDefaultBodySize;
+    // Printer lines the first page holds at the start of the job.
+    int printerLinesAtStart = 0;
+
+private:
+    double charWidth();
+    double lineHeight();
+    int freePrinterLines();
+    void newPage();
+
+    modVars& m_vars;
+    PrintingService& m_printer;
+    QString m_outputKind;
+    int m_printerLinesUsed = 0; // lines ended on this page, counted in braille mode
+};
+
+} // namespace output

@@ -1,0 +1,71 @@
+#include "output/SavedPuzzle.h"
+
+#include "wordlists/WordListFiles.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace output {
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+
+// Writing a block "as a line" adds one line end after it, so each block is followed by an empty line.
+QString asLine(const QString& text) {
+    return text + kLineEnd;
+}
+
+} // namespace
+
+QString WordListText(const modVars& vars) {
+    QString text;
+    const int count = std::clamp(vars.wordCount, 0, kMaxWords);
+    for (int i = 1; i <= count; ++i)
+        text += QString::number(i) + QStringLiteral(". ") + vars.words[i] + kLineEnd;
+    return text;
+}
+
+QString PuzzleText(const modVars& vars) {
+    QString text;
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            text += vars.grid[r][c];
+        text += kLineEnd;
+    }
+    return text;
+}
+
+QString OneFileText(const modVars& vars) {
+    return asLine(kWordListHeader) + kLineEnd + asLine(WordListText(vars)) + kLineEnd + kLineEnd +
+           asLine(kPuzzleHeader) + kLineEnd + asLine(PuzzleText(vars));
+}
+
+QString WordListFileText(const modVars& vars) {
+    return asLine(kWordListHeader) + kLineEnd + asLine(WordListText(vars));
+}
+
+QString PuzzleFileText(const modVars& vars) {
+    return asLine(kPuzzleHeader) + kLineEnd + asLine(PuzzleText(vars));
+}
+
+QString DerivedPuzzleName(const QString& chosenPath) {
+    return chosenPath.left(std::max<qsizetype>(0, chosenPath.size() - 4)) + QStringLiteral("-puzzle.txt");
+}
+
+bool WriteTextFile(const QString& path, const QString& text) {
+    // Plain QFile rather than a save file: a failure keeps what was written, and a name that is
+    // replaced is replaced in place.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = wordlists::EncodeListText(text);
+    const bool written = file.write(bytes) == bytes.size();
+    const bool flushed = file.flush();
+    file.close();
+    return written && flushed && file.error() == QFileDevice::NoError;
+}
+
+} // namespace output

@@ -1,0 +1,37 @@
+#pragma once
+
+// The saved-puzzle text: the numbered word list and the grid, in one file or two, every line
+// ended by CR LF. Nothing in the program reads these files back.
+
+#include "shell/modVars.h"
+
+#include <QString>
+
+namespace output {
+
+inline const QString kSaveFilter = QStringLiteral("Text Files (*.txt)|*.txt");
+inline const QString kWordListHeader = QStringLiteral("***Lexomir Word List:");
+inline const QString kPuzzleHeader = QStringLiteral("***Lexomir Puzzle:");
+
+// "1. cat" CR LF "2. dog" CR LF ..., for words 1 to wordCount; empty with no words.
+QString WordListText(const modVars& vars);
+
+// One line of puzzleCols letters per grid row, each ended by CR LF.
+QString PuzzleText(const modVars& vars);
+
+// The word list and the grid in one file.
+QString OneFileText(const modVars& vars);
+// The word list file of the two-file form.
+QString WordListFileText(const modVars& vars);
+// The puzzle file of the two-file form.
+QString PuzzleFileText(const modVars& vars);
+
+// The puzzle file's name beside a separate word list: the chosen path less its last four
+// characters (whatever they are), then "-puzzle.txt".
+QString DerivedPuzzleName(const QString& chosenPath);
+
+// Creates or empties the file and writes the text into it; false when that failed. What was
+// written before a failure stays in the file.
+bool WriteTextFile(const QString& path, const QString& text);
+
+} // namespace output

@@ -1,0 +1,130 @@
+#include "shell/QtPrinting.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// The size the printer holds until a job sets one, as a printer's own default font would be.
+constexpr double kStartSize = 10;
+
+} // namespace
+
+QtPrintingService::QtPrintingService(std::unique_ptr<QPrinter> printer)
+    : m_printer(std::move(printer)) {
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setFixedPitch(true);
+    m_font.setPointSizeF(kStartSize);
+    m_pages.emplace_back();
+}
+
+QtPrintingService::~QtPrintingService() = default;
+
+int QtPrintingService::ScaleWidth() {
+    return m_printer->width();
+}
+
+int QtPrintingService::ScaleHeight() {
+    return m_printer->height();
+}
+
+void QtPrintingService::SetFontName(const QString& name) {
+    m_font.setFamily(name);
+    // A system without the named font gets its fixed-pitch stand-in, never a proportional one.
+    m_font.setStyleHint(QFont::TypeWriter);
+    m_font.setFixedPitch(true);
+}
+
+void QtPrintingService::SetFontSize(double points) {
+    if (points > 0)
+        m_font.setPointSizeF(points);
+    else
+        m_failed = true;
+}
+
+double QtPrintingService::FontSize() {
+    return m_font.pointSizeF();
+}
+
+double QtPrintingService::TextWidth(const QString& text) {
+    return metrics().horizontalAdvance(text);
+}
+
+double QtPrintingService::TextHeight(const QString& text) {
+    return metrics().lineSpacing() * (text.count(QLatin1Char('\n')) + 1);
+}
+
+void QtPrintingService::Print(const QString& text, bool keepLine) {
+    const QFontMetricsF fm = metrics();
+    // A line that would run below the page goes on on the next one.
+    if (m_y > 0 && m_y + fm.lineSpacing() > ScaleHeight())
+        startPage();
+    if (!text.isEmpty() && !m_finished)
+        m_pages.back().push_back({QPointF(m_x, m_y), m_font, text});
+    if (keepLine) {
+        m_x += fm.horizontalAdvance(text);
+    } else {
+        m_x = 0;
+        m_y += fm.lineSpacing();
+    }
+}
+
+void QtPrintingService::NewPage() {
+    startPage();
+}
+
+void QtPrintingService::SetCopies(int copies) {
+    m_printer->setCopyCount(copies);
+}
+
+bool QtPrintingService::EndDoc() {
+    if (m_failed || m_finished || !m_printer->isValid())
+        return false;
+    m_finished = true;
+    // A new page right before the end adds no empty sheet.
+    if (m_pages.size() > 1 && m_pages.back().empty())
+        m_pages.pop_back();
+
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        m_failed = true;
+        return false;
+    }
+    for (std::size_t page = 0; page < m_pages.size(); ++page) {
+        if (page > 0 && !m_printer->newPage()) {
+            m_failed = true;
+            break;
+        }
+        for (const Text& item : m_pages[page]) {
+            painter.setFont(item.font);
+            const double ascent = QFontMetricsF(item.font, m_printer.get()).ascent();
+            painter.drawText(item.position + QPointF(0, ascent), item.text);
+        }
+    }
+    if (m_failed)
+        m_printer->abort();
+    const bool ended = painter.end();
+    m_pages.clear();
+    return ended && !m_failed;
+}
+
+void QtPrintingService::KillDoc() {
+    m_pages.clear();
+    m_finished = true;
+}
+
+bool QtPrintingService::Failed() {
+    return m_failed || !m_printer->isValid();
+}
+
+QFontMetricsF QtPrintingService::metrics() const {
+    return QFontMetricsF(m_font, m_printer.get());
+}
+
+void QtPrintingService::startPage() {
+    if (!m_finished)
+        m_pages.emplace_back();
+    m_x = 0;
+    m_y = 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small puzzles for the output tests: words and grid rows given as text.
+
+#include "shell/modVars.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+// Sets words 1..n; the grid from its rows (one character per cell).
+inline void SetWords(modVars& vars, const QStringList& words) {
+    vars.wordCount = static_cast<std::int32_t>(words.size());
+    for (int i = 0; i < words.size(); ++i)
+        vars.words[i + 1] = words[i];
+}
+
+inline void SetGrid(modVars& vars, const QStringList& rows) {
+    vars.puzzleRows = static_cast<std::int16_t>(rows.size());
+    vars.puzzleCols = static_cast<std::int16_t>(rows.isEmpty() ? 0 : rows[0].size());
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            vars.grid[r + 1][c + 1] = rows[r].mid(c, 1);
+}
+
+// A grid of rows x cols cells all holding the filler.
+inline void FillGrid(modVars& vars, int rows, int cols, QChar filler = QLatin1Char('.')) {
+    QStringList lines;
+    for (int r = 0; r < rows; ++r)
+        lines << QString(cols, filler);
+    SetGrid(vars, lines);
+}
+
+// Lays a word into the grid from (row, col), stepping by (dr, dc).
+inline void Lay(modVars& vars, const QString& word, int row, int col, int dr, int dc) {
+    for (int k = 0; k < word.size(); ++k)
+        vars.grid[row + k * dr][col + k * dc] = word.mid(k, 1);
+}
+
+inline void AllowAll(modVars& vars) {
+    vars.allowHorizontal = vars.allowVertical = vars.allowDiagonal = true;
+}

@@ -1,0 +1,138 @@
+#include "output/PuzzleOutput.h"
+#include "output/SavedPuzzle.h"
+
+#include "core/PuzzleFixture.h"
+#include "fakes/FakePlatform.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll();
+}
+
+class SavePuzzleTest : public ::testing::Test {
+protected:
+    SavePuzzleTest() {
+        SetWords(vars, {"cat", "dog"});
+        SetGrid(vars, {"CATXY", "DOGQW", "ABCDE", "FGHIJ", "KLMNO"});
+    }
+    void save(modAPI::Answer separate) {
+        fake.dialogs.answers = {separate};
+        output::SavePuzzle(vars, fake.platform);
+    }
+
+    modVars vars;
+    FakePlatform fake;
+};
+
+const QByteArray kGridLines = "CATXY\r\nDOGQW\r\nABCDE\r\nFGHIJ\r\nKLMNO\r\n";
+
+TEST_F(SavePuzzleTest, OneFileHoldsListThenGridByteForByte) {
+    // Answering No puts the word list, three empty lines and the grid into the chosen file.
+    fake.saveDialog.chosen = fake.path("animals.txt");
+    save(modAPI::Answer::No);
+
+    EXPECT_EQ(ReadBytes(fake.path("animals.txt")),
+              "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n\r\n\r\n"
+              "***Lexomir Puzzle:\r\n\r\n" +
+                  kGridLines + "\r\n");
+    EXPECT_FALSE(QFile::exists(fake.path("animals-puzzle.txt")));
+    ASSERT_EQ(fake.saveDialog.filters, QStringList{"Text Files (*.txt)|*.txt"});
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u); // the question, and no word of success
+    const ShownMessage& question = fake.dialogs.messages[0];
+    EXPECT_EQ(question.text,
+              "Store word list in separate file? Choose yes to store word list in a different file, "
+              "or no to store the word list along with the puzzle in the same file.");
+    EXPECT_EQ(question.title, "Question");
+    EXPECT_EQ(question.buttons, modAPI::Buttons::YesNo);
+    EXPECT_EQ(question.defaultButton, modAPI::Answer::Yes);
+}
+
+TEST_F(SavePuzzleTest, TwoFilesReplaceWhateverHeldTheirNames) {
+    // Answering Yes writes the list under the chosen name and the grid beside it; both names are
+    // replaced completely, the derived one without a question.
+    fake.writeFile("animals.txt", QByteArray(500, 'z'));
+    fake.writeFile("animals-puzzle.txt", QByteArray(500, 'z'));
+    fake.saveDialog.chosen = fake.path("animals.txt");
+    save(modAPI::Answer::Yes);
+
+    EXPECT_EQ(ReadBytes(fake.path("animals.txt")), "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n");
+    EXPECT_EQ(ReadBytes(fake.path("animals-puzzle.txt")), "***Lexomir Puzzle:\r\n\r\n" + kGridLines + "\r\n");
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+}
+
+TEST_F(SavePuzzleTest, EnterInTheQuestionMeansTwoFiles) {
+    // Yes is the default button.
+    fake.saveDialog.chosen = fake.path("zoo.txt");
+    output::SavePuzzle(vars, fake.platform);
+    EXPECT_TRUE(QFile::exists(fake.path("zoo-puzzle.txt")));
+}
+
+TEST_F(SavePuzzleTest, CancelAsksNothingAndWritesNothing) {
+    // A cancelled dialog ends the command: no question, no file.
+    fake.saveDialog.chosen.reset();
+    output::SavePuzzle(vars, fake.platform);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_TRUE(QDir(fake.folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(SavePuzzleTest, WordsAreNumberedPlainAndShownEvenWhenHidden) {
+    // The tenth word's line starts "10. "; the board hiding words changes nothing in the file, and
+    // words an earlier, longer list left beyond wordCount stay out.
+    QStringList words;
+    for (int i = 1; i <= 12; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    SetWords(vars, words);
+    vars.words[13] = "stale";
+    vars.hideWords = true;
+    QString expected;
+    for (int i = 1; i <= 12; ++i)
+        expected += QStringLiteral("%1. word%1\r\n").arg(i);
+    EXPECT_EQ(output::WordListText(vars), expected);
+    vars.wordCount = 0;
+    EXPECT_EQ(output::WordListText(vars), "");
+}
+
+TEST(DerivedPuzzleName, DropsTheLastFourCharactersWhateverTheyAre) {
+    // The puzzle file's name is the chosen path less four characters, then "-puzzle.txt".
+    const struct {
+        QString chosen;
+        QString derived;
+    } cases[] = {
+        {"C:\\work\\zoo", "C:\\work-puzzle.txt"},
+        {"C:\\games\\animals.txt", "C:\\games\\animals-puzzle.txt"},
+        {"/home/p/list.TXT", "/home/p/list-puzzle.txt"},
+        {"abc", "-puzzle.txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(output::DerivedPuzzleName(c.chosen), c.derived) << c.chosen.toStdString();
+}
+
+TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
+    // A name that cannot be created is reported with its path; in the two-file form the word list
+    // file already written stays.
+    fake.saveDialog.chosen = fake.path("missing/animals.txt");
+    save(modAPI::Answer::No);
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(fake.dialogs.lastMessage().contains(fake.path("missing/animals.txt")));
+    EXPECT_EQ(fake.dialogs.messages[1].title, "Lexomir");
+
+    QDir(fake.folder.path()).mkdir("zoo-puzzle.txt"); // a folder where the puzzle file should go
+    fake.dialogs.messages.clear();
+    fake.saveDialog.chosen = fake.path("zoo.txt");
+    save(modAPI::Answer::Yes);
+    EXPECT_EQ(ReadBytes(fake.path("zoo.txt")), "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n");
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle could not be saved to "));
+    EXPECT_TRUE(fake.dialogs.lastMessage().contains(fake.path("zoo-puzzle.txt")));
+}
+
+} // namespace

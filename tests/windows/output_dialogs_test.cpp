@@ -1,0 +1,135 @@
+#include "shell/QtOutputDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Waits for a modal window of type T on top, then lets the player act on it.
+template <typename T> void WhenShown(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
+        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) {
+            if (clock->elapsed() < 10000)
+                return;
+            ADD_FAILURE() << "no dialog came up";
+        }
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (window)
+            act(window);
+    });
+    timer->start(10);
+}
+
+void TypeName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+class SaveDialogTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
+    QTemporaryDir folder;
+    QtFileSaveDialog dialog;
+};
+
+TEST_F(SaveDialogTest, GivesTheFullPathUnderTheOneFilter) {
+    // A save dialog listing "Text Files (*.txt)", giving back the full path of the typed name.
+    QStringList filters;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        filters = shown->nameFilters();
+        EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(shown->objectName(), "cDlg");
+        TypeName(shown, folder.filePath("zoo"));
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), path("zoo"));
+    EXPECT_EQ(filters, QStringList{"Text Files (*.txt)"});
+}
+
+TEST_F(SaveDialogTest, EscapeCancels) {
+    // Cancelling gives no name.
+    WhenShown<QFileDialog>([](QFileDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+}
+
+TEST_F(SaveDialogTest, AFolderThatDoesNotExistIsRefused) {
+    // The dialog says so and stays open; nothing is chosen.
+    QString said;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        WhenShown<QMessageBox>([&, shown](QMessageBox* box) {
+            said = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+            WhenShown<QFileDialog>([](QFileDialog* still) { QTest::keyClick(still, Qt::Key_Escape); });
+        });
+        TypeName(shown, folder.filePath("missing/zoo.txt"));
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+    EXPECT_TRUE(said.contains("does not exist")) << said.toStdString();
+}
+
+TEST_F(SaveDialogTest, AsksBeforeReplacingAndOffersTheLastNameAgain) {
+    // An existing name needs a Yes; the next showing proposes the name chosen last.
+    QFile(folder.filePath("old.txt")).open(QIODevice::WriteOnly);
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            asked = true;
+            box->button(QMessageBox::Yes)->click();
+        });
+        TypeName(shown, folder.filePath("old.txt"));
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), path("old.txt"));
+    EXPECT_TRUE(asked);
+
+    QString offered;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        offered = shown->selectedFiles().value(0);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    dialog.ShowSave("Text Files (*.txt)|*.txt");
+    EXPECT_EQ(QDir::toNativeSeparators(offered), path("old.txt"));
+}
+
+TEST(PrintDialog, OffersNoSelectionOrPageRangeAndCancels) {
+    // The print dialog without selection, page-range or current-page choices; Escape prints nothing.
+    bool checked = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog* shown) {
+        EXPECT_FALSE(shown->testOption(QAbstractPrintDialog::PrintSelection));
+        EXPECT_FALSE(shown->testOption(QAbstractPrintDialog::PrintPageRange));
+        EXPECT_FALSE(shown->testOption(QAbstractPrintDialog::PrintCurrentPage));
+        EXPECT_TRUE(shown->testOption(QAbstractPrintDialog::PrintToFile));
+        checked = true;
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QtPrintDialog dialog;
+    EXPECT_FALSE(dialog.ShowPrinter().has_value());
+    EXPECT_TRUE(checked);
+}
+
+TEST(SaveDialogFilters, DialogFormOfTheFilter) {
+    // "description|pattern" pairs become the dialog's own filter texts.
+    EXPECT_EQ(QtFileSaveDialog::NameFilters("Text Files (*.txt)|*.txt"), QStringList{"Text Files (*.txt)"});
+    EXPECT_EQ(QtFileSaveDialog::NameFilters("Text|*.txt;*.text|All|*.*"),
+              (QStringList{"Text (*.txt *.text)", "All (*.*)"}));
+}
+
+} // namespace
