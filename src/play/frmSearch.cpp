@@ -72,12 +72,20 @@ frmSearch::frmSearch(WindowChain& chain)
         addItem("mnuBraillePuzzle", QStringLiteral("&Braille Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
 
-    connect(mnuFind, &QAction::triggered, this, &frmSearch::ShowWordsToFind);
-    connect(mnuTimeRemaining, &QAction::triggered, this, &frmSearch::ShowTimeRemaining);
-    connect(mnuSavePuzzle, &QAction::triggered, this, &frmSearch::mnuSavePuzzle_Click);
-    connect(mnuPrintPuzzle, &QAction::triggered, this, &frmSearch::mnuPrintPuzzle_Click);
-    connect(mnuBraillePuzzle, &QAction::triggered, this, &frmSearch::mnuBraillePuzzle_Click);
-    connect(mnuExit, &QAction::triggered, this, &frmSearch::ConfirmExit);
+    // While an output command runs, the menu waits for it: a second job or leaving the board
+    // would pull the puzzle from under the one running.
+    const auto onTriggered = [this](QAction* item, void (frmSearch::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] {
+            if (!m_outputRunning)
+                (this->*handler)();
+        });
+    };
+    onTriggered(mnuFind, &frmSearch::ShowWordsToFind);
+    onTriggered(mnuTimeRemaining, &frmSearch::ShowTimeRemaining);
+    onTriggered(mnuSavePuzzle, &frmSearch::mnuSavePuzzle_Click);
+    onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
+    onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
+    onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
 }
 
@@ -107,8 +115,9 @@ bool frmSearch::Form_Load() {
             auto* cell = new QTableWidgetItem(letter);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setData(Qt::AccessibleTextRole,
-                          QStringLiteral("%1, row %2, column %3").arg(letter).arg(r).arg(c));
+            cell->setData(
+                Qt::AccessibleTextRole,
+                QStringLiteral("%1, row %2, column %3").arg(letter, QString::number(r), QString::number(c)));
             flex->setItem(row, c, cell);
         }
     }
@@ -160,6 +169,8 @@ void frmSearch::flex_RowColChange() {
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
     // The board sees the keys before its grid does.
     if (watched == flex && event->type() == QEvent::KeyPress) {
+        if (m_outputRunning)
+            return true;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (key->key() == Qt::Key_Space && plain) {
@@ -193,6 +204,10 @@ void frmSearch::ConfirmExit() {
 }
 
 void frmSearch::closeEvent(QCloseEvent* event) {
+    if (m_outputRunning) {
+        event->ignore();
+        return;
+    }
     // Closing through the window frame asks the same as Escape.
     if (!m_leaving) {
         if (!AskExit()) {
@@ -252,17 +267,21 @@ output::BoardHooks HooksFor(frmSearch* board) {
 
 } // namespace
 
-void frmSearch::mnuSavePuzzle_Click() {
-    output::SavePuzzle(m_chain.vars(), m_chain.platform());
+template <typename Job> void frmSearch::runOutput(Job job) {
+    m_outputRunning = true;
+    job();
+    m_outputRunning = false;
     flex->setFocus();
+}
+
+void frmSearch::mnuSavePuzzle_Click() {
+    runOutput([this] { output::SavePuzzle(m_chain.vars(), m_chain.platform()); });
 }
 
 void frmSearch::mnuPrintPuzzle_Click() {
-    output::PrintPuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this));
-    flex->setFocus();
+    runOutput([this] { output::PrintPuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
 }
 
 void frmSearch::mnuBraillePuzzle_Click() {
-    output::BraillePuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this));
-    flex->setFocus();
+    runOutput([this] { output::BraillePuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
 }

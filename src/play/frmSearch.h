@@ -37,11 +37,14 @@ private:
     void mnuPrintPuzzle_Click();
     void mnuBraillePuzzle_Click();
     void fitToGrid();
+    template <typename Job> void runOutput(Job job);
 
     WindowChain& m_chain;
     play::BoardState m_state;
     bool m_loaded = false;  // cursor changes run the cell-change rule only once the grid is built
     bool m_leaving = false; // the exit was confirmed
+    // An output command is running; it lets events through while it searches for the solution.
+    bool m_outputRunning = false;
 
     QTableWidget* flex;
     QMenu* mnuPuzzle;

@@ -80,19 +80,22 @@ protected:
     QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
     frmList& list() { return chain->list(); }
 
+    // A key as the player types it, into whatever has the focus.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
     // Walks the cursor to a cell with the arrow keys.
     void moveTo(Cell cell) {
-        while (flex()->currentRow() < cell.row)
+        for (int i = 0; i < 10 && flex()->currentRow() < cell.row; ++i)
             press(Qt::Key_Down);
-        while (flex()->currentRow() > cell.row)
+        for (int i = 0; i < 10 && flex()->currentRow() > cell.row; ++i)
             press(Qt::Key_Up);
-        while (flex()->currentColumn() < cell.col)
+        for (int i = 0; i < 10 && flex()->currentColumn() < cell.col; ++i)
             press(Qt::Key_Right);
-        while (flex()->currentColumn() > cell.col)
+        for (int i = 0; i < 10 && flex()->currentColumn() > cell.col; ++i)
             press(Qt::Key_Left);
         ASSERT_EQ(flex()->currentRow(), cell.row);
         ASSERT_EQ(flex()->currentColumn(), cell.col);
@@ -107,9 +110,11 @@ protected:
 
     // The cue sounds played, without the letters heard on the way.
     QStringList cues() const {
+        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
+                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
         QStringList result;
         for (const QString& name : fake.sound.names()) {
-            if (name.size() > 5)
+            if (kCues.contains(name))
                 result << name;
         }
         return result;
@@ -251,13 +256,17 @@ TEST_F(BoardTest, SameCellAndOutOfLineMarksAreRefused) {
     open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
     markLine({2, 2}, {2, 2});
     markLine({1, 1}, {3, 2}); // two rows down, one column over
-    EXPECT_EQ(fake.dialogs.messageTexts().size(), 2);
-    EXPECT_TRUE(
-        fake.dialogs.messageTexts().value(0).startsWith(QStringLiteral("You didn't select any letters.")));
-    EXPECT_EQ(fake.dialogs.messageTexts().value(1),
-              QStringLiteral(
-                  "You have not selected a valid word. Only vertical, horizontal, or diagonal selections "
-                  "are allowed."));
+    EXPECT_EQ(
+        fake.dialogs.messageTexts(),
+        (QStringList{
+            QStringLiteral(
+                "You didn't select any letters. Move to the first letter in the word you have found, and "
+                "press spacebar. Then, move to the last letter of the word, and press spacebar again. You "
+                "will be notified if you have correctly found a word, at which point it will be removed from "
+                "the list of words that you must find. If you did not correctly find a word, a buzzer will "
+                "notify you and you may continue searching through the puzzle and marking a new word."),
+            QStringLiteral("You have not selected a valid word. Only vertical, horizontal, or diagonal "
+                           "selections are allowed.")}));
     EXPECT_EQ(fake.dialogs.messages.front().title, QStringLiteral("Lexomir"));
     // Each refused pair started again from a first mark: the mark cue twice, no buzzer.
     EXPECT_EQ(cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav")}));
