@@ -2,12 +2,52 @@
 
 #include "shell/WindowChain.h"
 
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 frmList::frmList(WindowChain& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmList"));
+
+    lstList = new QListWidget(this);
+    lstList->setObjectName(QStringLiteral("lstList"));
+    lstList->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstList->setSortingEnabled(false);
+
+    setWindowTitle(QStringLiteral("Word List"));
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lstList);
+    layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
+    resize(WindowChain::twips(3600), WindowChain::twips(3600));
+    setTabOrder(lstList, cmdOK);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmList::cmdOK_Click);
 }
 
-bool frmList::Form_Load() {
-    m_chain.showChoose();
-    return false;
+void frmList::changeEvent(QEvent* event) {
+    // A screen reader names the list after what the opener asks for.
+    if (event->type() == QEvent::WindowTitleChange && lstList)
+        lstList->setAccessibleName(windowTitle());
+    QDialog::changeEvent(event);
+}
+
+void frmList::reject() {
+    cmdOK_Click();
+}
+
+void frmList::cmdOK_Click() {
+    // The entries and the selection stay for the opener to read.
+    hide();
+    if (m_chain.search())
+        m_chain.showSearch();
+    else
+        m_chain.showChoose();
 }

@@ -2,15 +2,28 @@
 
 #include <QDialog>
 
+class QListWidget;
+class QPushButton;
 class WindowChain;
 
-// Placeholder until this window is built.
+// A list and an OK button, reused for the words still to find and for the printing font size.
+// Created once, then only hidden and shown; every opener refills the list and sets the caption.
 class frmList : public QDialog {
     Q_OBJECT
 public:
     explicit frmList(WindowChain& chain);
-    bool Form_Load();
+
+    void reject() override; // Escape and the window's close box act as OK
+
+    // The openers fill and read these directly.
+    QListWidget* lstList = nullptr;
+    QPushButton* cmdOK = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void cmdOK_Click();
+
     WindowChain& m_chain;
 };

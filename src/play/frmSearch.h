@@ -1,16 +1,57 @@
 #pragma once
 
+#include "play/BoardState.h"
+
 #include <QMainWindow>
 
+class QAction;
+class QMenu;
+class QTableWidget;
 class WindowChain;
 
-// Placeholder until this window is built.
+// The puzzle board: the letter grid with its spoken cursor, marking words with the spacebar, and
+// the Puzzle menu.
 class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(WindowChain& chain);
+
+    // The loading steps: fills the grid, puts the cursor on the first letter and starts the clock.
     bool Form_Load();
 
+    // Lets the player pick the printing body size in the list window, modally; the size in points.
+    int ChooseFontSize();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void flex_RowColChange();
+    void MarkCell();
+    void ConfirmExit();
+    bool AskExit();
+    void ShowWordsToFind();
+    void ShowTimeRemaining();
+    void mnuSavePuzzle_Click();
+    void mnuPrintPuzzle_Click();
+    void mnuBraillePuzzle_Click();
+    void fitToGrid();
+    template <typename Job> void runOutput(Job job);
+
     WindowChain& m_chain;
+    play::BoardState m_state;
+    bool m_loaded = false;  // cursor changes run the cell-change rule only once the grid is built
+    bool m_leaving = false; // the exit was confirmed
+    // An output command is running; it lets events through while it searches for the solution.
+    bool m_outputRunning = false;
+
+    QTableWidget* flex;
+    QMenu* mnuPuzzle;
+    QAction* mnuFind;
+    QAction* mnuTimeRemaining;
+    QAction* mnuSavePuzzle;
+    QAction* mnuPrintPuzzle;
+    QAction* mnuBraillePuzzle;
+    QAction* mnuExit;
 };

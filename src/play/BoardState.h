@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/modVars.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace play {
+
+// The game in progress on one open board, cleared when the board opens and gone when it closes.
+struct BoardState {
+    std::array<bool, kMaxWords + 1> foundFlags{}; // foundFlags[i]: words[i] has been found
+    std::int32_t wordsRemaining = 0;
+    std::uint32_t startTicks = 0; // the tick count when the board finished loading
+    bool firstMarkSet = false;
+    std::int16_t firstRow = 0;
+    std::int16_t firstCol = 0;
+    std::int16_t secondRow = 0;
+    std::int16_t secondCol = 0;
+    bool skipNextSound = false;
+};
+
+// The sound of a letter cell: the file named after the cell's text, beside the program.
+QString LetterSoundPath(const QString& programFolder, const QString& cellText);
+// A cue sound ("mark.wav" and the like) beside the program.
+QString CueSoundPath(const QString& programFolder, const QString& fileName);
+
+} // namespace play

@@ -1,0 +1,120 @@
+#include "play/Selection.h"
+
+#include "play/TimeRules.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace play {
+
+namespace {
+
+const QString kNoLetters = QStringLiteral(
+    "You didn't select any letters. Move to the first letter in the word you have found, and press "
+    "spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified "
+    "if you have correctly found a word, at which point it will be removed from the list of words that "
+    "you must find. If you did not correctly find a word, a buzzer will notify you and you may continue "
+    "searching through the puzzle and marking a new word.");
+const QString kInvalidSelection = QStringLiteral(
+    "You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.");
+const QString kAllFound = QStringLiteral(
+    "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
+    "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
+
+void PlayCue(Platform& platform, const char* fileName) {
+    platform.sound.sndPlaySound(CueSoundPath(platform.programFolder, QString::fromLatin1(fileName)));
+}
+
+// Reversed character by character, keeping a character outside the basic plane whole.
+QString Reversed(const QString& text) {
+    auto characters = text.toUcs4();
+    std::reverse(characters.begin(), characters.end());
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+}
+
+} // namespace
+
+void SwapValues(std::int16_t& a, std::int16_t& b) {
+    const std::int16_t kept = a;
+    a = b;
+    b = kept;
+}
+
+void MarkCell(BoardState& state, const modVars& vars, Platform& platform, std::int16_t row,
+              std::int16_t col) {
+    if (!state.firstMarkSet) {
+        PlayCue(platform, "mark.wav");
+        state.firstRow = row;
+        state.firstCol = col;
+        state.firstMarkSet = true;
+        return;
+    }
+
+    state.secondRow = row;
+    state.secondCol = col;
+    if (state.secondRow == state.firstRow && state.secondCol == state.firstCol) {
+        platform.dialogs.Message(kNoLetters);
+        state.firstMarkSet = false;
+        return;
+    }
+
+    // Reading order: the upper mark first, or the left one of a horizontal pair.
+    if (state.firstRow > state.secondRow ||
+        (state.firstRow == state.secondRow && state.firstCol > state.secondCol)) {
+        SwapValues(state.firstRow, state.secondRow);
+        SwapValues(state.firstCol, state.secondCol);
+    }
+
+    const auto& grid = vars.grid;
+    QString letters;
+    if (state.firstCol == state.secondCol) {
+        for (int r = state.firstRow; r <= state.secondRow; ++r)
+            letters += grid[r][state.firstCol];
+    } else if (state.firstRow == state.secondRow) {
+        for (int c = state.firstCol; c <= state.secondCol; ++c)
+            letters += grid[state.firstRow][c];
+    } else if (std::abs(state.secondCol - state.firstCol) == state.secondRow - state.firstRow) {
+        const int step = state.secondCol > state.firstCol ? 1 : -1;
+        for (int k = 0; k <= state.secondRow - state.firstRow; ++k)
+            letters += grid[state.firstRow + k][state.firstCol + step * k];
+    } else {
+        platform.dialogs.Message(kInvalidSelection);
+        state.firstMarkSet = false;
+        return;
+    }
+
+    CheckSelection(state, vars, platform, letters);
+    state.firstMarkSet = false;
+}
+
+void CheckSelection(BoardState& state, const modVars& vars, Platform& platform, const QString& letters) {
+    if (state.wordsRemaining == 0)
+        return;
+
+    const QString reversed = Reversed(letters);
+    bool matched = false;
+    // One selection may find several words: a list can hold the same word twice.
+    for (int i = 1; i <= vars.wordCount; ++i) {
+        if (state.foundFlags[i])
+            continue;
+        if (vars.words[i] == reversed || vars.words[i] == letters) {
+            state.foundFlags[i] = true;
+            --state.wordsRemaining;
+            matched = true;
+            platform.dialogs.Message(QStringLiteral("Correct! You found the word ") + vars.words[i] +
+                                     QStringLiteral("!"));
+        }
+    }
+    if (!matched)
+        PlayCue(platform, "wrong.wav");
+    if (state.wordsRemaining != 0)
+        return;
+
+    const std::uint32_t elapsed = ElapsedMilliseconds(state.startTicks, platform.clock.GetTickCount());
+    PlayCue(platform, IsOverTime(vars.timeLimitMinutes, elapsed) ? "cheer2.wav" : "cheer1.wav");
+    platform.dialogs.Message(kAllFound);
+}
+
+} // namespace play

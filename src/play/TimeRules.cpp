@@ -1,0 +1,36 @@
+#include "play/TimeRules.h"
+
+namespace play {
+
+namespace {
+
+std::int64_t LimitMilliseconds(std::int32_t timeLimitMinutes) {
+    return std::int64_t{timeLimitMinutes} * 60000;
+}
+
+} // namespace
+
+std::uint32_t ElapsedMilliseconds(std::uint32_t startTicks, std::uint32_t now) {
+    return now - startTicks; // unsigned arithmetic wraps modulo 2^32
+}
+
+bool IsOverTime(std::int32_t timeLimitMinutes, std::uint32_t elapsed) {
+    return timeLimitMinutes != 0 && elapsed > LimitMilliseconds(timeLimitMinutes);
+}
+
+QString TimeRemainingText(std::int32_t timeLimitMinutes, std::uint32_t elapsed) {
+    if (timeLimitMinutes == 0)
+        return QStringLiteral("You have as much time as necessary to complete this puzzle.");
+    const std::int64_t limit = LimitMilliseconds(timeLimitMinutes);
+    if (elapsed > limit)
+        return QStringLiteral("You've spent more than your allowed time on this puzzle.");
+    const std::int64_t seconds = (limit - elapsed) / 1000;
+    if (seconds < 60)
+        return QStringLiteral("You only have %1 seconds remaining!").arg(seconds);
+    const std::int64_t minutes = seconds / 60;
+    return QStringLiteral("You have %1 minutes, %2 seconds remaining.")
+        .arg(minutes)
+        .arg(seconds - 60 * minutes);
+}
+
+} // namespace play

@@ -1,0 +1,18 @@
+#include "play/WordsToFind.h"
+
+namespace play {
+
+QString MaskWordForList(const QString& word) {
+    return QStringLiteral("x ").repeated(word.size());
+}
+
+QStringList WordsToFindEntries(const BoardState& state, const modVars& vars) {
+    QStringList entries;
+    for (int i = 1; i <= vars.wordCount; ++i) {
+        if (!state.foundFlags[i])
+            entries << (vars.hideWords ? MaskWordForList(vars.words[i]) : vars.words[i]);
+    }
+    return entries;
+}
+
+} // namespace play

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "play/BoardState.h"
+#include "shell/modVars.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace play {
+
+// A word as the masked list shows it: "x " once for each of its characters.
+QString MaskWordForList(const QString& word);
+
+// The entries of the words-to-find list: the words not yet found, in list order, masked when the
+// words are hidden.
+QStringList WordsToFindEntries(const BoardState& state, const modVars& vars);
+
+} // namespace play

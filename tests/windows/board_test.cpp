@@ -1,0 +1,586 @@
+#include "fakes/FakePlatform.h"
+#include "play/frmList.h"
+#include "play/frmSearch.h"
+#include "shell/WindowChain.h"
+#include "shell/frmChoose.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using modAPI::Answer;
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Every letter of the test grid is different, so the letters of a line tell where it runs.
+const QStringList kLetters = {
+    QStringLiteral("ABCDE"), QStringLiteral("FGHIJ"), QStringLiteral("KLMNO"),
+    QStringLiteral("PQRST"), QStringLiteral("UVWXY"),
+};
+
+struct Cell {
+    int row;
+    int col;
+};
+
+QString Found(const QString& word) {
+    return QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!");
+}
+
+const QString kAllFound = QStringLiteral(
+    "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
+    "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
+
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chain = std::make_unique<WindowChain>(vars, fake.platform);
+        ASSERT_TRUE(chain->start());
+    }
+
+    void TearDown() override {
+        chain.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the board on the test grid with these words, as the options dialog does after generating.
+    frmSearch* open(const QStringList& wordList, int timeLimitMinutes = 0, bool hideWords = false) {
+        vars.puzzleRows = static_cast<std::int16_t>(letters.size());
+        vars.puzzleCols = static_cast<std::int16_t>(letters.first().size());
+        for (int r = 1; r <= vars.puzzleRows; ++r) {
+            for (int c = 1; c <= vars.puzzleCols; ++c)
+                vars.grid[r][c] = letters[r - 1].mid(c - 1, 1);
+        }
+        vars.wordCount = static_cast<std::int32_t>(wordList.size());
+        for (int i = 1; i <= vars.wordCount; ++i)
+            vars.words[i] = wordList[i - 1];
+        vars.timeLimitMinutes = timeLimitMinutes;
+        vars.hideWords = hideWords;
+        chain->choose()->hide();
+        chain->showSearch();
+        frmSearch* board = chain->search();
+        if (board)
+            EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        return board;
+    }
+
+    QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
+    frmList& list() { return chain->list(); }
+
+    // A key as the player types it, into whatever has the focus.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // Walks the cursor to a cell with the arrow keys.
+    void moveTo(Cell cell) {
+        for (int i = 0; i < 10 && flex()->currentRow() < cell.row; ++i)
+            press(Qt::Key_Down);
+        for (int i = 0; i < 10 && flex()->currentRow() > cell.row; ++i)
+            press(Qt::Key_Up);
+        for (int i = 0; i < 10 && flex()->currentColumn() < cell.col; ++i)
+            press(Qt::Key_Right);
+        for (int i = 0; i < 10 && flex()->currentColumn() > cell.col; ++i)
+            press(Qt::Key_Left);
+        ASSERT_EQ(flex()->currentRow(), cell.row);
+        ASSERT_EQ(flex()->currentColumn(), cell.col);
+    }
+
+    void markLine(Cell first, Cell second) {
+        moveTo(first);
+        press(Qt::Key_Space);
+        moveTo(second);
+        press(Qt::Key_Space);
+    }
+
+    // The cue sounds played, without the letters heard on the way.
+    QStringList cues() const {
+        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
+                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
+        QStringList result;
+        for (const QString& name : fake.sound.names()) {
+            if (kCues.contains(name))
+                result << name;
+        }
+        return result;
+    }
+
+    FakePlatform fake;
+    modVars vars;
+    QStringList letters = kLetters;
+    std::unique_ptr<WindowChain> chain;
+};
+
+// The board lays out the grid with an empty row 0 and column 0 and speaks the first letter at once.
+TEST_F(BoardTest, OpeningLaysOutTheGridAndSpeaksTheFirstLetter) {
+    frmSearch* board = open({QStringLiteral("BCD")});
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->windowTitle(), QStringLiteral("Lexomir"));
+    EXPECT_EQ(fake.sound.played, QStringList{fake.path(QStringLiteral("A.wav"))});
+
+    QTableWidget* grid = flex();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->rowCount(), 6);
+    EXPECT_EQ(grid->columnCount(), 6);
+    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentColumn(), 1);
+    for (int r = 0; r <= 5; ++r) {
+        for (int c = 0; c <= 5; ++c) {
+            const QString expected = r == 0 || c == 0 ? QString() : kLetters[r - 1].mid(c - 1, 1);
+            EXPECT_EQ(grid->item(r, c)->text(), expected) << r << "," << c;
+        }
+    }
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(grid->columnWidth(c), WindowChain::twips(200));
+
+    // What a screen reader says for the grid and for a cell.
+    EXPECT_FALSE(grid->accessibleName().isEmpty());
+    EXPECT_EQ(grid->item(2, 3)->data(Qt::AccessibleTextRole).toString(),
+              QStringLiteral("H, row 2, column 3"));
+}
+
+// Letters are shown, spoken and matched exactly as the grid holds them, case included.
+TEST_F(BoardTest, LettersKeepTheirCase) {
+    letters[0] = QStringLiteral("AbCDE");
+    open({QStringLiteral("BCD"), QStringLiteral("bCD")});
+    EXPECT_EQ(flex()->item(1, 2)->text(), QStringLiteral("b"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(fake.sound.played.last(), fake.path(QStringLiteral("b.wav")));
+    markLine({1, 2}, {1, 4});
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(QStringLiteral("bCD"))});
+}
+
+// Each cursor move speaks the new letter; moves that go nowhere, off the top or into column 0, are silent.
+TEST_F(BoardTest, ArrowKeysSpeakEachLetterAndTheEdgesStaySilent) {
+    open({QStringLiteral("BCD")});
+    fake.sound.played.clear();
+
+    press(Qt::Key_Up);   // off the top edge
+    press(Qt::Key_Left); // into column 0
+    EXPECT_EQ(flex()->currentRow(), 1);
+    EXPECT_EQ(flex()->currentColumn(), 1);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(flex()->currentRow(), 1);
+    EXPECT_EQ(flex()->currentColumn(), 2);
+    EXPECT_EQ(fake.sound.played,
+              (QStringList{fake.path(QStringLiteral("B.wav")), fake.path(QStringLiteral("G.wav")),
+                           fake.path(QStringLiteral("B.wav"))}));
+
+    // A click on column 0 leaves the cursor; a click on a letter moves it there and speaks it.
+    fake.sound.played.clear();
+    QWidget* viewport = flex()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      flex()->visualRect(flex()->model()->index(3, 0)).center());
+    EXPECT_EQ(flex()->currentColumn(), 2);
+    QTest::mouseClick(viewport, Qt::LeftButton, {},
+                      flex()->visualRect(flex()->model()->index(3, 3)).center());
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("M.wav")});
+
+    // Whatever puts the cursor onto row 0 brings it back to row 1 without a sound.
+    fake.sound.played.clear();
+    flex()->selectionModel()->setCurrentIndex(flex()->model()->index(0, 4),
+                                              QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(flex()->currentRow(), 1);
+    EXPECT_EQ(flex()->currentColumn(), 4);
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+    press(Qt::Key_Down);
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("I.wav")});
+    EXPECT_EQ(flex()->selectedItems(), QList<QTableWidgetItem*>{flex()->item(2, 4)});
+}
+
+struct DirectionCase {
+    const char* name;
+    const char* word;
+    Cell first; // the cell marked first
+    Cell second;
+};
+
+void PrintTo(const DirectionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoardDirectionTest : public BoardTest, public ::testing::WithParamInterface<DirectionCase> {};
+
+// A word is found along each of the eight reading directions, whichever end is marked first.
+TEST_P(BoardDirectionTest, FindsTheWord) {
+    const DirectionCase& line = GetParam();
+    const QString word = QString::fromLatin1(line.word);
+    open({word, QStringLiteral("ZZ")});
+    markLine(line.first, line.second);
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(word)});
+    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+}
+
+INSTANTIATE_TEST_SUITE_P(EightDirections, BoardDirectionTest,
+                         ::testing::Values(DirectionCase{"right", "BCD", {1, 2}, {1, 4}},
+                                           DirectionCase{"rightMarkedBackwards", "BCD", {1, 4}, {1, 2}},
+                                           DirectionCase{"left", "DCB", {1, 4}, {1, 2}},
+                                           DirectionCase{"leftMarkedBackwards", "DCB", {1, 2}, {1, 4}},
+                                           DirectionCase{"down", "CHM", {1, 3}, {3, 3}},
+                                           DirectionCase{"downMarkedBackwards", "CHM", {3, 3}, {1, 3}},
+                                           DirectionCase{"up", "MHC", {3, 3}, {1, 3}},
+                                           DirectionCase{"upMarkedBackwards", "MHC", {1, 3}, {3, 3}},
+                                           DirectionCase{"downright", "AGMSY", {1, 1}, {5, 5}},
+                                           DirectionCase{"downrightMarkedBackwards", "AGMSY", {5, 5}, {1, 1}},
+                                           DirectionCase{"upleft", "YSMGA", {5, 5}, {1, 1}},
+                                           DirectionCase{"upleftMarkedBackwards", "YSMGA", {1, 1}, {5, 5}},
+                                           DirectionCase{"downleft", "EIMQU", {1, 5}, {5, 1}},
+                                           DirectionCase{"downleftMarkedBackwards", "EIMQU", {5, 1}, {1, 5}},
+                                           DirectionCase{"upright", "UQMIE", {5, 1}, {1, 5}},
+                                           DirectionCase{"uprightMarkedBackwards", "UQMIE", {1, 5}, {5, 1}},
+                                           DirectionCase{"shortDownleft", "HL", {2, 3}, {3, 2}}),
+                         [](const ::testing::TestParamInfo<DirectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Marks that cannot be a word get their message and cancel the pending mark.
+TEST_F(BoardTest, SameCellAndOutOfLineMarksAreRefused) {
+    open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
+    markLine({2, 2}, {2, 2});
+    markLine({1, 1}, {3, 2}); // two rows down, one column over
+    EXPECT_EQ(
+        fake.dialogs.messageTexts(),
+        (QStringList{
+            QStringLiteral(
+                "You didn't select any letters. Move to the first letter in the word you have found, and "
+                "press spacebar. Then, move to the last letter of the word, and press spacebar again. You "
+                "will be notified if you have correctly found a word, at which point it will be removed from "
+                "the list of words that you must find. If you did not correctly find a word, a buzzer will "
+                "notify you and you may continue searching through the puzzle and marking a new word."),
+            QStringLiteral("You have not selected a valid word. Only vertical, horizontal, or diagonal "
+                           "selections are allowed.")}));
+    EXPECT_EQ(fake.dialogs.messages.front().title, QStringLiteral("Lexomir"));
+    // Each refused pair started again from a first mark: the mark cue twice, no buzzer.
+    EXPECT_EQ(cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav")}));
+    markLine({1, 2}, {1, 4});
+    EXPECT_EQ(fake.dialogs.lastMessage(), Found(QStringLiteral("BCD")));
+}
+
+// A miss is a buzzer with no message: a line longer than the word, and a word already found.
+TEST_F(BoardTest, MissesSoundTheBuzzer) {
+    open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
+    markLine({1, 1}, {1, 5});
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("wrong.wav")}));
+
+    markLine({1, 2}, {1, 4});
+    markLine({1, 4}, {1, 2});
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(QStringLiteral("BCD"))});
+    EXPECT_EQ(cues().mid(2), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav"),
+                                          QStringLiteral("wrong.wav")}));
+}
+
+// A word listed twice is found twice by one selection; only the other words are left to find.
+TEST_F(BoardTest, OneSelectionFindsAWordListedTwice) {
+    open({QStringLiteral("CHM"), QStringLiteral("CHM"), QStringLiteral("ZZ")});
+    markLine({3, 3}, {1, 3});
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              (QStringList{Found(QStringLiteral("CHM")), Found(QStringLiteral("CHM"))}));
+    press(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(list().lstList->count(), 1);
+    EXPECT_EQ(list().lstList->item(0)->text(), QStringLiteral("ZZ"));
+}
+
+struct LastFindCase {
+    const char* name;
+    int limitMinutes;
+    std::uint32_t elapsed;
+    const char* cheer;
+};
+
+void PrintTo(const LastFindCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoardLastFindTest : public BoardTest, public ::testing::WithParamInterface<LastFindCase> {};
+
+// The last find: its message, then the cheer for finishing in time or not, then the all-found message.
+TEST_P(BoardLastFindTest, CheersAndSaysSo) {
+    const LastFindCase& game = GetParam();
+    fake.clock.now = 0xFFFF0000u;
+    open({QStringLiteral("BCD"), QStringLiteral("HL")}, game.limitMinutes);
+    markLine({2, 3}, {3, 2});
+    fake.clock.now += game.elapsed; // the tick counter wraps on the way
+
+    QStringList heardAtMessage;
+    fake.dialogs.onMessage = [&](const ShownMessage&) { heardAtMessage << cues().join(QLatin1Char(' ')); };
+    markLine({1, 2}, {1, 4});
+    EXPECT_EQ(fake.dialogs.messageTexts().mid(1), (QStringList{Found(QStringLiteral("BCD")), kAllFound}));
+    const QString cheer = QString::fromLatin1(game.cheer);
+    EXPECT_EQ(heardAtMessage, (QStringList{QStringLiteral("mark.wav mark.wav"),
+                                           QStringLiteral("mark.wav mark.wav ") + cheer}));
+    EXPECT_EQ(cues().last(), cheer);
+
+    // The puzzle is complete: a valid selection is silent, a first mark still clicks, a refused one still
+    // says why.
+    fake.dialogs.onMessage = nullptr;
+    fake.dialogs.messages.clear();
+    fake.sound.played.clear();
+    markLine({1, 2}, {1, 4});
+    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    markLine({1, 1}, {2, 3});
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(chain->search()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BoardLastFindTest,
+                         ::testing::Values(LastFindCase{"noLimit", 0, 400000000u, "cheer1.wav"},
+                                           LastFindCase{"exactlyAtTheLimit", 2, 120000u, "cheer1.wav"},
+                                           LastFindCase{"oneMillisecondOver", 2, 120001u, "cheer2.wav"}),
+                         [](const ::testing::TestParamInfo<LastFindCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Escape asks before leaving; No goes on with the game, the pending first mark included.
+TEST_F(BoardTest, EscapeAnsweredNoKeepsThePendingMark) {
+    frmSearch* board = open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
+    moveTo({1, 2});
+    press(Qt::Key_Space);
+    fake.dialogs.answers = {Answer::No};
+    press(Qt::Key_Escape);
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u);
+    const ShownMessage& question = fake.dialogs.messages.front();
+    EXPECT_EQ(question.text, QStringLiteral("Really exit this word search?"));
+    EXPECT_EQ(question.title, QStringLiteral("Confirmation"));
+    EXPECT_EQ(question.buttons, modAPI::Buttons::YesNo);
+    EXPECT_TRUE(board->isVisible());
+    EXPECT_FALSE(chain->choose()->isVisible());
+
+    moveTo({1, 4});
+    press(Qt::Key_Space);
+    EXPECT_EQ(fake.dialogs.lastMessage(), Found(QStringLiteral("BCD")));
+}
+
+// Yes, from Escape, the Exit item or the window frame, closes the board and brings the main menu back.
+TEST_F(BoardTest, LeavingBringsTheMainMenuBack) {
+    const auto leaveBy = [this](const std::function<void(frmSearch*)>& leave) {
+        fake.dialogs.messages.clear();
+        QPointer<frmSearch> board = open({QStringLiteral("BCD")});
+        moveTo({1, 2});
+        press(Qt::Key_Space); // left pending
+        fake.dialogs.answers = {Answer::No, Answer::Yes};
+        leave(board);
+        EXPECT_TRUE(board && board->isVisible());
+        leave(board);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(board.isNull());
+        EXPECT_TRUE(chain->choose()->isVisible());
+        EXPECT_EQ(fake.dialogs.messageTexts(),
+                  QStringList(2, QStringLiteral("Really exit this word search?")));
+    };
+    leaveBy([this](frmSearch*) { press(Qt::Key_Escape); });
+    leaveBy([](frmSearch* board) { board->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger(); });
+    leaveBy([](frmSearch* board) { board->close(); });
+
+    // The next board starts with no mark pending: its first space is a first mark.
+    fake.sound.played.clear();
+    open({QStringLiteral("BCD")});
+    press(Qt::Key_Space);
+    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+    EXPECT_EQ(fake.dialogs.messages.size(), 2u);
+}
+
+// The Puzzle menu's items, in order, with their access keys and shortcuts.
+TEST_F(BoardTest, PuzzleMenu) {
+    frmSearch* board = open({QStringLiteral("BCD")});
+    const auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPuzzle"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->title(), QStringLiteral("&Puzzle"));
+    const QList<QAction*> items = menu->actions();
+    const QStringList expected[] = {
+        {QStringLiteral("mnuFind"), QStringLiteral("&Words To Find"), QStringLiteral("Ctrl+W")},
+        {QStringLiteral("mnuTimeRemaining"), QStringLiteral("&Time Remaining"), QStringLiteral("Ctrl+T")},
+        {QStringLiteral("mnuSavePuzzle"), QStringLiteral("&Save Puzzle"), QStringLiteral("Ctrl+S")},
+        {QStringLiteral("mnuPrintPuzzle"), QStringLiteral("&Print Puzzle"), QStringLiteral("Ctrl+P")},
+        {QStringLiteral("mnuBraillePuzzle"), QStringLiteral("&Braille Puzzle"), QStringLiteral("Ctrl+B")},
+        {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
+    };
+    ASSERT_EQ(items.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(items[i]->objectName(), expected[i][0]);
+        EXPECT_EQ(items[i]->text(), expected[i][1]);
+        EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), expected[i][2]);
+        EXPECT_TRUE(items[i]->isEnabled());
+    }
+}
+
+// The words to find come up in the list window with the board hidden, and go back with the board unchanged.
+TEST_F(BoardTest, WordsToFindListsTheWordsLeft) {
+    frmSearch* board = open({QStringLiteral("EIMQU"), QStringLiteral("BCD"), QStringLiteral("HL")});
+    markLine({1, 2}, {1, 4});
+    const QStringList heard = fake.sound.played;
+
+    press(Qt::Key_W, Qt::ControlModifier); // with the focus in the grid
+    frmList* shown = &list();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    EXPECT_FALSE(board->isVisible());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("Word List - Words Remaining"));
+    ASSERT_EQ(shown->lstList->count(), 2);
+    EXPECT_EQ(shown->lstList->item(0)->text(), QStringLiteral("EIMQU"));
+    EXPECT_EQ(shown->lstList->item(1)->text(), QStringLiteral("HL"));
+    EXPECT_EQ(shown->lstList->currentRow(), 0);
+    EXPECT_TRUE(shown->lstList->item(0)->isSelected());
+    EXPECT_EQ(QApplication::focusWidget(), shown->lstList);
+    EXPECT_FALSE(shown->lstList->accessibleName().isEmpty());
+
+    // Enter, Escape, the OK button and the window frame all bring the board back as it was.
+    const std::function<void()> dismissals[] = {
+        [this] { press(Qt::Key_Return); },
+        [this] { press(Qt::Key_Escape); },
+        [this] { QTest::mouseClick(list().cmdOK, Qt::LeftButton); },
+        [this] { list().close(); },
+    };
+    for (const auto& dismiss : dismissals) {
+        if (!shown->isVisible()) {
+            board->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+        dismiss();
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(board->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        EXPECT_EQ(QApplication::focusWidget(), flex());
+        EXPECT_EQ(&list(), shown); // the one list window, hidden, not destroyed
+    }
+    EXPECT_EQ(fake.sound.played, heard); // nothing said on the way back
+    EXPECT_EQ(flex()->currentRow(), 1);
+    EXPECT_EQ(flex()->currentColumn(), 4);
+
+    // The pending mark survives the list.
+    moveTo({3, 2});
+    press(Qt::Key_Space);
+    board->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list()));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+    moveTo({2, 3});
+    press(Qt::Key_Space);
+    EXPECT_EQ(fake.dialogs.lastMessage(), Found(QStringLiteral("HL")));
+}
+
+// With the words hidden only their lengths show; with none left the list is not opened at all.
+TEST_F(BoardTest, WordsToFindMaskedAndWhenAllAreFound) {
+    frmSearch* board = open({QStringLiteral("BCD"), QStringLiteral("HL")}, 0, true);
+    press(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list()));
+    ASSERT_EQ(list().lstList->count(), 2);
+    EXPECT_EQ(list().lstList->item(0)->text(), QStringLiteral("x x x "));
+    EXPECT_EQ(list().lstList->item(1)->text(), QStringLiteral("x x "));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board));
+
+    markLine({1, 2}, {1, 4});
+    markLine({2, 3}, {3, 2});
+    fake.dialogs.messages.clear();
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{QStringLiteral("You've found all the words!")});
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_TRUE(board->isVisible());
+}
+
+// Time Remaining reads the tick clock from the moment the board opened, across a wrap of the counter.
+TEST_F(BoardTest, TimeRemainingFromTheShortcut) {
+    fake.clock.now = 0xFFFFF000u;
+    open({QStringLiteral("BCD")}, 1);
+    fake.clock.now += 30200; // past 2^32
+    press(Qt::Key_T, Qt::ControlModifier);
+    fake.clock.now += 29800;
+    press(Qt::Key_T, Qt::ControlModifier);
+    fake.clock.now += 1;
+    press(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("You only have 29 seconds remaining!"),
+                           QStringLiteral("You only have 0 seconds remaining!"),
+                           QStringLiteral("You've spent more than your allowed time on this puzzle.")}));
+    EXPECT_EQ(fake.dialogs.messages.front().title, QStringLiteral("Lexomir"));
+    EXPECT_TRUE(chain->search()->isVisible());
+}
+
+struct FontSizeCase {
+    const char* name;
+    std::function<void(frmList&)> answer;
+    int size;
+};
+
+void PrintTo(const FontSizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BoardFontSizeTest : public BoardTest, public ::testing::WithParamInterface<FontSizeCase> {};
+
+// The printing size is picked in the list window, shown modal over the board, which stays shown.
+TEST_P(BoardFontSizeTest, ChoosesTheSize) {
+    frmSearch* board = open({QStringLiteral("BCD")});
+    QStringList entries;
+    QString caption;
+    bool modalOverTheBoard = false;
+    QTimer::singleShot(0, [&] {
+        frmList& window = list();
+        const bool active = QTest::qWaitForWindowActive(&window);
+        caption = window.windowTitle();
+        for (int i = 0; i < window.lstList->count(); ++i)
+            entries << window.lstList->item(i)->text();
+        modalOverTheBoard = active && window.isVisible() && QApplication::activeModalWidget() == &window &&
+                            board->isVisible() && QApplication::focusWidget() == window.lstList;
+        GetParam().answer(window);
+    });
+    EXPECT_EQ(board->ChooseFontSize(), GetParam().size);
+    EXPECT_EQ(caption, QStringLiteral("Select Font Size for Printing"));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("8 point"), QStringLiteral("10 point"),
+                                    QStringLiteral("12 point"), QStringLiteral("14 point"),
+                                    QStringLiteral("16 point"), QStringLiteral("18 point")}));
+    EXPECT_TRUE(modalOverTheBoard);
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_TRUE(board->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BoardFontSizeTest,
+    ::testing::Values(FontSizeCase{"enter", [](frmList& w) { QTest::keyClick(w.lstList, Qt::Key_Return); },
+                                   12},
+                      FontSizeCase{"downThenEscape",
+                                   [](frmList& w) {
+                                       QTest::keyClick(w.lstList, Qt::Key_Down);
+                                       QTest::keyClick(w.lstList, Qt::Key_Escape);
+                                   },
+                                   14},
+                      FontSizeCase{"endThenOK",
+                                   [](frmList& w) {
+                                       QTest::keyClick(w.lstList, Qt::Key_End);
+                                       QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+                                   },
+                                   18},
+                      FontSizeCase{"homeThenFrame",
+                                   [](frmList& w) {
+                                       QTest::keyClick(w.lstList, Qt::Key_Home);
+                                       w.close();
+                                   },
+                                   8},
+                      FontSizeCase{"nothingSelected",
+                                   [](frmList& w) {
+                                       w.lstList->clearSelection();
+                                       w.close();
+                                   },
+                                   12}),
+    [](const ::testing::TestParamInfo<FontSizeCase>& info) { return std::string(info.param.name); });
+
+} // namespace
