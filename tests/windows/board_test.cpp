@@ -1,4 +1,5 @@
 #include "fakes/FakePlatform.h"
+#include "fakes/FakePrinter.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "shell/WindowChain.h"
@@ -584,3 +585,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FontSizeCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// While a print job runs (the solution search lets the window handle events), the board neither
+// leaves nor starts a second job: either would pull the puzzle from under the running one.
+TEST_F(BoardTest, OutputCommandsCannotBeInterrupted) {
+    QPointer<frmSearch> board = open({QStringLiteral("BCD")});
+    FakePrinter printer;
+    int jobsStarted = 0;
+    fake.printDialog.makePrinter = [&]() -> std::unique_ptr<PrintingService> {
+        ++jobsStarted;
+        board->findChild<QAction*>(QStringLiteral("mnuBraillePuzzle"))->trigger();
+        board->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        press(Qt::Key_Escape);
+        board->close();
+        return printer.handle();
+    };
+    board->findChild<QAction*>(QStringLiteral("mnuBraillePuzzle"))->trigger();
+
+    EXPECT_EQ(jobsStarted, 1);
+    EXPECT_TRUE(printer.ended);
+    EXPECT_FALSE(fake.dialogs.messageTexts().contains(QStringLiteral("Really exit this word search?")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(board.isNull());
+    EXPECT_TRUE(board->isVisible());
+}
