@@ -204,6 +204,10 @@ int main(int argc, char** argv) {
         else
             bench->Iterations(2000);
     }
+    // A few hundred puzzles first, so the first configuration is not timed on a cold machine.
+    modVars warmUp;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed)
+        generate(kConfigs[0], seed, warmUp);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

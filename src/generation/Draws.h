@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cmath>
-
 // A choice among n things from a draw x with 0 <= x < 1: floor(n * x) + 1, so 1 to n.
 // A draw outside that range (which the program's generator never gives) still picks one of them.
 inline int Choice(double x, int n) {
-    const double pick = std::floor(x * n);
-    if (!(pick >= 0))
+    const double scaled = x * n;
+    if (!(scaled >= 0))
         return 1;
-    if (pick >= n)
+    if (scaled >= n)
         return n;
-    return static_cast<int>(pick) + 1;
+    // For a number that is not negative, dropping the fraction is the floor.
+    return static_cast<int>(scaled) + 1;
 }

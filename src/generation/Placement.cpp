@@ -147,6 +147,8 @@ void Placement::computeRuns() {
     auto& down = m_run[1];
     auto& downRight = m_run[2];
     auto& downLeft = m_run[3];
+    for (auto& table : m_run)
+        table = {};
     // From the bottom right up, so the next cell of every direction is already known.
     for (int r = rows; r >= 1; --r) {
         for (int c = cols; c >= 1; --c) {
@@ -195,16 +197,26 @@ void Placement::collectFromRuns(std::int32_t n) {
 
 int Placement::countCandidates(int len, RowCounts& rowCounts) const {
     const auto tryDirection = triedDirections();
-    const int cols = m_vars.puzzleCols;
+    const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
+    const int rows = m_vars.puzzleRows;
     int count = 0;
-    for (int r = 1; r <= m_vars.puzzleRows; ++r) {
+    if (len == 0) {
+        // Fits everywhere, also where the padding would not tell.
+        for (int r = 1; r <= rows; ++r)
+            count += rowCounts[r] = m_vars.puzzleCols * directions;
+        return count;
+    }
+    const auto threshold = static_cast<std::uint8_t>(std::min(len, 255));
+    for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             if (!tryDirection[d])
                 continue;
             const auto& run = m_run[d][r];
-            for (int c = 1; c <= cols; ++c)
-                inRow += run[c] >= len ? 1 : 0;
+            std::uint8_t fits = 0;
+            for (int c = 0; c < kRowWidth; ++c)
+                fits += run[c] >= threshold ? 1 : 0;
+            inRow += fits;
         }
         rowCounts[r] = inRow;
         count += inRow;

@@ -38,7 +38,8 @@ public:
     // Writes the text's characters into the cells from (row, col) along direction, or empties them.
     void WriteWord(const QString& text, int row, int col, Direction direction, bool erase);
 
-    // Word n's candidates on the grid as it stands, in the order AddCandidate would find them.
+    // Lists word n's candidates on the grid as it stands in placementCandidates, in the order
+    // AddCandidate finds them. The search itself counts and picks them straight from its run tables.
     void CollectCandidates(std::int32_t n);
 
     // How much searching one PlaceFrom may do before it gives up. Counted in steps of work
@@ -48,7 +49,9 @@ public:
     bool budgetExhausted() const { return m_aborted; }
 
 private:
-    using Table = std::array<std::array<std::uint8_t, kMaxGridSize + 2>, kMaxGridSize + 2>;
+    // Rows padded to 64 cells, all zero outside the puzzle, so a whole row can be counted at once.
+    static constexpr int kRowWidth = 64;
+    using Table = std::array<std::array<std::uint8_t, kRowWidth>, kMaxGridSize + 2>;
 
     using RowCounts = std::array<int, kMaxGridSize + 1>;
 

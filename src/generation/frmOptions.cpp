@@ -195,19 +195,15 @@ void frmOptions::cmdOK_Click() {
         platform.dialogs.Message(kTooBig);
         return;
     }
-    leave();
+    m_leaving = true;
     m_chain.showSearch();
     close();
 }
 
 void frmOptions::cmdCancel_Click() {
-    leave();
+    m_leaving = true;
     m_chain.showChoose();
     close();
-}
-
-void frmOptions::leave() {
-    m_leaving = true;
 }
 
 void frmOptions::reject() {

@@ -32,10 +32,9 @@ private:
 
     int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
     void SetCaptions();
-    void leave();
 
     WindowChain& m_chain;
-    bool m_leaving = false;
+    bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
 
     QPushButton* cmdRows;
     QPushButton* cmdCols;
