@@ -20,6 +20,8 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     // so for them a table of 26 answers "is it used" at once.
     QString usedLetters;
     std::array<bool, 26> used{};
+    // Which cells hold a character, kept apart from the grid's texts so probing stays cheap.
+    std::array<std::array<bool, kMaxGridSize + 1>, kMaxGridSize + 1> taken{};
     int free = 0;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
@@ -28,6 +30,7 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
                 ++free;
                 continue;
             }
+            taken[r][c] = true;
             const QChar ch = cell[0];
             if (!usedLetters.contains(ch)) {
                 usedLetters += ch;
@@ -49,7 +52,8 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
         do {
             row = Choice(random.Rnd(), rows);
             col = Choice(random.Rnd(), cols);
-        } while (!vars.grid[row][col].isEmpty());
+        } while (taken[row][col]);
+        taken[row][col] = true;
     };
     auto drawLetter = [&] { return static_cast<char16_t>(u'a' + Choice(random.Rnd(), 26) - 1); };
 
