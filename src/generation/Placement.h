@@ -17,7 +17,8 @@ inline constexpr std::int16_t kPlacementDone = 2;
 
 class Placement {
 public:
-    // About half a second to one second of searching on a current desktop machine.
+    // Half a second to a second of searching on a current desktop machine, well before anyone
+    // would take the program for hung.
     static constexpr std::int64_t kDefaultWorkBudget = 400'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
