@@ -1,13 +1,220 @@
 #include "generation/frmOptions.h"
 
+#include "generation/GridFill.h"
+#include "generation/Placement.h"
+#include "generation/WordLoading.h"
+#include "shell/NumberEntry.h"
 #include "shell/WindowChain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kTooBig = QStringLiteral("The puzzle you have chosen is too big for these credentials. Please "
+                                       "modify the settings on this screen, and try again");
+const QString kNoDirection = QStringLiteral(
+    "You must select at least one method of placing words, from horizontal, vertical, or diagonal");
+const QString kUnreadable = QStringLiteral("The word list could not be read.");
+const QString kCut = QStringLiteral("Only the first 50 words of this list are used.");
+
+void place(QWidget* control, int left, int top) {
+    control->setGeometry(WindowChain::twips(left), WindowChain::twips(top), WindowChain::twips(1215),
+                         WindowChain::twips(495));
+}
+
+QString withoutAccessKey(QString caption) {
+    return caption.remove(QLatin1Char('&'));
+}
+
+// The busy cursor for as long as the generator runs.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
 
 frmOptions::frmOptions(WindowChain& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Lexomir - Set Options"));
+    setFixedSize(WindowChain::twips(4680), WindowChain::twips(3090));
+
+    auto button = [this](const char* name, int left, int top) {
+        auto* control = new QPushButton(this);
+        control->setObjectName(QLatin1String(name));
+        place(control, left, top);
+        return control;
+    };
+    auto checkBox = [this](const char* name, const QString& caption, bool ticked, int left, int top) {
+        auto* control = new QCheckBox(caption, this);
+        control->setObjectName(QLatin1String(name));
+        control->setAccessibleName(withoutAccessKey(caption));
+        control->setChecked(ticked);
+        place(control, left, top);
+        return control;
+    };
+
+    cmdRows = button("cmdRows", 240, 360);
+    cmdCols = button("cmdCols", 1680, 240);
+    cmdTimeLimit = button("cmdTimeLimit", 1800, 1680);
+    chkHorizontal = checkBox("chkHorizontal", QStringLiteral("&Horizontal Words"), true, 240, 960);
+    chkVertical = checkBox("chkVertical", QStringLiteral("&Vertical Words"), true, 1680, 960);
+    chkDiagonal = checkBox("chkDiagonal", QStringLiteral("&Diagonal Words"), false, 240, 1680);
+    chkHide = checkBox("chkHide", QStringLiteral("&Hide Words"), false, 480, 2280);
+    cmdOK = button("cmdOK", 1920, 2520);
+    cmdOK->setText(QStringLiteral("&OK"));
+    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdCancel = button("cmdCancel", 3360, 2520);
+    cmdCancel->setText(QStringLiteral("&Cancel"));
+    cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+
+    QWidget* order[] = {cmdRows,     cmdCols, cmdTimeLimit, chkHorizontal, chkVertical,
+                        chkDiagonal, chkHide, cmdOK,        cmdCancel};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(cmdRows, &QPushButton::clicked, this, &frmOptions::cmdRows_Click);
+    connect(cmdCols, &QPushButton::clicked, this, &frmOptions::cmdCols_Click);
+    connect(cmdTimeLimit, &QPushButton::clicked, this, &frmOptions::cmdTimeLimit_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
 }
 
 bool frmOptions::Form_Load() {
+    auto& vars = m_chain.vars();
+    vars.puzzleRows = 20;
+    vars.puzzleCols = 20;
+    vars.timeLimitMinutes = 0;
+    SetCaptions();
+
+    switch (LoadWordList(vars)) {
+    case WordListLoad::Unreadable:
+        // The file went away (or became unreadable) since it was chosen.
+        m_chain.platform().dialogs.Message(kUnreadable);
+        m_leaving = true;
+        m_chain.showChoose();
+        return false;
+    case WordListLoad::Cut:
+        m_chain.platform().dialogs.Message(kCut);
+        break;
+    case WordListLoad::Loaded:
+        break;
+    }
+    cmdRows->setFocus();
+    return true;
+}
+
+void frmOptions::SetCaptions() {
+    const auto& vars = m_chain.vars();
+    const auto caption = [](QPushButton* button, const QString& text) {
+        button->setText(text);
+        button->setAccessibleName(withoutAccessKey(text));
+    };
+    caption(cmdRows, QStringLiteral("&Rows of letters (%1)...").arg(vars.puzzleRows));
+    caption(cmdCols, QStringLiteral("&Columns of letters (%1)...").arg(vars.puzzleCols));
+    caption(cmdTimeLimit, QStringLiteral("&Time Limit (%1)...").arg(vars.timeLimitMinutes));
+}
+
+int frmOptions::AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low,
+                          int high) {
+    // An answer out of range, however large, just brings the same box back.
+    for (;;) {
+        const auto value =
+            WholeNumberInRange(m_chain.platform().dialogs.InputBox(prompt, title, defaultText), low, high);
+        if (value)
+            return *value;
+    }
+}
+
+void frmOptions::cmdRows_Click() {
+    m_chain.vars().puzzleRows = static_cast<std::int16_t>(
+        AskNumber(QStringLiteral("How many rows of letters would you like in the puzzle? The default is 20, "
+                                 "minimum is 5, and maximum is 50"),
+                  QStringLiteral("Rows"), QStringLiteral("20"), 5, 50));
+    SetCaptions();
+}
+
+void frmOptions::cmdCols_Click() {
+    m_chain.vars().puzzleCols = static_cast<std::int16_t>(AskNumber(
+        QStringLiteral("How many columns of letters would you like in the puzzle? The default is 20, "
+                       "minimum is 5, and maximum is 50"),
+        QStringLiteral("Columns"), QStringLiteral("20"), 5, 50));
+    SetCaptions();
+}
+
+void frmOptions::cmdTimeLimit_Click() {
+    // Cancel gives the empty answer, which reads as 0: no limit.
+    m_chain.vars().timeLimitMinutes = AskNumber(
+        QStringLiteral("How many minutes would you like to have to complete the puzzle? The default "
+                       "is 0, meaining that you have as much time as you want. The minimum you can "
+                       "set is 1, and maximum is 60."),
+        QStringLiteral("Time Limit"), QStringLiteral("0"), 0, 60);
+    SetCaptions();
+}
+
+void frmOptions::cmdOK_Click() {
+    auto& vars = m_chain.vars();
+    auto& platform = m_chain.platform();
+
+    // Only words up to wordCount belong to this list; a longer earlier list may have left more.
+    const std::int64_t longest = vars.wordCount > 0 ? vars.words[1].size() : 0;
+    const double need = RoundHalfEven(1.6 * vars.totalLetters);
+    const bool fits = need <= vars.puzzleRows * vars.puzzleCols && longest + 3 <= vars.puzzleRows &&
+                      longest + 3 <= vars.puzzleCols;
+    if (!fits) {
+        platform.dialogs.Message(kTooBig);
+        return;
+    }
+
+    vars.hideWords = chkHide->isChecked();
+    vars.allowDiagonal = chkDiagonal->isChecked();
+    vars.allowHorizontal = chkHorizontal->isChecked();
+    vars.allowVertical = chkVertical->isChecked();
+    if (!vars.allowHorizontal && !vars.allowVertical && !vars.allowDiagonal) {
+        platform.dialogs.Message(kNoDirection);
+        return;
+    }
+
+    {
+        BusyCursor busy;
+        Placement placement(vars, platform.random);
+        placement.ClearPuzzle();
+        placement.PlaceFrom(1);
+        placementState = placement.placementState;
+        if (placementState == kPlacementDone)
+            FillGrid(vars, platform.random);
+    }
+    if (placementState == kPlacementFailed) {
+        platform.dialogs.Message(kTooBig);
+        return;
+    }
+    m_leaving = true;
+    m_chain.showSearch();
+    close();
+}
+
+void frmOptions::cmdCancel_Click() {
+    m_leaving = true;
     m_chain.showChoose();
-    return false;
+    close();
+}
+
+void frmOptions::reject() {
+    cmdCancel_Click();
+}
+
+void frmOptions::closeEvent(QCloseEvent* event) {
+    // Closed from its title bar: the same as Cancel, so the main menu comes back.
+    if (!m_leaving) {
+        m_leaving = true;
+        m_chain.showChoose();
+    }
+    event->accept();
 }

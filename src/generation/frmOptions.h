@@ -2,15 +2,47 @@
 
 #include <QDialog>
 
+#include <cstdint>
+
+class QCheckBox;
+class QPushButton;
 class WindowChain;
 
-// Placeholder until this window is built.
+// The last step before play: loads the chosen list, asks for the grid size, the time limit and the
+// directions, and generates the puzzle.
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
     explicit frmOptions(WindowChain& chain);
     bool Form_Load();
 
+    // The generator's result for the last press of OK.
+    std::int16_t placementState = 0;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void cmdRows_Click();
+    void cmdCols_Click();
+    void cmdTimeLimit_Click();
+    void cmdOK_Click();
+    void cmdCancel_Click();
+
+    int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
+    void SetCaptions();
+
     WindowChain& m_chain;
+    bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
+
+    QPushButton* cmdRows;
+    QPushButton* cmdCols;
+    QPushButton* cmdTimeLimit;
+    QCheckBox* chkHorizontal;
+    QCheckBox* chkVertical;
+    QCheckBox* chkDiagonal;
+    QCheckBox* chkHide;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
 };

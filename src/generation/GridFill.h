@@ -1,0 +1,10 @@
+#pragma once
+
+// Grid completion: gives every empty cell of the puzzle a random lower-case letter, most of them
+// letters the words use, so the words do not stand out.
+
+#include "shell/modAPI.h"
+#include "shell/modVars.h"
+
+// Fills every empty cell of rows 1 to puzzleRows and columns 1 to puzzleCols; other cells stay as they are.
+void FillGrid(modVars& vars, modAPI::RandomSource& random);

@@ -1,0 +1,405 @@
+#include "generation/Placement.h"
+
+#include "generation/Draws.h"
+
+#include <algorithm>
+
+namespace {
+
+// What one draw costs in steps of work: about as long as looking at eight cells.
+constexpr std::int64_t kDrawCost = 8;
+
+struct Step {
+    int dr;
+    int dc;
+};
+
+constexpr std::array<Direction, 4> kDirections = {Direction::Right, Direction::Down, Direction::DownRight,
+                                                  Direction::DownLeft};
+
+constexpr Step stepOf(Direction direction) {
+    switch (direction) {
+    case Direction::Right:
+        return {0, 1};
+    case Direction::Down:
+        return {1, 0};
+    case Direction::DownRight:
+        return {1, 1};
+    case Direction::DownLeft:
+        return {1, -1};
+    }
+    return {0, 1};
+}
+
+} // namespace
+
+Placement::Placement(modVars& vars, modAPI::RandomSource& random)
+    : m_vars(vars)
+    , m_random(random) {}
+
+void Placement::ClearPuzzle() {
+    placementState = kPlacementUndecided;
+    // The whole table, whatever the size of this puzzle, so nothing of a larger one survives.
+    for (int row = 1; row <= kMaxGridSize; ++row) {
+        for (int col = 1; col <= kMaxGridSize; ++col)
+            m_vars.grid[row][col].clear();
+    }
+    for (int n = 1; n <= kMaxWords; ++n)
+        m_vars.placementCandidates[n].clear();
+}
+
+bool Placement::allowed(Direction direction) const {
+    switch (direction) {
+    case Direction::Right:
+        return m_vars.allowHorizontal;
+    case Direction::Down:
+        return m_vars.allowVertical;
+    case Direction::DownRight:
+    case Direction::DownLeft:
+        return m_vars.allowDiagonal;
+    }
+    return false;
+}
+
+void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Direction direction) {
+    const int lastRow = row + len - 1;
+    switch (direction) {
+    case Direction::Right:
+        if (col + len - 1 > m_vars.puzzleCols)
+            return;
+        break;
+    case Direction::Down:
+        if (lastRow > m_vars.puzzleRows)
+            return;
+        break;
+    case Direction::DownRight:
+        if (lastRow > m_vars.puzzleRows || col + len - 1 > m_vars.puzzleCols)
+            return;
+        break;
+    case Direction::DownLeft:
+        if (lastRow > m_vars.puzzleRows || col - len + 1 < 1)
+            return;
+        break;
+    }
+    const Step step = stepOf(direction);
+    for (int k = 0; k < len; ++k) {
+        if (!m_vars.grid[row + k * step.dr][col + k * step.dc].isEmpty())
+            return;
+    }
+    m_vars.placementCandidates[n].push_back(
+        {static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), direction});
+}
+
+void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
+    const Step step = stepOf(direction);
+    // Emptied from the last cell back, so the run tables mend in one step per cell.
+    const int len = static_cast<int>(text.size());
+    for (int i = 0; i < len; ++i) {
+        const int k = erase ? len - 1 - i : i;
+        const int r = row + k * step.dr;
+        const int c = col + k * step.dc;
+        if (r < 1 || r > kMaxGridSize || c < 1 || c > kMaxGridSize)
+            continue;
+        if (erase)
+            m_vars.grid[r][c].clear();
+        else
+            m_vars.grid[r][c] = QString(text[k]);
+        setOccupied(r, c, !erase);
+    }
+}
+
+void Placement::setOccupied(int row, int col, bool occupied) {
+    m_occupied[row][col] = occupied ? 1 : 0;
+    const int rows = m_vars.puzzleRows;
+    const int cols = m_vars.puzzleCols;
+    if (row > rows || col > cols)
+        return;
+    // Only the cells before this one on each of its four lines see a different run.
+    for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        const Step step = stepOf(kDirections[d]);
+        auto& run = m_run[d];
+        int length = 0;
+        if (!occupied) {
+            const int nr = row + step.dr;
+            const int nc = col + step.dc;
+            const bool inside = nr <= rows && nc >= 1 && nc <= cols;
+            length = 1 + (inside ? run[nr][nc] : 0);
+        }
+        run[row][col] = static_cast<std::uint8_t>(length);
+        for (int r = row - step.dr, c = col - step.dc; r >= 1 && c >= 1 && c <= cols && !m_occupied[r][c];
+             r -= step.dr, c -= step.dc)
+            run[r][c] = static_cast<std::uint8_t>(++length);
+        charge(length + 1);
+    }
+}
+
+void Placement::loadOccupied() {
+    for (int row = 1; row <= kMaxGridSize; ++row) {
+        for (int col = 1; col <= kMaxGridSize; ++col)
+            m_occupied[row][col] = m_vars.grid[row][col].isEmpty() ? 0 : 1;
+    }
+}
+
+void Placement::computeRuns() {
+    const int rows = m_vars.puzzleRows;
+    const int cols = m_vars.puzzleCols;
+    auto& right = m_run[0];
+    auto& down = m_run[1];
+    auto& downRight = m_run[2];
+    auto& downLeft = m_run[3];
+    for (auto& table : m_run)
+        table = {};
+    // From the bottom right up, so the next cell of every direction is already known.
+    for (int r = rows; r >= 1; --r) {
+        for (int c = cols; c >= 1; --c) {
+            if (m_occupied[r][c]) {
+                right[r][c] = down[r][c] = downRight[r][c] = downLeft[r][c] = 0;
+                continue;
+            }
+            const bool lastRow = r == rows;
+            right[r][c] = static_cast<std::uint8_t>(1 + (c < cols ? right[r][c + 1] : 0));
+            down[r][c] = static_cast<std::uint8_t>(1 + (lastRow ? 0 : down[r + 1][c]));
+            downRight[r][c] =
+                static_cast<std::uint8_t>(1 + (lastRow || c == cols ? 0 : downRight[r + 1][c + 1]));
+            downLeft[r][c] = static_cast<std::uint8_t>(1 + (lastRow || c == 1 ? 0 : downLeft[r + 1][c - 1]));
+        }
+    }
+}
+
+void Placement::CollectCandidates(std::int32_t n) {
+    loadOccupied();
+    computeRuns();
+    collectFromRuns(n);
+}
+
+std::array<bool, 4> Placement::triedDirections() const {
+    std::array<bool, 4> tryDirection{};
+    for (std::size_t d = 0; d < kDirections.size(); ++d)
+        tryDirection[d] = allowed(kDirections[d]);
+    return tryDirection;
+}
+
+void Placement::collectFromRuns(std::int32_t n) {
+    auto& candidates = m_vars.placementCandidates[n];
+    candidates.clear();
+    const int len = static_cast<int>(m_vars.words[n].size());
+    const auto tryDirection = triedDirections();
+    for (int r = 1; r <= m_vars.puzzleRows; ++r) {
+        for (int c = 1; c <= m_vars.puzzleCols; ++c) {
+            for (std::size_t d = 0; d < kDirections.size(); ++d) {
+                if (tryDirection[d] && m_run[d][r][c] >= len)
+                    candidates.push_back(
+                        {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]});
+            }
+        }
+    }
+}
+
+int Placement::countCandidates(int len, RowCounts& rowCounts) const {
+    const auto tryDirection = triedDirections();
+    const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
+    const int rows = m_vars.puzzleRows;
+    int count = 0;
+    if (len == 0) {
+        // Fits everywhere, also where the padding would not tell.
+        for (int r = 1; r <= rows; ++r)
+            count += rowCounts[r] = m_vars.puzzleCols * directions;
+        return count;
+    }
+    const auto threshold = static_cast<std::uint8_t>(std::min(len, 255));
+    for (int r = 1; r <= rows; ++r) {
+        int inRow = 0;
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            if (!tryDirection[d])
+                continue;
+            const auto& run = m_run[d][r];
+            std::uint8_t fits = 0;
+            for (int c = 0; c < kRowWidth; ++c)
+                fits += run[c] >= threshold ? 1 : 0;
+            inRow += fits;
+        }
+        rowCounts[r] = inRow;
+        count += inRow;
+    }
+    return count;
+}
+
+PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, int index) const {
+    // Candidates are numbered row by row, within a row column by column, within a cell by direction.
+    int r = 1;
+    while (index >= rowCounts[r])
+        index -= rowCounts[r++];
+    const auto tryDirection = triedDirections();
+    for (int c = 1;; ++c) {
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            if (tryDirection[d] && m_run[d][r][c] >= len && index-- == 0)
+                return {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]};
+        }
+    }
+}
+
+// Tells whether words n to wordCount could still all find room. Each word lies inside one run of
+// empty cells of an allowed direction that is at least as long as the word, so for every length L:
+// the words of length L or more cannot outnumber what those runs can hold side by side, nor have
+// more letters than there are cells on such runs. A search below a level that fails this can never
+// succeed, so skipping it changes no outcome.
+bool Placement::remainingCanFit(std::int32_t n) {
+    const auto& lengths = m_remainingLengths[n];
+    if (lengths.empty() || lengths.front() == 0)
+        return true;
+    if (lengths.front() > kMaxGridSize)
+        return false;
+
+    const int rows = m_vars.puzzleRows;
+    const int cols = m_vars.puzzleCols;
+    std::array<int, kMaxGridSize + 1> runsOfLength{};
+    Table longestRun{};
+    for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        if (!allowed(kDirections[d]))
+            continue;
+        const Step step = stepOf(kDirections[d]);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c) {
+                const int length = m_run[d][r][c];
+                if (length == 0)
+                    continue;
+                const int pr = r - step.dr;
+                const int pc = c - step.dc;
+                const bool starts = pr < 1 || pc < 1 || pc > cols || m_occupied[pr][pc];
+                if (!starts)
+                    continue;
+                ++runsOfLength[length];
+                for (int k = 0; k < length; ++k) {
+                    auto& cell = longestRun[r + k * step.dr][c + k * step.dc];
+                    cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
+                }
+            }
+        }
+    }
+
+    // cellsOnRunsOf[L]: cells lying on some run of length L or more.
+    std::array<int, kMaxGridSize + 2> cellsOnRunsOf{};
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            ++cellsOnRunsOf[longestRun[r][c]];
+    }
+    for (int length = kMaxGridSize - 1; length >= 0; --length)
+        cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
+
+    int words = 0;
+    int letters = 0;
+    for (const int len : lengths) {
+        if (len == 0)
+            break;
+        ++words;
+        letters += len;
+        if (letters > cellsOnRunsOf[len])
+            return false;
+        int room = 0;
+        for (int length = len; length <= kMaxGridSize && room < words; ++length)
+            room += runsOfLength[length] * (length / len);
+        if (room < words)
+            return false;
+    }
+    return true;
+}
+
+void Placement::charge(std::int64_t units) {
+    m_work += units;
+    if (m_work > m_budget)
+        m_aborted = true;
+}
+
+int Placement::drawCandidate(int count, std::vector<std::uint8_t>& tried) {
+    // Untried candidates are equally likely: draw again whenever the pick was tried already.
+    for (;;) {
+        const int i = Choice(m_random.Rnd(), count) - 1;
+        charge(kDrawCost);
+        if (!tried[i]) {
+            tried[i] = 1;
+            return i;
+        }
+        if (m_aborted)
+            return -1;
+    }
+}
+
+void Placement::PlaceFrom(std::int32_t n) {
+    m_work = 0;
+    m_aborted = false;
+    m_pruning = false;
+    m_firstLevel = n;
+    loadOccupied();
+    computeRuns();
+    const std::int32_t count = m_vars.wordCount;
+    for (std::int32_t first = n; first <= count + 1; ++first) {
+        auto& lengths = m_remainingLengths[first];
+        lengths.clear();
+        for (std::int32_t k = first; k <= count; ++k)
+            lengths.push_back(static_cast<int>(m_vars.words[k].size()));
+        std::sort(lengths.begin(), lengths.end(), std::greater<>());
+    }
+    placeFrom(n);
+    if (m_aborted)
+        placementState = kPlacementFailed;
+}
+
+void Placement::placeFrom(std::int32_t n) {
+    if (m_aborted)
+        return;
+    if (n > m_vars.wordCount) {
+        placementState = kPlacementDone;
+        return;
+    }
+    const QString& word = m_vars.words[n];
+    const int len = static_cast<int>(word.size());
+    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
+    const auto tryDirection = triedDirections();
+    const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
+
+    // Proving that the rest cannot fit costs about as much as counting candidates, so it is done
+    // at the start and then only once the search has had to back up.
+    if (n == m_firstLevel || m_pruning) {
+        charge(cells * (2 * directions + 2));
+        if (!remainingCanFit(n)) {
+            m_pruning = true;
+            if (n == 1)
+                placementState = kPlacementFailed;
+            return;
+        }
+    }
+
+    auto& rowCounts = m_rowCounts[n];
+    const int count = countCandidates(len, rowCounts);
+    charge(cells * directions);
+    if (count == 0) {
+        m_pruning = true;
+        if (n == 1)
+            placementState = kPlacementFailed;
+        return;
+    }
+
+    QString reversed = word;
+    std::reverse(reversed.begin(), reversed.end());
+    auto& tried = m_tried[n];
+    tried.assign(count, 0);
+    for (int pass = 0; pass < count; ++pass) {
+        if (placementState == kPlacementDone || m_aborted)
+            break;
+        const int i = drawCandidate(count, tried);
+        if (i < 0)
+            break;
+        const PlacementCandidate candidate = candidateAt(len, rowCounts, i);
+        const bool ownOrder = Choice(m_random.Rnd(), 2) == 1;
+        charge(kDrawCost + len);
+        WriteWord(ownOrder ? word : reversed, candidate.row, candidate.col, candidate.direction, false);
+        placeFrom(n + 1);
+        // A later word found no room: take this one off again and try its next candidate.
+        if (placementState == kPlacementUndecided) {
+            m_pruning = true;
+            WriteWord(word, candidate.row, candidate.col, candidate.direction, true);
+        }
+    }
+    if (n == 1 && placementState == kPlacementUndecided)
+        placementState = kPlacementFailed;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// Word placement: hides every word of the loaded list in an emptied grid, each on cells of its own,
+// by a randomized depth-first search that backs up when a later word finds no room.
+
+#include "shell/modAPI.h"
+#include "shell/modVars.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The values placementState takes.
+inline constexpr std::int16_t kPlacementUndecided = 0;
+inline constexpr std::int16_t kPlacementFailed = 1;
+inline constexpr std::int16_t kPlacementDone = 2;
+
+class Placement {
+public:
+    // Half a second to a second of searching on a current desktop machine, well before anyone
+    // would take the program for hung.
+    static constexpr std::int64_t kDefaultWorkBudget = 400'000'000;
+
+    Placement(modVars& vars, modAPI::RandomSource& random);
+
+    // 0 while undecided, 1 when the words could not all be placed, 2 when all of them are.
+    std::int16_t placementState = kPlacementUndecided;
+
+    // Empties the whole grid and the candidate table, and makes the state undecided.
+    void ClearPuzzle();
+
+    // Places words n to wordCount on the grid as it stands. From n = 1 the state ends up 1 or 2;
+    // a search that runs out of work budget is given up as 1, with its words taken off again.
+    void PlaceFrom(std::int32_t n);
+
+    // Appends the position to word n's candidates when a word of length len fits there on empty cells.
+    void AddCandidate(int row, int col, std::int32_t n, int len, Direction direction);
+
+    // Writes the text's characters into the cells from (row, col) along direction, or empties them.
+    void WriteWord(const QString& text, int row, int col, Direction direction, bool erase);
+
+    // Lists word n's candidates on the grid as it stands in placementCandidates, in the order
+    // AddCandidate finds them. The search itself counts and picks them straight from its run tables.
+    void CollectCandidates(std::int32_t n);
+
+    // How much searching one PlaceFrom may do before it gives up. Counted in steps of work
+    // (cells looked at, draws, letters written), so the same search stops at the same point anywhere.
+    void setWorkBudget(std::int64_t units) { m_budget = units; }
+    std::int64_t workDone() const { return m_work; }
+    bool budgetExhausted() const { return m_aborted; }
+
+private:
+    // Rows padded to 64 cells, all zero outside the puzzle, so a whole row can be counted at once.
+    static constexpr int kRowWidth = 64;
+    using Table = std::array<std::array<std::uint8_t, kRowWidth>, kMaxGridSize + 2>;
+
+    using RowCounts = std::array<int, kMaxGridSize + 1>;
+
+    void placeFrom(std::int32_t n);
+    void loadOccupied();
+    void computeRuns();
+    void setOccupied(int row, int col, bool occupied);
+    std::array<bool, 4> triedDirections() const;
+    void collectFromRuns(std::int32_t n);
+    int countCandidates(int len, RowCounts& rowCounts) const;
+    PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
+    bool remainingCanFit(std::int32_t n);
+    int drawCandidate(int count, std::vector<std::uint8_t>& tried);
+    bool allowed(Direction direction) const;
+    void charge(std::int64_t units);
+
+    modVars& m_vars;
+    modAPI::RandomSource& m_random;
+
+    // A copy of which cells hold a letter, and for each direction the number of empty cells in a
+    // row from each cell on: a word of length len fits at a start cell exactly when that is >= len.
+    Table m_occupied{};
+    std::array<Table, 4> m_run{};
+
+    // Word lengths of words n to wordCount, longest first, for each n.
+    std::array<std::vector<int>, kMaxWords + 2> m_remainingLengths;
+    // Per level: how many of its word's candidates each row holds, and which were tried.
+    std::array<RowCounts, kMaxWords + 2> m_rowCounts{};
+    std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
+
+    std::int64_t m_budget = kDefaultWorkBudget;
+    std::int64_t m_work = 0;
+    bool m_aborted = false;
+    bool m_pruning = false;
+    std::int32_t m_firstLevel = 1;
+};
