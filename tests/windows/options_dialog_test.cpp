@@ -1,4 +1,5 @@
 #include "generation/frmOptions.h"
+#include "play/frmSearch.h"
 #include "shell/SystemServices.h"
 #include "shell/WindowChain.h"
 #include "shell/frmChoose.h"
@@ -311,8 +312,10 @@ TEST_F(OptionsDialog, OkGeneratesAFullGrid) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(vars.hideWords && vars.allowHorizontal && vars.allowVertical && vars.allowDiagonal);
     EXPECT_EQ(chain.options(), nullptr);
-    // Until the board exists, the main menu comes back.
-    EXPECT_TRUE(menuShown());
+    // The board takes over; the main menu stays hidden.
+    ASSERT_NE(chain.search(), nullptr);
+    EXPECT_TRUE(chain.search()->isVisible());
+    EXPECT_FALSE(menuShown());
 
     EXPECT_EQ(emptyCells(), 50 * 50 - 12 * 15);
     for (int r = 1; r <= 12; ++r) {

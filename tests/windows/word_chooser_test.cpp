@@ -1,5 +1,7 @@
 #include "word_list_windows.h"
 
+#include "generation/frmOptions.h"
+
 #include <map>
 #include <random>
 
@@ -21,6 +23,16 @@ protected:
         settle();
     }
     bool chooserGone() { return chain.words() == nullptr; }
+
+    // The play path ends in the options dialog on the chosen list; Escape there goes back to the menu.
+    bool leaveOptions() {
+        frmOptions* options = chain.options();
+        if (!options || !options->isVisible() || menuShown())
+            return false;
+        QTest::keyClick(options, Qt::Key_Escape);
+        settle();
+        return chain.options() == nullptr && menuShown();
+    }
 
     void writeLists(std::initializer_list<const char*> names) {
         for (const char* name : names)
@@ -89,6 +101,7 @@ TEST_F(ChooserTest, EnterChoosesTheSelectedListByItsFullPath) {
     press(Qt::Key_Return);
     EXPECT_EQ(vars.wordListName, fake.path("pets.wds"));
     EXPECT_TRUE(chooserGone());
+    EXPECT_TRUE(leaveOptions());
     EXPECT_EQ(fake.random.count, 0);
 
     // On the edit path the last entry is an ordinary list, and the editor opens on it.
@@ -160,6 +173,7 @@ TEST_F(ChooserTest, RandomEntryPicksTheIntegerPartOfTheDrawTimesTheListCount) {
         EXPECT_EQ(vars.wordListName, fake.path(QString::fromLatin1(c.list) + ".wds"));
         EXPECT_EQ(fake.random.count, 1);
         EXPECT_TRUE(chooserGone());
+        EXPECT_TRUE(leaveOptions());
     }
 }
 
@@ -172,6 +186,7 @@ TEST_F(ChooserTest, RandomEntryWithOneListAlwaysGivesThatList) {
         press(Qt::Key_End);
         press(Qt::Key_Return);
         EXPECT_EQ(vars.wordListName, fake.path("pets.wds"));
+        EXPECT_TRUE(leaveOptions());
     }
 }
 
@@ -188,6 +203,7 @@ TEST_F(ChooserTest, RandomEntrySpreadsEvenlyOverTheListsAndNeverGivesAnythingEls
         press(Qt::Key_End);
         press(Qt::Key_Return);
         ++picks[vars.wordListName];
+        ASSERT_TRUE(leaveOptions());
     }
     ASSERT_EQ(picks.size(), 3u);
     for (const char* list : {"ant", "bee", "cat"}) {
@@ -282,6 +298,7 @@ TEST_F(ChooserTest, AListWhoseFileNameHoldsAHyphenIsChosenAndDeletedAsItself) {
     press(Qt::Key_Down);
     press(Qt::Key_Return);
     EXPECT_EQ(vars.wordListName, fake.path("big-cats.wds"));
+    EXPECT_TRUE(leaveOptions());
 
     open(EditExistingWordList);
     press(Qt::Key_Down);
