@@ -154,6 +154,10 @@ def main():
     game = subprocess.Popen([os.path.join(GAME_DIR, "lexomir")], cwd="/", env=env)
     try:
         run_session()
+        try:
+            game.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            failures.append("the game did not end after Escape in the main menu")
     finally:
         if game.poll() is None:
             game.kill()
@@ -171,6 +175,10 @@ def run_session():
     expect_focus("Lexomir - Select Option", "Count Word Lists")
 
     create_and_delete_a_list()
+    play_a_puzzle()
+
+    # Escape in the main menu ends the game at once.
+    keys("Escape")
 
 
 def create_and_delete_a_list():
@@ -208,6 +216,121 @@ def create_and_delete_a_list():
     expect_focus("Lexomir - Select Option", "Edit Existing Word List")
     if os.path.exists(os.path.join(GAME_DIR, "night.wds")):
         failures.append("night.wds was not deleted")
+
+
+def cell_position(name):
+    """(row, column) from a cell's spoken text such as "h, row 2, column 3"."""
+    parts = [part.strip() for part in name.split(",")]
+    row = int(parts[-2].split()[-1])
+    col = int(parts[-1].split()[-1])
+    return row, col
+
+
+def focused_cell():
+    _, acc = focused()
+    if acc is None or "row" not in (acc.name or ""):
+        return None
+    return acc
+
+
+def read_grid(table_acc):
+    table = table_acc.queryTable()
+    grid = {}
+    for r in range(table.nRows):
+        for c in range(table.nColumns):
+            cell = table.getAccessibleAt(r, c)
+            if cell is not None and "row" in (cell.name or ""):
+                row, col = cell_position(cell.name)
+                grid[(row, col)] = cell.name.split(",")[0].strip()
+    return grid
+
+
+def locate(grid, word):
+    directions = [(0, 1), (1, 0), (1, 1), (1, -1), (0, -1), (-1, 0), (-1, -1), (-1, 1)]
+    for (row, col) in sorted(grid):
+        for dr, dc in directions:
+            cells = [(row + k * dr, col + k * dc) for k in range(len(word))]
+            if all(grid.get(cell) == letter for cell, letter in zip(cells, word)):
+                return cells[0], cells[-1]
+    return None
+
+
+def walk_to(target):
+    """Moves the cursor with the arrow keys, listening to each cell it reaches."""
+    for _ in range(200):
+        cell = wait_for("a focused letter cell", focused_cell)
+        row, col = cell_position(cell.name)
+        if (row, col) == target:
+            return
+        key = "Down" if row < target[0] else "Up" if row > target[0] else "Right" if col < target[1] else "Left"
+        before = cell.name
+        keys(key)
+        wait_for(f"the cursor to leave {before!r}", lambda: (focused_cell() or cell).name != before)
+    failures.append(f"could not reach {target}")
+
+
+def play_a_puzzle():
+    # Play a Puzzle: the first list, the options as they come, OK.
+    keys("Up", "Up", "Return")
+    expect_focus("Lexomir - Select Word List", "animals - 15 words")
+    keys("Return")
+    expect_focus("Lexomir - Set Options", "Rows of letters (20)...")
+    keys("Return")
+    expect_message("How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, "
+                   "and maximum is 50", "Rows")
+    keys("BackSpace")
+    type_text("18")
+    keys("Return")
+    expect_focus("Lexomir - Set Options", "Rows of letters (18)...")
+    keys("alt+o")
+
+    # The board opens with the cursor on the first letter.
+    first = expect_focus("Lexomir", None, "the board with the focus on a letter")
+    cell = wait_for("the cursor on row 1, column 1", lambda: (focused_cell() and
+                    cell_position(focused_cell().name) == (1, 1)) and focused_cell())
+    log(f"ok   first cell {cell.name!r}")
+    keys("Right")
+    wait_for("row 1, column 2 after Right", lambda: focused_cell() and cell_position(focused_cell().name) == (1, 2))
+    keys("Up")
+    wait_for("the cursor still on row 1 after Up", lambda: focused_cell() and cell_position(focused_cell().name) == (1, 2))
+
+    # The words to find, read from the list window.
+    keys("ctrl+w")
+    expect_focus("Word List - Words Remaining", "elephant")
+    window, _ = focused()
+    words = [acc.name for acc in walk(window) if acc.getRoleName() == "list item"]
+    keys("Return")
+    expect_focus("Lexomir", None, "the board again after the list")
+
+    keys("ctrl+t")
+    expect_message("You have as much time as necessary to complete this puzzle.")
+    keys("Return")
+
+    # Find one word the way a player does: read the letters, walk to its ends, mark both.
+    _, table = focused()
+    while table is not None and table.getRoleName() != "table":
+        table = table.parent
+    grid = read_grid(table)
+    if len(grid) != 18 * 20:
+        failures.append(f"the grid shows {len(grid)} letters, not 18 x 20")
+    word = words[-1]
+    ends = locate(grid, word)
+    if ends is None:
+        failures.append(f"{word!r} is not in the grid read through the screen reader")
+        return
+    walk_to(ends[0])
+    keys("space")
+    walk_to(ends[1])
+    keys("space")
+    expect_message(f"Correct! You found the word {word}!")
+    keys("Return")
+
+    # Leaving the puzzle asks first; Yes brings the main menu back as it was.
+    expect_focus("Lexomir", None, "the board after the find")
+    keys("Escape")
+    expect_message("Really exit this word search?", "Confirmation")
+    keys("Return")
+    expect_focus("Lexomir - Select Option", "Play a Puzzle")
 
 
 if __name__ == "__main__":
