@@ -11,6 +11,10 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kTooBig = QStringLiteral("The puzzle you have chosen is too big for these credentials. Please "
@@ -20,10 +24,10 @@ const QString kNoDirection = QStringLiteral(
 const QString kUnreadable = QStringLiteral("The word list could not be read.");
 const QString kCut = QStringLiteral("Only the first 50 words of this list are used.");
 
-void place(QWidget* control, int left, int top) {
-    control->setGeometry(WindowChain::twips(left), WindowChain::twips(top), WindowChain::twips(1215),
-                         WindowChain::twips(495));
-}
+constexpr int kControlWidth = 1215;
+constexpr int kControlHeight = 495;
+constexpr int kClientWidth = 4680;
+constexpr int kClientHeight = 3090;
 
 QString withoutAccessKey(QString caption) {
     return caption.remove(QLatin1Char('&'));
@@ -43,15 +47,19 @@ frmOptions::frmOptions(WindowChain& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Lexomir - Set Options"));
-    setFixedSize(WindowChain::twips(4680), WindowChain::twips(3090));
+    // Left and top of each control in twips; placed once every control exists.
+    std::vector<std::pair<QWidget*, QPoint>> layout;
+    const auto place = [&layout](QWidget* control, int left, int top) {
+        layout.push_back({control, {left, top}});
+    };
 
-    auto button = [this](const char* name, int left, int top) {
+    auto button = [this, &place](const char* name, int left, int top) {
         auto* control = new QPushButton(this);
         control->setObjectName(QLatin1String(name));
         place(control, left, top);
         return control;
     };
-    auto checkBox = [this](const char* name, const QString& caption, bool ticked, int left, int top) {
+    auto checkBox = [this, &place](const char* name, const QString& caption, bool ticked, int left, int top) {
         auto* control = new QCheckBox(caption, this);
         control->setObjectName(QLatin1String(name));
         control->setAccessibleName(withoutAccessKey(caption));
@@ -74,6 +82,28 @@ frmOptions::frmOptions(WindowChain& chain)
     cmdCancel = button("cmdCancel", 3360, 2520);
     cmdCancel->setText(QStringLiteral("&Cancel"));
     cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+
+    // The layout was drawn for a small system font. With a larger one it grows in proportion,
+    // so that the longest captions the buttons can get are read in full.
+    cmdRows->setText(QStringLiteral("&Rows of letters (50)..."));
+    cmdCols->setText(QStringLiteral("&Columns of letters (50)..."));
+    cmdTimeLimit->setText(QStringLiteral("&Time Limit (60)..."));
+    int widest = WindowChain::twips(kControlWidth);
+    int tallest = WindowChain::twips(kControlHeight);
+    for (const auto& [control, position] : layout) {
+        widest = std::max(widest, control->sizeHint().width());
+        tallest = std::max(tallest, control->sizeHint().height());
+    }
+    const double scaleX = static_cast<double>(widest) / WindowChain::twips(kControlWidth);
+    const double scaleY = static_cast<double>(tallest) / WindowChain::twips(kControlHeight);
+    const auto scaled = [](int twips, double scale) {
+        return static_cast<int>(WindowChain::twips(twips) * scale + 0.5);
+    };
+    for (const auto& [control, position] : layout) {
+        control->setGeometry(scaled(position.x(), scaleX), scaled(position.y(), scaleY),
+                             scaled(kControlWidth, scaleX), scaled(kControlHeight, scaleY));
+    }
+    setFixedSize(scaled(kClientWidth, scaleX), scaled(kClientHeight, scaleY));
 
     QWidget* order[] = {cmdRows,     cmdCols, cmdTimeLimit, chkHorizontal, chkVertical,
                         chkDiagonal, chkHide, cmdOK,        cmdCancel};

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 // Readable QStrings in failure messages.
@@ -96,12 +98,19 @@ public:
 
 // Opening shows the defaults: 20 rows, 20 columns, no time limit, horizontal and vertical ticked,
 // the focus on the first control, every control where it belongs and with a name to be read out.
+// The layout keeps the proportions of its twips design, grown as a whole where the captions need it.
 TEST_F(OptionsDialog, OpensWithDefaultsLaidOutInTwips) {
     frmOptions* dialog = open({"cat", "dog"});
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Lexomir - Set Options");
-    EXPECT_EQ(dialog->size(), QSize(WindowChain::twips(4680), WindowChain::twips(3090)));
+    const double scaleX = dialog->width() / double(WindowChain::twips(4680));
+    const double scaleY = dialog->height() / double(WindowChain::twips(3090));
+    EXPECT_GE(scaleX, 1.0);
+    EXPECT_GE(scaleY, 1.0);
+    const auto near = [](int actual, int twips, double scale) {
+        return std::abs(actual - WindowChain::twips(twips) * scale) <= 1.0;
+    };
     EXPECT_EQ(QApplication::focusWidget(), button("cmdRows"));
     EXPECT_EQ(vars.puzzleRows, 20);
     EXPECT_EQ(vars.puzzleCols, 20);
@@ -128,9 +137,12 @@ TEST_F(OptionsDialog, OpensWithDefaultsLaidOutInTwips) {
         auto* widget = child<QAbstractButton>(control.name);
         ASSERT_NE(widget, nullptr) << control.name;
         EXPECT_EQ(widget->text(), control.caption);
-        EXPECT_EQ(widget->geometry(), QRect(WindowChain::twips(control.left), WindowChain::twips(control.top),
-                                            WindowChain::twips(1215), WindowChain::twips(495)))
+        const QRect rect = widget->geometry();
+        EXPECT_TRUE(near(rect.x(), control.left, scaleX) && near(rect.y(), control.top, scaleY) &&
+                    near(rect.width(), 1215, scaleX) && near(rect.height(), 495, scaleY))
             << control.name;
+        // Every caption can be read in full, the longest numbers included.
+        EXPECT_GE(rect.width(), widget->sizeHint().width()) << control.name;
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.name;
         EXPECT_NE(widget->focusPolicy(), Qt::NoFocus) << control.name;
     }
