@@ -34,8 +34,13 @@ frmList::frmList(WindowChain& chain)
 
 void frmList::changeEvent(QEvent* event) {
     // A screen reader names the list after what the opener asks for.
-    if (event->type() == QEvent::WindowTitleChange && lstList)
+    if (event->type() == QEvent::WindowTitleChange && lstList) {
         lstList->setAccessibleName(windowTitle());
+        // Wide enough for the title bar to show the whole caption.
+        const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+        if (width() < titleWidth)
+            resize(titleWidth, height());
+    }
     QDialog::changeEvent(event);
 }
 
