@@ -269,6 +269,77 @@ def walk_to(target):
     failures.append(f"could not reach {target}")
 
 
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True).stdout
+
+
+def print_to(pdf):
+    """Picks the PDF printer's output file in the print dialog and prints."""
+    expect_focus("Print", None, "the print dialog")
+    output = wait_for("the print dialog's output file box", lambda: next(
+        (acc for acc in walk(focused()[0]) if acc.getRoleName() == "text" and acc.name == "Output file:"), None))
+    output.queryComponent().grabFocus()
+    keys("ctrl+a")
+    type_text(pdf)
+    keys("Return")
+
+
+def save_print_and_braille():
+    # Save: the file dialog takes a typed path; Yes puts the word list in a file of its own.
+    saved = os.path.join(GAME_DIR, "animals.txt")
+    keys("ctrl+s")
+    expect_focus("Save As", None, "the save dialog")
+    keys("ctrl+a")
+    type_text(saved)
+    keys("Return")
+    expect_message("Store word list in separate file? Choose yes to store word list in a different file, or no "
+                   "to store the word list along with the puzzle in the same file.", "Question")
+    keys("Return")
+    expect_focus("Lexomir", None, "the board after saving")
+    puzzle_file = os.path.join(GAME_DIR, "animals-puzzle.txt")
+    if not (os.path.exists(saved) and os.path.exists(puzzle_file)):
+        failures.append("saving did not write animals.txt and animals-puzzle.txt")
+    elif not open(puzzle_file, "rb").read().startswith(b"***Lexomir Puzzle:\r\n\r\n"):
+        failures.append("animals-puzzle.txt does not start with its header")
+    else:
+        log("ok   saved animals.txt and animals-puzzle.txt")
+
+    # Print to a PDF file: the print dialog offers it when there is no printer.
+    pdf = os.path.join(GAME_DIR, "puzzle.pdf")
+    keys("ctrl+p")
+    print_to(pdf)
+    expect_focus("Select Font Size for Printing", "12 point")
+    keys("Return")
+    expect_message("Do you want to print a solution page as well? The solution page specifies where in the "
+                   "puzzle the words can be found.", "Solution?")
+    keys("Return")
+    expect_focus("Lexomir", None, "the board after printing")
+    text = wait_for("the printed PDF", lambda: os.path.exists(pdf) and pdf_text(pdf))
+    for expected in ("Word List", "Puzzle", "Puzzle Solution", " is at row "):
+        if expected not in text:
+            failures.append(f"the printed PDF lacks {expected!r}")
+    log("ok   printed puzzle.pdf with its solution page")
+
+    # Braille: the two page questions answered with Enter, then the same print dialog.
+    os.remove(pdf)
+    keys("ctrl+b")
+    expect_message("How many lines on your braille page? If you are unsure, try the default by pressing enter",
+                   "Lines Per Page")
+    keys("Return")
+    expect_message("What is your braille line length? If you are unsure, try the default by pressing enter",
+                   "Line Length")
+    keys("Return")
+    print_to(pdf)
+    expect_message("Do you want to print a solution page as well? The solution page specifies where in the "
+                   "puzzle the words can be found.", "Solution?")
+    keys("Tab", "Return")
+    expect_focus("Lexomir", None, "the board after brailling")
+    text = wait_for("the brailled PDF", lambda: os.path.exists(pdf) and pdf_text(pdf))
+    if "Word List" not in text or "Puzzle Solution" in text:
+        failures.append("the brailled PDF is not the puzzle without its solution")
+    log("ok   brailled puzzle.pdf without a solution page")
+
+
 def play_a_puzzle():
     # Play a Puzzle: the first list, the options as they come, OK.
     keys("Up", "Up", "Return")
@@ -325,8 +396,11 @@ def play_a_puzzle():
     expect_message(f"Correct! You found the word {word}!")
     keys("Return")
 
-    # Leaving the puzzle asks first; Yes brings the main menu back as it was.
     expect_focus("Lexomir", None, "the board after the find")
+    save_print_and_braille()
+
+    # Leaving the puzzle asks first; Yes brings the main menu back as it was.
+    expect_focus("Lexomir", None, "the board after the output commands")
     keys("Escape")
     expect_message("Really exit this word search?", "Confirmation")
     keys("Return")
