@@ -1,0 +1,153 @@
+#pragma once
+
+// A player at the keyboard: keys go to whatever has the focus, as they do when someone types,
+// and what the player can see is the set of windows on the screen.
+
+#include "shell/modVars.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QList>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+// The control that has the keyboard focus. A window just shown gets it once the system has made
+// the window the active one, so the player waits a moment for that, as anyone would.
+inline QWidget* KeyboardFocus() {
+    if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000))
+        return nullptr;
+    return QApplication::focusWidget();
+}
+
+// A key typed into the control that has the keyboard focus; false when nothing has it.
+inline bool PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = KeyboardFocus();
+    if (!target)
+        return false;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    return true;
+}
+
+// Text typed character by character into the control that has the focus.
+inline bool TypeText(const QString& text) {
+    QWidget* target = KeyboardFocus();
+    if (!target)
+        return false;
+    QTest::keyClicks(target, text);
+    return true;
+}
+
+// Every window of the program on the screen, whatever kind it is.
+inline QList<QWidget*> ShownWindows() {
+    QList<QWidget*> shown;
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible())
+            shown << window;
+    }
+    return shown;
+}
+
+// Windows that closed are gone once their deferred deletion has run, as in the event loop.
+inline void SettleWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The access key a caption marks with "&", or 0 when it has none.
+inline int AccessKeyOf(const QString& caption) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    return key.isEmpty() ? 0 : key[0].key();
+}
+
+struct GridCell {
+    int row = 0;
+    int col = 0;
+    friend bool operator==(const GridCell&, const GridCell&) = default;
+};
+
+// Where a word lies in the grid: the cells of its first and its last letter.
+struct WordInGrid {
+    GridCell first;
+    GridCell last;
+};
+
+// Looks for a word along the lines the puzzle's options allow, in either reading order, the way a
+// sighted player would before marking it.
+inline std::optional<WordInGrid> FindInGrid(const modVars& vars, const QString& word) {
+    struct Step {
+        int dr;
+        int dc;
+        bool allowed;
+    };
+    const Step steps[] = {
+        {0, 1, vars.allowHorizontal}, {0, -1, vars.allowHorizontal}, {1, 0, vars.allowVertical},
+        {-1, 0, vars.allowVertical},  {1, 1, vars.allowDiagonal},    {-1, -1, vars.allowDiagonal},
+        {1, -1, vars.allowDiagonal},  {-1, 1, vars.allowDiagonal},
+    };
+    const int length = static_cast<int>(word.size());
+    if (length == 0)
+        return std::nullopt;
+    for (int r = 1; r <= vars.puzzleRows; ++r) {
+        for (int c = 1; c <= vars.puzzleCols; ++c) {
+            for (const Step& step : steps) {
+                if (!step.allowed)
+                    continue;
+                const int lastRow = r + step.dr * (length - 1);
+                const int lastCol = c + step.dc * (length - 1);
+                if (lastRow < 1 || lastRow > vars.puzzleRows || lastCol < 1 || lastCol > vars.puzzleCols)
+                    continue;
+                bool matches = true;
+                for (int k = 0; k < length && matches; ++k)
+                    matches = vars.grid[r + step.dr * k][c + step.dc * k] == word.mid(k, 1);
+                if (matches)
+                    return WordInGrid{{r, c}, {lastRow, lastCol}};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The arrow keys that take the cursor from one cell to another: rows first, then columns.
+inline QList<Qt::Key> ArrowsBetween(GridCell from, GridCell to) {
+    QList<Qt::Key> keys;
+    for (int r = from.row; r < to.row; ++r)
+        keys << Qt::Key_Down;
+    for (int r = from.row; r > to.row; --r)
+        keys << Qt::Key_Up;
+    for (int c = from.col; c < to.col; ++c)
+        keys << Qt::Key_Right;
+    for (int c = from.col; c > to.col; --c)
+        keys << Qt::Key_Left;
+    return keys;
+}
+
+// Acts in the next modal window once the system has made it the active one, for windows that
+// run their own event loop (exec) while the code that opened them waits.
+class WhenModalOpens {
+public:
+    explicit WhenModalOpens(std::function<void(QWidget*)> act) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, act = std::move(act)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            m_timer.stop();
+            ++m_times;
+            act(modal);
+        });
+        m_timer.start();
+    }
+    ~WhenModalOpens() { m_timer.stop(); }
+    WhenModalOpens(const WhenModalOpens&) = delete;
+    WhenModalOpens& operator=(const WhenModalOpens&) = delete;
+
+    int times() const { return m_times; }
+
+private:
+    QTimer m_timer;
+    int m_times = 0;
+};
