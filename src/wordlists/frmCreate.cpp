@@ -2,6 +2,7 @@
 
 #include "shell/WindowChain.h"
 #include "wordlists/WordListFiles.h"
+#include "wordlists/frmListEntries.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -147,12 +148,7 @@ void frmCreate::cmdRemove_Click() {
             QStringLiteral("Your word list is empty. There is nothing to remove."));
         return;
     }
-    delete lstWords->takeItem(k);
-    const int remaining = lstWords->count();
-    if (k < remaining)
-        lstWords->setCurrentRow(k);
-    else if (remaining > 0)
-        lstWords->setCurrentRow(remaining - 1);
+    RemoveEntryAndSelectNext(lstWords, k);
 }
 
 void frmCreate::cmdSave_Click() {

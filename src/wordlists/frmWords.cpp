@@ -2,6 +2,7 @@
 
 #include "shell/WindowChain.h"
 #include "wordlists/WordListFiles.h"
+#include "wordlists/frmListEntries.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -157,12 +158,7 @@ bool frmWords::lstWords_KeyDown(int keyCode) {
         platform.dialogs.Message(QStringLiteral("The word list could not be deleted."));
         return true;
     }
-    delete lstWords->takeItem(k);
-    const int remaining = lstWords->count();
-    if (k < remaining)
-        lstWords->setCurrentRow(k);
-    else if (remaining > 0)
-        lstWords->setCurrentRow(remaining - 1);
+    RemoveEntryAndSelectNext(lstWords, k);
     platform.dialogs.Message(QStringLiteral("The word list was deleted."));
     return true;
 }

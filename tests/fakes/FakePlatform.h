@@ -91,6 +91,17 @@ public:
             result << path.section(QLatin1Char('/'), -1);
         return result;
     }
+    // The cue sounds played, without the letters heard on the way.
+    QStringList cues() const {
+        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
+                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
+        QStringList result;
+        for (const QString& name : names()) {
+            if (kCues.contains(name))
+                result << name;
+        }
+        return result;
+    }
     QStringList played;
 };
 

@@ -109,18 +109,6 @@ protected:
         press(Qt::Key_Space);
     }
 
-    // The cue sounds played, without the letters heard on the way.
-    QStringList cues() const {
-        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
-                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
-        QStringList result;
-        for (const QString& name : fake.sound.names()) {
-            if (kCues.contains(name))
-                result << name;
-        }
-        return result;
-    }
-
     FakePlatform fake;
     modVars vars;
     QStringList letters = kLetters;
@@ -227,7 +215,7 @@ TEST_P(BoardDirectionTest, FindsTheWord) {
     open({word, QStringLiteral("ZZ")});
     markLine(line.first, line.second);
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(word)});
-    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+    EXPECT_EQ(fake.sound.cues(), QStringList{QStringLiteral("mark.wav")});
 }
 
 INSTANTIATE_TEST_SUITE_P(EightDirections, BoardDirectionTest,
@@ -270,7 +258,7 @@ TEST_F(BoardTest, SameCellAndOutOfLineMarksAreRefused) {
                            "selections are allowed.")}));
     EXPECT_EQ(fake.dialogs.messages.front().title, QStringLiteral("Lexomir"));
     // Each refused pair started again from a first mark: the mark cue twice, no buzzer.
-    EXPECT_EQ(cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav")}));
+    EXPECT_EQ(fake.sound.cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav")}));
     markLine({1, 2}, {1, 4});
     EXPECT_EQ(fake.dialogs.lastMessage(), Found(QStringLiteral("BCD")));
 }
@@ -280,13 +268,13 @@ TEST_F(BoardTest, MissesSoundTheBuzzer) {
     open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
     markLine({1, 1}, {1, 5});
     EXPECT_TRUE(fake.dialogs.messages.empty());
-    EXPECT_EQ(cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("wrong.wav")}));
+    EXPECT_EQ(fake.sound.cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("wrong.wav")}));
 
     markLine({1, 2}, {1, 4});
     markLine({1, 4}, {1, 2});
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(QStringLiteral("BCD"))});
-    EXPECT_EQ(cues().mid(2), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav"),
-                                          QStringLiteral("wrong.wav")}));
+    EXPECT_EQ(fake.sound.cues().mid(2), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav"),
+                                                     QStringLiteral("wrong.wav")}));
 }
 
 // A word listed twice is found twice by one selection; only the other words are left to find.
@@ -322,13 +310,15 @@ TEST_P(BoardLastFindTest, CheersAndSaysSo) {
     fake.clock.now += game.elapsed; // the tick counter wraps on the way
 
     QStringList heardAtMessage;
-    fake.dialogs.onMessage = [&](const ShownMessage&) { heardAtMessage << cues().join(QLatin1Char(' ')); };
+    fake.dialogs.onMessage = [&](const ShownMessage&) {
+        heardAtMessage << fake.sound.cues().join(QLatin1Char(' '));
+    };
     markLine({1, 2}, {1, 4});
     EXPECT_EQ(fake.dialogs.messageTexts().mid(1), (QStringList{Found(QStringLiteral("BCD")), kAllFound}));
     const QString cheer = QString::fromLatin1(game.cheer);
     EXPECT_EQ(heardAtMessage, (QStringList{QStringLiteral("mark.wav mark.wav"),
                                            QStringLiteral("mark.wav mark.wav ") + cheer}));
-    EXPECT_EQ(cues().last(), cheer);
+    EXPECT_EQ(fake.sound.cues().last(), cheer);
 
     // The puzzle is complete: a valid selection is silent, a first mark still clicks, a refused one still
     // says why.
@@ -336,7 +326,7 @@ TEST_P(BoardLastFindTest, CheersAndSaysSo) {
     fake.dialogs.messages.clear();
     fake.sound.played.clear();
     markLine({1, 2}, {1, 4});
-    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+    EXPECT_EQ(fake.sound.cues(), QStringList{QStringLiteral("mark.wav")});
     EXPECT_TRUE(fake.dialogs.messages.empty());
     markLine({1, 1}, {2, 3});
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
@@ -396,7 +386,7 @@ TEST_F(BoardTest, LeavingBringsTheMainMenuBack) {
     fake.sound.played.clear();
     open({QStringLiteral("BCD")});
     press(Qt::Key_Space);
-    EXPECT_EQ(cues(), QStringList{QStringLiteral("mark.wav")});
+    EXPECT_EQ(fake.sound.cues(), QStringList{QStringLiteral("mark.wav")});
     EXPECT_EQ(fake.dialogs.messages.size(), 2u);
 }
 

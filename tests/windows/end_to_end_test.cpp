@@ -183,18 +183,6 @@ public:
         }
     }
 
-    // The cue sounds heard so far, without the letters.
-    QStringList cues() const {
-        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
-                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
-        QStringList result;
-        for (const QString& name : fake.sound.names()) {
-            if (kCues.contains(name))
-                result << name;
-        }
-        return result;
-    }
-
     QByteArray bytesOf(const QString& path) const {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -301,14 +289,16 @@ TEST_F(EndToEnd, PlayAPuzzleFromChoosingAListToLeavingTheBoard) {
 
     // Every word found well within the minute: the cheer for finishing in time.
     QStringList cuesAtMessages;
-    fake.dialogs.onMessage = [&](const ShownMessage&) { cuesAtMessages << cues().join(QLatin1Char(' ')); };
+    fake.dialogs.onMessage = [&](const ShownMessage&) {
+        cuesAtMessages << fake.sound.cues().join(QLatin1Char(' '));
+    };
     findEveryWord([this] { fake.clock.now += 15500; });
     fake.dialogs.onMessage = nullptr;
     ASSERT_GE(cuesAtMessages.size(), 2);
     EXPECT_FALSE(cuesAtMessages[cuesAtMessages.size() - 2].contains(QStringLiteral("cheer")));
     EXPECT_TRUE(cuesAtMessages.last().endsWith(QStringLiteral("cheer1.wav")));
-    EXPECT_EQ(cues().last(), QStringLiteral("cheer1.wav"));
-    EXPECT_EQ(cues().count(QStringLiteral("wrong.wav")), 0);
+    EXPECT_EQ(fake.sound.cues().last(), QStringLiteral("cheer1.wav"));
+    EXPECT_EQ(fake.sound.cues().count(QStringLiteral("wrong.wav")), 0);
     EXPECT_EQ(fake.dialogs.lastMessage(), kAllFound);
 
     press(Qt::Key_W, Qt::ControlModifier);
@@ -442,8 +432,8 @@ TEST_F(EndToEnd, PlayARandomListWithAccessKeysAndFinishOverTime) {
     EXPECT_EQ(fake.sound.played, QStringList{letterPath({1, 1})});
 
     findEveryWord([this] { fake.clock.now += 120001; });
-    EXPECT_EQ(cues().last(), QStringLiteral("cheer2.wav"));
-    EXPECT_FALSE(cues().contains(QStringLiteral("cheer1.wav")));
+    EXPECT_EQ(fake.sound.cues().last(), QStringLiteral("cheer2.wav"));
+    EXPECT_FALSE(fake.sound.cues().contains(QStringLiteral("cheer1.wav")));
     EXPECT_EQ(fake.dialogs.lastMessage(), kAllFound);
     press(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(fake.dialogs.lastMessage(),
