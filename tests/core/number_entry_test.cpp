@@ -4,31 +4,29 @@
 
 #include <cmath>
 
-TEST(NumberEntry, ReadsTheNumberAtTheStartOfTheAnswer)
-{
+TEST(NumberEntry, ReadsTheNumberAtTheStartOfTheAnswer) {
     // Blanks, then an optional sign, digits and one point, up to the first character that cannot go on.
     struct Case {
         const char* answer;
         double value;
     };
     const Case cases[] = {
-        {"20", 20},     {"  7", 7},       {"4.6", 4.6},  {"12abc", 12}, {"abc", 0},   {"", 0},
-        {"-3", -3},     {"+8", 8},        {"1.2.3", 1.2}, {".5", 0.5},  {"-", 0},     {"1 2", 1},
-        {"\t9", 9},     {"3e5", 3},       {"0x10", 0},
+        {"20", 20}, {"  7", 7}, {"4.6", 4.6}, {"12abc", 12},  {"abc", 0},
+        {"", 0},    {"-3", -3}, {"+8", 8},    {"1.2.3", 1.2}, {".5", 0.5},
+        {"-", 0},   {"1 2", 1}, {"\t9", 9},   {"3e5", 3},     {"0x10", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(LeadingNumber(QString::fromLatin1(c.answer)), c.value) << c.answer;
 }
 
-TEST(NumberEntry, RoundsHalvesToTheEvenNeighbour)
-{
-    const double cases[][2] = {{4.5, 4}, {4.6, 5}, {50.5, 50}, {12.5, 12}, {13.5, 14}, {2.5, 2}, {-2.5, -2}, {0.4, 0}};
+TEST(NumberEntry, RoundsHalvesToTheEvenNeighbour) {
+    const double cases[][2] = {{4.5, 4},   {4.6, 5}, {50.5, 50}, {12.5, 12},
+                               {13.5, 14}, {2.5, 2}, {-2.5, -2}, {0.4, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(RoundHalfEven(c[0]), c[1]) << c[0];
 }
 
-TEST(NumberEntry, AcceptsOnlyWholeNumbersInRangeAfterRounding)
-{
+TEST(NumberEntry, AcceptsOnlyWholeNumbersInRangeAfterRounding) {
     EXPECT_EQ(WholeNumberInRange("4.6", 5, 50), 5);
     EXPECT_EQ(WholeNumberInRange("4.5", 5, 50), std::nullopt);
     EXPECT_EQ(WholeNumberInRange("50.5", 5, 50), 50);

@@ -18,14 +18,12 @@ namespace {
 
 class WordListFolder : public ::testing::Test {
 protected:
-    void write(const QString& name, const QByteArray& bytes)
-    {
+    void write(const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    QByteArray bytesOf(const QString& name)
-    {
+    QByteArray bytesOf(const QString& name) {
         QFile file(dir.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -38,16 +36,14 @@ protected:
 
 } // namespace
 
-TEST_F(WordListFolder, WritesEveryWordFollowedByCrLf)
-{
+TEST_F(WordListFolder, WritesEveryWordFollowedByCrLf) {
     // The list pets with cat and dog is exactly these ten bytes.
     ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"cat", "dog"}));
     EXPECT_EQ(bytesOf("pets.wds"), QByteArray::fromHex("6361740D0A646F670D0A"));
     EXPECT_EQ(WordListPath(folder.path(), "pets"), path("pets.wds"));
 }
 
-TEST_F(WordListFolder, ReadersAgreeOnTheEdgeFiles)
-{
+TEST_F(WordListFolder, ReadersAgreeOnTheEdgeFiles) {
     // Each file is read by lines and counted; the line readers never trim, skip or keep a CR.
     struct Case {
         const char* name;
@@ -74,8 +70,7 @@ TEST_F(WordListFolder, ReadersAgreeOnTheEdgeFiles)
     }
 }
 
-TEST_F(WordListFolder, FieldsSplitAtCommasAndDropQuotes)
-{
+TEST_F(WordListFolder, FieldsSplitAtCommasAndDropQuotes) {
     // Reading by fields is what a comma-separated reader gives, unlike the line readers.
     struct Case {
         const char* name;
@@ -97,8 +92,7 @@ TEST_F(WordListFolder, FieldsSplitAtCommasAndDropQuotes)
     }
 }
 
-TEST_F(WordListFolder, ListsOnlyWdsFilesIgnoringCaseInNameAndOrder)
-{
+TEST_F(WordListFolder, ListsOnlyWdsFilesIgnoringCaseInNameAndOrder) {
     write("zoo.wds", "lion\r\n");
     write("PETS.WDS", "cat\r\n");
     write("birds.wds", "");
@@ -112,14 +106,12 @@ TEST_F(WordListFolder, ListsOnlyWdsFilesIgnoringCaseInNameAndOrder)
     EXPECT_EQ(CountWords(folder.path(), "birds.wds"), 0);
 }
 
-TEST_F(WordListFolder, AnEmptyOrMissingFolderHasNoLists)
-{
+TEST_F(WordListFolder, AnEmptyOrMissingFolderHasNoLists) {
     EXPECT_TRUE(ListWordLists(folder.path()).isEmpty());
     EXPECT_TRUE(ListWordLists(path("missing")).isEmpty());
 }
 
-TEST_F(WordListFolder, ReadsUtf8OnlyWhenTheBytesAreUtf8)
-{
+TEST_F(WordListFolder, ReadsUtf8OnlyWhenTheBytesAreUtf8) {
     // Lists made on Linux are usually UTF-8; older ones are one byte per character.
     write("utf8.wds", "caf\xC3\xA9\r\n");
     EXPECT_EQ(ReadWordLines(path("utf8.wds")), QStringList{QString::fromUtf8("caf\xC3\xA9")});
@@ -129,8 +121,7 @@ TEST_F(WordListFolder, ReadsUtf8OnlyWhenTheBytesAreUtf8)
               (QStringList{QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC") + "uro"}));
 }
 
-TEST_F(WordListFolder, WritesOneByteCharactersWhenTheyFitAndUtf8Otherwise)
-{
+TEST_F(WordListFolder, WritesOneByteCharactersWhenTheyFitAndUtf8Otherwise) {
     ASSERT_TRUE(WriteWordList(folder.path(), "ansi", {QString::fromUtf8("caf\xC3\xA9")}));
     EXPECT_EQ(bytesOf("ansi.wds"), QByteArray("caf\xE9\r\n"));
 
@@ -140,16 +131,14 @@ TEST_F(WordListFolder, WritesOneByteCharactersWhenTheyFitAndUtf8Otherwise)
     EXPECT_EQ(ReadWordLines(path("greek.wds")), (QStringList{greek, "cat"}));
 }
 
-TEST_F(WordListFolder, ReplacingAListKeepsNothingOfTheOldContent)
-{
+TEST_F(WordListFolder, ReplacingAListKeepsNothingOfTheOldContent) {
     ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"hamster", "goldfish", "dog"}));
     ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"cat"}));
     EXPECT_EQ(bytesOf("pets.wds"), QByteArray("cat\r\n"));
 }
 
 #ifndef _WIN32
-TEST_F(WordListFolder, AFailedWriteLeavesTheOldListWhole)
-{
+TEST_F(WordListFolder, AFailedWriteLeavesTheOldListWhole) {
     // A disk that fills up during a save must not cost the player the list that was there.
     ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"cat", "dog"}));
 
@@ -170,13 +159,11 @@ TEST_F(WordListFolder, AFailedWriteLeavesTheOldListWhole)
 }
 #endif
 
-TEST_F(WordListFolder, AWriteIntoAMissingFolderFails)
-{
+TEST_F(WordListFolder, AWriteIntoAMissingFolderFails) {
     EXPECT_FALSE(WriteWordList(path("missing"), "pets", {"cat"}));
 }
 
-TEST_F(WordListFolder, DeleteRemovesOnlyThatListAndReportsFailure)
-{
+TEST_F(WordListFolder, DeleteRemovesOnlyThatListAndReportsFailure) {
     write("pets.wds", "cat\r\n");
     write("zoo.wds", "lion\r\n");
     EXPECT_TRUE(DeleteWordList(folder.path(), "pets"));
@@ -184,8 +171,7 @@ TEST_F(WordListFolder, DeleteRemovesOnlyThatListAndReportsFailure)
     EXPECT_FALSE(DeleteWordList(folder.path(), "pets"));
 }
 
-TEST_F(WordListFolder, AMissingFileCannotBeRead)
-{
+TEST_F(WordListFolder, AMissingFileCannotBeRead) {
     EXPECT_FALSE(ReadWordLines(path("gone.wds")).has_value());
     EXPECT_FALSE(CountWords(folder.path(), "gone.wds").has_value());
 }

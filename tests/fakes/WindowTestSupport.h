@@ -4,8 +4,7 @@
 #include <QWidget>
 
 // The object names of the controls that Tab visits, in order, starting at the first of them.
-inline QStringList TabOrder(QWidget* window)
-{
+inline QStringList TabOrder(QWidget* window) {
     QStringList names;
     QWidget* start = nullptr;
     for (QWidget* w = window->nextInFocusChain(); w && w != start && w != window; w = w->nextInFocusChain()) {

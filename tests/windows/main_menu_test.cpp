@@ -14,8 +14,7 @@ namespace {
 
 class MainMenu : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         chain.onEndProgram = [this] { ++ended; };
         ASSERT_TRUE(chain.start());
         menu = chain.choose();
@@ -24,8 +23,7 @@ protected:
     }
 
     // Moves the selection with the arrow keys to the entry of that index and presses Enter.
-    void choose(int index)
-    {
+    void choose(int index) {
         while (list->currentRow() > index)
             QTest::keyClick(list, Qt::Key_Up);
         while (list->currentRow() < index)
@@ -43,11 +41,11 @@ protected:
 
 } // namespace
 
-TEST_F(MainMenu, OpensWithItsFourEntriesAndTheFirstSelected)
-{
+TEST_F(MainMenu, OpensWithItsFourEntriesAndTheFirstSelected) {
     EXPECT_EQ(menu->windowTitle(), "Lexomir - Select Option");
     ASSERT_EQ(list->count(), 4);
-    const QStringList entries{"Play a Puzzle", "Create Word List", "Edit Existing Word List", "Count Word Lists"};
+    const QStringList entries{"Play a Puzzle", "Create Word List", "Edit Existing Word List",
+                              "Count Word Lists"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(list->item(i)->text(), entries[i]);
     EXPECT_EQ(list->currentRow(), 0);
@@ -57,8 +55,7 @@ TEST_F(MainMenu, OpensWithItsFourEntriesAndTheFirstSelected)
     EXPECT_EQ(vars.systemDirectory, fake.systemFolder.folder);
 }
 
-TEST_F(MainMenu, TabOrderAndButtonRoles)
-{
+TEST_F(MainMenu, TabOrderAndButtonRoles) {
     auto* ok = menu->findChild<QPushButton*>("cmdOK");
     auto* exit = menu->findChild<QPushButton*>("cmdExit");
     ASSERT_TRUE(ok && exit);
@@ -69,8 +66,7 @@ TEST_F(MainMenu, TabOrderAndButtonRoles)
     EXPECT_FALSE(list->accessibleName().isEmpty());
 }
 
-TEST_F(MainMenu, CountsTheWordListsBesideTheProgramAfreshEachTime)
-{
+TEST_F(MainMenu, CountsTheWordListsBesideTheProgramAfreshEachTime) {
     // The count follows the folder at the moment of each request, and the wording stays plural.
     choose(3);
     fake.writeFile("pets.wds", "cat\r\ndog\r\n");
@@ -91,8 +87,7 @@ TEST_F(MainMenu, CountsTheWordListsBesideTheProgramAfreshEachTime)
     EXPECT_EQ(menu->focusWidget(), list);
 }
 
-TEST_F(MainMenu, EscapeExitAndTheCloseBoxEndTheProgramWithoutAQuestion)
-{
+TEST_F(MainMenu, EscapeExitAndTheCloseBoxEndTheProgramWithoutAQuestion) {
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_EQ(ended, 1);
     menu->findChild<QPushButton*>("cmdExit")->click();
@@ -102,8 +97,7 @@ TEST_F(MainMenu, EscapeExitAndTheCloseBoxEndTheProgramWithoutAQuestion)
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
-TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens)
-{
+TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens) {
     // Create resets only editingExisting; the list mode stays what the last path made it.
     choose(2);
     EXPECT_EQ(vars.listMode, "edit");
@@ -120,8 +114,7 @@ TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens)
     EXPECT_FALSE(vars.editingExisting);
 }
 
-TEST(MainMenuStartUp, AnUnreadableSystemFolderEndsTheProgramBeforeTheMenuIsShown)
-{
+TEST(MainMenuStartUp, AnUnreadableSystemFolderEndsTheProgramBeforeTheMenuIsShown) {
     // An empty answer is how the system says the query failed; anything shorter than 3 characters fails too.
     for (const QString folder : {QString(), QStringLiteral("C:")}) {
         FakePlatform fake;
