@@ -320,7 +320,8 @@ TEST_F(PrintCommandTest, BraillePagesHoldTheirLinesAndTheSolutionRunsOn) {
         FakePrinter paper;
         if (!scaled)
             FixedMetrics(paper, 100, 100);
-        paper.pageHeight = scaled ? 9600 : 6000; // 60 or 48 printer lines at the printer's own size
+        // 60 printer lines, or 47.9 (nearest 48) at the printer's own size.
+        paper.pageHeight = scaled ? 8000 : 6000;
         fake.printDialog.makePrinter = [&] { return paper.handle(); };
         fake.dialogs.messages.clear();
         QStringList words;

@@ -2,12 +2,16 @@
 
 // A printer with chosen page size and font metrics that records everything printed on it:
 // each text with its page, position, font and size, the new pages, and how the job ended.
+// Like a real printer's, its metrics are fractions and its page is no whole number of characters
+// or lines; it goes on to a new page by itself the way the real service does (a test holds the
+// two side by side), and it refuses what the real service refuses.
 
 #include "shell/modAPI.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -30,11 +34,12 @@ public:
     int pageHeight = 12000;
     double fontSize = 10;
     // The width of every character and the height of a line at a given size; both scale with the
-    // size unless a test chooses otherwise.
-    std::function<double(double)> charWidth = [](double points) { return points * 10.0; };
-    std::function<double(double)> lineHeight = [](double points) { return points * 20.0; };
+    // size unless a test chooses otherwise. At 12 points a line holds 78.7 characters and the page
+    // 59.9 lines.
+    std::function<double(double)> charWidth = [](double points) { return points * 8.47; };
+    std::function<double(double)> lineHeight = [](double points) { return points * 16.7; };
 
-    // Faults a test can switch on.
+    // Faults a test can switch on; a size of 0 or less makes the printer fail, as a real one does.
     bool failed = false;    // Failed() reports true
     bool refuseEnd = false; // EndDoc() fails
 
@@ -48,6 +53,17 @@ public:
     int copies = 0;
     bool ended = false;
     bool killed = false;
+    int refusedEnds = 0; // EndDoc() after the document was ended or cancelled
+
+    // The sheets that come out: up to the last page holding any text, as empty pages at the end of
+    // a document add no sheet.
+    int sheets() const {
+        int last = 1;
+        for (const PrintedText& item : printed)
+            if (!item.text.isEmpty())
+                last = std::max(last, item.page);
+        return last;
+    }
 
     // A printing service for the print dialog to hand out; this object keeps the record.
     std::unique_ptr<PrintingService> handle();
@@ -101,8 +117,11 @@ public:
         fontNames.push_back(name);
     }
     void SetFontSize(double points) override {
-        fontSize = points;
         fontSizes.push_back(points);
+        if (points > 0)
+            fontSize = points;
+        else
+            failed = true;
     }
     double FontSize() override { return fontSize; }
     double TextWidth(const QString& text) override { return text.size() * charWidth(fontSize); }
@@ -113,7 +132,9 @@ public:
             startPage();
             ++autoPages;
         }
-        printed.push_back({page, m_x, m_y, text, m_name, fontSize, keepLine});
+        // Once the document is ended or cancelled, nothing more reaches the paper.
+        if (!ended && !killed)
+            printed.push_back({page, m_x, m_y, text, m_name, fontSize, keepLine});
         if (keepLine) {
             m_x += TextWidth(text);
         } else {
@@ -127,7 +148,11 @@ public:
     }
     void SetCopies(int count) override { copies = count; }
     bool EndDoc() override {
-        if (refuseEnd)
+        if (ended || killed) {
+            ++refusedEnds;
+            return false;
+        }
+        if (refuseEnd || failed)
             return false;
         ended = true;
         return true;

@@ -6,11 +6,15 @@
 #include "shell/modVars.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QKeySequence>
 #include <QList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -126,18 +130,34 @@ inline QList<Qt::Key> ArrowsBetween(GridCell from, GridCell to) {
 }
 
 // Acts in the next modal window once the system has made it the active one, for windows that
-// run their own event loop (exec) while the code that opened them waits.
+// run their own event loop (exec) while the code that opened them waits. A modal window that is up
+// but never takes the keyboard would block that loop for good: once the deadline has passed it is
+// closed and the test fails. Nothing coming up at all is no failure here (a test may expect that);
+// times() tells.
 class WhenModalOpens {
 public:
-    explicit WhenModalOpens(std::function<void(QWidget*)> act) {
+    explicit WhenModalOpens(std::function<void(QWidget*)> act, int deadlineMs = 10000) {
+        m_clock.start();
         m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this, act = std::move(act)] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, deadlineMs, act = std::move(act)] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || QApplication::activeWindow() != modal)
+            if (modal && QApplication::activeWindow() == modal) {
+                m_timer.stop();
+                ++m_times;
+                act(modal);
+                return;
+            }
+            if (m_clock.elapsed() < deadlineMs)
                 return;
             m_timer.stop();
-            ++m_times;
-            act(modal);
+            if (!modal)
+                return;
+            ADD_FAILURE() << "the modal window " << modal->objectName().toStdString()
+                          << " never became the active window";
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->close();
         });
         m_timer.start();
     }
@@ -149,5 +169,6 @@ public:
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_clock;
     int m_times = 0;
 };

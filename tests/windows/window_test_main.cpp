@@ -1,9 +1,12 @@
+#include "fakes/TemporaryHome.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 // Window tests run headless; the test runner sets the platform, and a direct run gets the same.
 int main(int argc, char* argv[]) {
+    TemporaryHome home;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
