@@ -68,7 +68,11 @@ bool PrintJob::PrintPuzzlePages() {
     PrintLine(QString(), false);
     m_printer.SetFontSize(printFontSize);
 
-    if (m_vars.puzzleCols > CharsPerLine()) {
+    // The letters stand side by side, so they must really fit the width: a line that holds 47.7
+    // characters takes 47 letters, though it counts as 48 for centring. Braille counts whole cells.
+    const bool fits = braille() ? m_vars.puzzleCols <= CharsPerLine()
+                                : m_vars.puzzleCols * charWidth() <= m_printer.ScaleWidth();
+    if (!fits) {
         // A puzzle cut at the page edge is no puzzle: the word list already sent goes too.
         m_printer.KillDoc();
         return false;

@@ -9,6 +9,7 @@
 
 namespace {
 
+using output::Nearest;
 using output::PrintJob;
 
 const QString kWillNotFit =
@@ -187,22 +188,23 @@ protected:
 };
 
 TEST_F(PrintJobTest, HeadingsAreCentredOnTheLine) {
-    // k = nearest((characters per line - length) / 2), halves to even: 80 characters on paper,
-    // 35 cells in braille.
+    // k = nearest((characters per line - length) / 2), halves to even: 80 characters on paper
+    // (80.6 count as 81), 35 cells in braille.
     struct Case {
         QString kind;
+        int pageWidth;
         QString text;
         double x;
     };
-    const Case cases[] = {{output::kPrintKind, "Word List", 3600},
-                          {output::kPrintKind, "Puzzle", 3700},
-                          {output::kBrailleKind, "Word List", 1300},
-                          {output::kBrailleKind, "Puzzle", 1400},
-                          {output::kBrailleKind, "Puzzle Solution", 1000}};
-    printer.pageWidth = 8000;
+    const Case cases[] = {
+        {output::kPrintKind, 8000, "Word List", 3600},        {output::kPrintKind, 8000, "Puzzle", 3700},
+        {output::kPrintKind, 8060, "Puzzle", 3800},           {output::kPrintKind, 8060, "Word List", 3600},
+        {output::kBrailleKind, 8000, "Word List", 1300},      {output::kBrailleKind, 8000, "Puzzle", 1400},
+        {output::kBrailleKind, 8000, "Puzzle Solution", 1000}};
     vars.brailleLineLength = 35;
     vars.brailleLinesPerPage = 1000;
     for (const Case& c : cases) {
+        printer.pageWidth = c.pageWidth;
         printer.printed.clear();
         PrintJob job(vars, printer, c.kind);
         job.PrintCentered(c.text);
@@ -227,6 +229,53 @@ TEST_F(PrintJobTest, WordListColumnsSpreadOverTheWidth) {
     EXPECT_EQ(xs, (std::vector<double>{0, 1583, 3166, 4749, 6332, 7915, 0}));
     EXPECT_EQ(printer.lines().size(), 2u);
     EXPECT_EQ(printer.lines()[1].text, "f");
+
+    // 95.6 characters count as 96: with a longest word of 8, floor(96 / 12) = 8 columns, where 95
+    // would give 7.
+    printer.pageWidth = 9560;
+    SetWords(vars, {"elephant"});
+    EXPECT_EQ(PrintJob(vars, printer, output::kPrintKind).WordListColumns(), 8);
+}
+
+TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
+    // The letters stand side by side, so columns x character width must not pass the width: 2000
+    // units of 41.95 hold 47.68 characters, which count as 48 but take 47 letters. Braille counts
+    // its whole cells, however wide the printer's characters.
+    struct Case {
+        QString kind;
+        double charWidth;
+        int cols;
+        bool fits;
+    };
+    const Case cases[] = {
+        {output::kPrintKind, 41.95, 47, true}, {output::kPrintKind, 41.95, 48, false},
+        {output::kPrintKind, 100, 20, true},   {output::kPrintKind, 100, 21, false},
+        {output::kPrintKind, 39.99, 50, true}, {output::kBrailleKind, 81, 35, true},
+        {output::kBrailleKind, 81, 36, false},
+    };
+    vars.brailleLineLength = 35;
+    vars.brailleLinesPerPage = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind.toStdString() + " " + std::to_string(c.charWidth) + " x " +
+                     std::to_string(c.cols));
+        FakePrinter page;
+        FixedMetrics(page, c.charWidth, 100);
+        page.pageWidth = 2000;
+        page.pageHeight = 100000;
+        SetWords(vars, {"cat"});
+        FillGrid(vars, 5, c.cols);
+        PrintJob job(vars, page, c.kind);
+        job.Start(1);
+        if (c.kind == output::kPrintKind)
+            EXPECT_EQ(job.CharsPerLine(), Nearest(2000 / c.charWidth));
+        EXPECT_EQ(job.PrintPuzzlePages(), c.fits);
+        EXPECT_EQ(page.killed, !c.fits);
+        if (c.fits && c.kind == output::kPrintKind) {
+            for (const PrintedText& item : page.printed)
+                EXPECT_LE(item.x + page.TextWidth(item.text), 2000) << item.text.toStdString();
+        }
+    }
+    EXPECT_EQ(Nearest(2000 / 41.95), 48);
 }
 
 TEST_F(PrintJobTest, BrailleColumnsFollowTheCellsPerLine) {

@@ -1,7 +1,9 @@
 #include "output/PuzzleOutput.h"
 #include "shell/QtPrinting.h"
 
+#include "core/PuzzleFixture.h"
 #include "fakes/FakePlatform.h"
+#include "fakes/FakePrinter.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -12,7 +14,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
+
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageSize::PageSizeId paper) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(paper));
+    return printer;
+}
+
+// The lines of a page that hold any text, each with its runs of blanks made one.
+QStringList TextLines(const QStringList& lines) {
+    QStringList texts;
+    for (const QString& line : lines)
+        if (!line.simplified().isEmpty())
+            texts << line.simplified();
+    return texts;
+}
 
 // Runs the output commands through the real printing service into a PDF file and reads its text back.
 class PdfPrintingTest : public ::testing::Test {
@@ -21,10 +42,7 @@ protected:
         pdfPath = folder.filePath("puzzle.pdf");
         fake.printDialog.copies = 1;
         fake.printDialog.makePrinter = [this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdfPath);
-            return std::make_unique<QtPrintingService>(std::move(printer));
+            return std::make_unique<QtPrintingService>(PdfPrinter(pdfPath, paper));
         };
         hooks.chooseFontSize = [] { return 12; };
         hooks.processEvents = [] {};
@@ -43,8 +61,57 @@ protected:
     }
 
     void SetUp() override {
+        // Part of the set-up script's packages (poppler-utils): without it these checks cannot be made.
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-            GTEST_SKIP() << "pdftotext is not installed";
+            FAIL() << "pdftotext is not installed (Debian package poppler-utils)";
+    }
+
+    // The text of every page of the PDF, page by page, as lines.
+    std::vector<QStringList> pdfPages() const {
+        QProcess process;
+        process.start("pdftotext", {"-layout", pdfPath, "-"});
+        process.waitForFinished(30000);
+        QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+        pages.removeLast(); // every page ends with a form feed
+        std::vector<QStringList> result;
+        for (const QString& page : pages)
+            result.push_back(page.split(QLatin1Char('\n')));
+        return result;
+    }
+
+    // A fake printer measuring exactly as the real service does on the same paper.
+    void measureLikeThePdf(FakePrinter& printer) {
+        measuring = std::make_unique<QtPrintingService>(PdfPrinter(QString(), paper));
+        measuring->SetFontName("Courier New");
+        printer.pageWidth = measuring->ScaleWidth();
+        printer.pageHeight = measuring->ScaleHeight();
+        printer.fontSize = measuring->FontSize();
+        printer.charWidth = [this](double points) {
+            measuring->SetFontSize(points);
+            return measuring->TextWidth("X");
+        };
+        printer.lineHeight = [this](double points) {
+            measuring->SetFontSize(points);
+            return measuring->TextHeight("X");
+        };
+    }
+
+    // Runs one command on the real service and on a fake that measures like it: the same sheets
+    // come out, with the same lines on each.
+    void expectTheFakeToPrintLikeThePdf(const std::function<void()>& command, int expectedSheets) {
+        command();
+        ASSERT_TRUE(QFile::exists(pdfPath));
+        const std::vector<QStringList> pages = pdfPages();
+        ASSERT_EQ(pages.size(), std::size_t(expectedSheets));
+
+        FakePrinter printer;
+        measureLikeThePdf(printer);
+        fake.printDialog.makePrinter = [&] { return printer.handle(); };
+        command();
+        ASSERT_TRUE(printer.ended);
+        EXPECT_EQ(printer.sheets(), expectedSheets);
+        for (int page = 1; page <= expectedSheets; ++page)
+            EXPECT_EQ(TextLines(pages[page - 1]), TextLines(printer.pageTexts(page))) << "page " << page;
     }
 
     // The text of the PDF's pages from first to last (all pages when last is 0).
@@ -61,6 +128,8 @@ protected:
 
     QTemporaryDir folder;
     QString pdfPath;
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    std::unique_ptr<QtPrintingService> measuring;
     QStringList rows;
     modVars vars;
     FakePlatform fake;
@@ -103,13 +172,7 @@ TEST_F(PdfPrintingTest, BraillePagesReachThePdfWithHiddenWordsMasked) {
 
 TEST_F(PdfPrintingTest, ACancelledDocumentWritesNoFile) {
     // A grid too wide for the page is discarded before anything reaches the printer.
-    fake.printDialog.makePrinter = [this] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfPath);
-        printer->setPageSize(QPageSize(QPageSize::A6));
-        return std::make_unique<QtPrintingService>(std::move(printer));
-    };
+    paper = QPageSize::A6;
     hooks.chooseFontSize = [] { return 18; };
     vars.puzzleCols = 50;
     for (int r = 1; r <= 5; ++r)
@@ -118,6 +181,98 @@ TEST_F(PdfPrintingTest, ACancelledDocumentWritesNoFile) {
     output::PrintPuzzle(vars, fake.platform, hooks);
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle will not fit on the page."));
+}
+
+TEST_F(PdfPrintingTest, TextRunningOffThePageGoesOnOnTheNextOneAsOnTheFake) {
+    // 40 rows at 18 points on A6: the word list, the grid starting a sheet of its own and running
+    // over two more, then the solution; the fake printer, measuring like the real one, breaks its
+    // pages at the same lines.
+    paper = QPageSize::A6;
+    hooks.chooseFontSize = [] { return 18; };
+    QStringList grid = rows;
+    for (int r = 5; r < 40; ++r)
+        grid << QStringLiteral("qqqq%1q").arg(QChar('a' + r % 26));
+    SetGrid(vars, grid);
+    expectTheFakeToPrintLikeThePdf([&] { output::PrintPuzzle(vars, fake.platform, hooks); }, 5);
+    EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Do you want to print a solution page"));
+}
+
+TEST_F(PdfPrintingTest, ABraillePageEndingTheDocumentAddsNoBlankSheet) {
+    // 20 rows after the heading and its two empty lines fill a 23-line braille page exactly: the
+    // page the job then starts is never sent, so two sheets come out, not three.
+    FillGrid(vars, 20, 6, QLatin1Char('q'));
+    const auto braille = [&] {
+        fake.dialogs.answers = {modAPI::Answer::No};
+        fake.dialogs.typed = {"23", "35"};
+        output::BraillePuzzle(vars, fake.platform, hooks);
+    };
+    expectTheFakeToPrintLikeThePdf(braille, 2);
+}
+
+TEST_F(PdfPrintingTest, TheGridFitsOnlyWhenItsLettersFitTheWidth) {
+    // On A5 a line holds a fraction more than a whole number of characters at some size (47.68
+    // at 14 points in Courier New): that many whole letters are printed, one more is refused
+    // although the count rounds up to it.
+    paper = QPageSize::A5;
+    FakePrinter measured;
+    measureLikeThePdf(measured);
+    int size = 0;
+    double perLine = 0;
+    for (const int candidate : {8, 10, 12, 14, 16, 18}) {
+        perLine = measured.pageWidth / measured.charWidth(candidate);
+        if (perLine - std::floor(perLine) >= 0.5 && perLine < kMaxGridSize) {
+            size = candidate;
+            break;
+        }
+    }
+    ASSERT_NE(size, 0) << "no font size on A5 whose line rounds up";
+    const int whole = static_cast<int>(std::floor(perLine));
+    hooks.chooseFontSize = [size] { return size; };
+    fake.dialogs.answers = {modAPI::Answer::No};
+
+    FillGrid(vars, 5, whole + 1, QLatin1Char('q'));
+    output::PrintPuzzle(vars, fake.platform, hooks);
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle will not fit on the page."));
+
+    FillGrid(vars, 5, whole, QLatin1Char('q'));
+    fake.dialogs.answers = {modAPI::Answer::No};
+    output::PrintPuzzle(vars, fake.platform, hooks);
+    ASSERT_TRUE(QFile::exists(pdfPath));
+    EXPECT_TRUE(pdfText().contains(QString(whole, QLatin1Char('q')))) << size << " points, " << whole;
+}
+
+TEST_F(PdfPrintingTest, TheFakeRefusesWhatTheRealServiceRefuses) {
+    // A document cancelled or already ended cannot be ended again, and a font size of 0 or less
+    // makes the printer fail: the same on both.
+    FakePrinter printer;
+    const std::function<std::unique_ptr<PrintingService>()> services[] = {
+        [&] { return std::make_unique<QtPrintingService>(PdfPrinter(pdfPath, paper)); },
+        [&] {
+            printer = FakePrinter();
+            return printer.handle();
+        }};
+    for (const auto& make : services) {
+        auto service = make();
+        service->Print("cat", false);
+        service->KillDoc();
+        EXPECT_FALSE(service->EndDoc());
+
+        service = make();
+        service->Print("cat", false);
+        EXPECT_TRUE(service->EndDoc());
+        EXPECT_FALSE(service->EndDoc());
+
+        for (const double size : {0.0, -4.0}) {
+            service = make();
+            service->SetFontSize(12);
+            service->SetFontSize(size);
+            EXPECT_TRUE(service->Failed()) << size;
+            EXPECT_EQ(service->FontSize(), 12);
+            service->Print("cat", false);
+            EXPECT_FALSE(service->EndDoc()) << size;
+        }
+    }
 }
 
 TEST(QtPrintingService, MeasuresInAFixedPitchFontOfThePrinter) {
