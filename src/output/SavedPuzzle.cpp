@@ -52,7 +52,12 @@ QString PuzzleFileText(const modVars& vars) {
 }
 
 QString DerivedPuzzleName(const QString& chosenPath) {
-    return chosenPath.left(std::max<qsizetype>(0, chosenPath.size() - 4)) + QStringLiteral("-puzzle.txt");
+    // Only a real ".txt" is taken off: cutting four characters of any other name would put the
+    // puzzle under a name nobody chose, even in the folder above.
+    const QString stem = chosenPath.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)
+                             ? chosenPath.left(chosenPath.size() - 4)
+                             : chosenPath;
+    return stem + QStringLiteral("-puzzle.txt");
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {

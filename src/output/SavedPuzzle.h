@@ -26,8 +26,8 @@ QString WordListFileText(const modVars& vars);
 // The puzzle file of the two-file form.
 QString PuzzleFileText(const modVars& vars);
 
-// The puzzle file's name beside a separate word list: the chosen path less its last four
-// characters (whatever they are), then "-puzzle.txt".
+// The puzzle file's name beside a separate word list: the chosen path less a ".txt" ending (in
+// any case), then "-puzzle.txt".
 QString DerivedPuzzleName(const QString& chosenPath);
 
 // Creates or empties the file and writes the text into it; false when that failed. What was

@@ -101,19 +101,48 @@ TEST_F(SavePuzzleTest, WordsAreNumberedPlainAndShownEvenWhenHidden) {
     EXPECT_EQ(output::WordListText(vars), "");
 }
 
-TEST(DerivedPuzzleName, DropsTheLastFourCharactersWhateverTheyAre) {
-    // The puzzle file's name is the chosen path less four characters, then "-puzzle.txt".
+TEST(DerivedPuzzleName, DropsOnlyATxtEnding) {
+    // The puzzle file goes beside the word list: ".txt" in any case makes way for "-puzzle.txt",
+    // any other name keeps every character.
     const struct {
         QString chosen;
         QString derived;
     } cases[] = {
-        {"C:\\work\\zoo", "C:\\work-puzzle.txt"},
         {"C:\\games\\animals.txt", "C:\\games\\animals-puzzle.txt"},
         {"/home/p/list.TXT", "/home/p/list-puzzle.txt"},
-        {"abc", "-puzzle.txt"},
+        {"/home/p/list.Txt", "/home/p/list-puzzle.txt"},
+        {"C:\\work\\zoo", "C:\\work\\zoo-puzzle.txt"},
+        {"/home/p/puz2", "/home/p/puz2-puzzle.txt"},
+        {"/home/p/notes.text", "/home/p/notes.text-puzzle.txt"},
+        {"/home/p/list.txt.bak", "/home/p/list.txt.bak-puzzle.txt"},
+        {"/home/p/stxt", "/home/p/stxt-puzzle.txt"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(output::DerivedPuzzleName(c.chosen), c.derived) << c.chosen.toStdString();
+}
+
+TEST_F(SavePuzzleTest, ANameWithoutTxtKeepsBothFilesInItsFolder) {
+    // "zoo" holds the word list as typed and "zoo-puzzle.txt" the grid, side by side.
+    fake.saveDialog.chosen = fake.path("zoo");
+    save(modAPI::Answer::Yes);
+    EXPECT_EQ(ReadBytes(fake.path("zoo")), "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n");
+    EXPECT_EQ(ReadBytes(fake.path("zoo-puzzle.txt")), "***Lexomir Puzzle:\r\n\r\n" + kGridLines + "\r\n");
+    EXPECT_EQ(QDir(fake.folder.path()).entryList(QDir::Files), (QStringList{"zoo", "zoo-puzzle.txt"}));
+}
+
+TEST_F(SavePuzzleTest, AFailedWordListFileStopsTheSaveWithOneMessage) {
+    // The word list cannot be written (a folder holds its name): no puzzle file is written, and
+    // one message says which file failed.
+    QDir(fake.folder.path()).mkdir("zoo.txt");
+    fake.saveDialog.chosen = fake.path("zoo.txt");
+    save(modAPI::Answer::Yes);
+    EXPECT_FALSE(QFile::exists(fake.path("zoo-puzzle.txt")));
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u); // the question, then the failure
+    EXPECT_EQ(fake.dialogs.messages[1].text,
+              "Error. The puzzle could not be saved to " + fake.path("zoo.txt") +
+                  ". Please choose a different file name or folder and try again.");
+    EXPECT_EQ(fake.dialogs.messages[1].title, "Lexomir");
+    EXPECT_EQ(fake.dialogs.messages[1].buttons, modAPI::Buttons::OK);
 }
 
 TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
