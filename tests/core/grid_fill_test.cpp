@@ -84,6 +84,19 @@ TEST(FillGrid, ForeignLettersTakeTheDrawnShareOfFreeCells) {
     }
 }
 
+// The guard sits at 21 characters: 21 still get the drawn share of foreign letters (8 per cent of
+// 2479 free cells is 198), 22 get none, whatever the share drawn.
+TEST(FillGrid, ForeignLettersStopAtTwentyTwoKindsOfLetters) {
+    const QString all = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    for (const auto& [kinds, foreign] : {std::pair{21, 198}, std::pair{22, 0}}) {
+        const QString used = all.left(kinds);
+        Filled grid(50, 50, used);
+        grid.random.draws = {0.99};
+        grid.fill();
+        EXPECT_EQ(grid.cellsNotIn(used), foreign) << kinds;
+    }
+}
+
 // Words that use 22 or more characters get no foreign letters: only their own letters and vowels.
 TEST(FillGrid, ManyKindsOfLettersMeansNoForeignOnes) {
     const QString kinds = QStringLiteral("bcdfghjklmnpqrstvwxyzA"); // no vowel, one capital

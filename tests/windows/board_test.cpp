@@ -154,6 +154,48 @@ TEST_F(BoardTest, LettersKeepTheirCase) {
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(QStringLiteral("bCD"))});
 }
 
+// Punctuation a word may hold is spoken by a file of its own, named like a letter's.
+TEST_F(BoardTest, PunctuationIsSpokenByItsOwnFile) {
+    letters[0] = QStringLiteral("A'-.E");
+    open({QStringLiteral("BCD")});
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Right);
+    EXPECT_EQ(fake.sound.names(), (QStringList{"A.wav", "'.wav", "-.wav", "..wav"}));
+}
+
+// Home and End go to the first and last letter of the row, with Ctrl to the first letter of the
+// top row and the last of the bottom one; Page Up and Page Down move a screenful of rows. Every key
+// speaks the letter reached, and one that goes nowhere at an edge is silent.
+TEST_F(BoardTest, HomeEndAndPageKeysMoveOverTheLetters) {
+    open({QStringLiteral("BCD")});
+    moveTo({3, 3});
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        Cell reached;
+        QStringList heard;
+    };
+    const Step steps[] = {
+        {Qt::Key_Home, Qt::NoModifier, {3, 1}, {"K.wav"}},
+        {Qt::Key_Home, Qt::NoModifier, {3, 1}, {}},
+        {Qt::Key_End, Qt::NoModifier, {3, 5}, {"O.wav"}},
+        {Qt::Key_Home, Qt::ControlModifier, {1, 1}, {"A.wav"}},
+        {Qt::Key_PageUp, Qt::NoModifier, {1, 1}, {}},
+        {Qt::Key_PageDown, Qt::NoModifier, {5, 1}, {"U.wav"}},
+        {Qt::Key_PageDown, Qt::NoModifier, {5, 1}, {}},
+        {Qt::Key_End, Qt::ControlModifier, {5, 5}, {"Y.wav"}},
+        {Qt::Key_PageUp, Qt::NoModifier, {1, 5}, {"E.wav"}},
+    };
+    for (const Step& step : steps) {
+        fake.sound.played.clear();
+        press(step.key, step.modifiers);
+        EXPECT_EQ(flex()->currentRow(), step.reached.row)
+            << QKeySequence(step.key | step.modifiers).toString().toStdString();
+        EXPECT_EQ(flex()->currentColumn(), step.reached.col);
+        EXPECT_EQ(fake.sound.names(), step.heard);
+    }
+}
+
 // Each cursor move speaks the new letter; moves that go nowhere, off the top or into column 0, are silent.
 TEST_F(BoardTest, ArrowKeysSpeakEachLetterAndTheEdgesStaySilent) {
     open({QStringLiteral("BCD")});

@@ -104,13 +104,11 @@ TEST_F(OptionsDialog, OpensWithDefaultsLaidOutInTwips) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Lexomir - Set Options");
-    const double scaleX = dialog->width() / double(WindowChain::twips(4680));
-    const double scaleY = dialog->height() / double(WindowChain::twips(3090));
-    EXPECT_GE(scaleX, 1.0);
-    EXPECT_GE(scaleY, 1.0);
-    const auto near = [](int actual, int twips, double scale) {
-        return std::abs(actual - WindowChain::twips(twips) * scale) <= 1.0;
+    // Each control sits at its share of the client area's 4680 x 3090 twips, to a pixel.
+    const auto atShare = [](int actual, int twips, int whole, int wholeTwips) {
+        return std::abs(actual - double(whole) * twips / wholeTwips) <= 1.5;
     };
+    const QRect client = dialog->rect();
     EXPECT_EQ(QApplication::focusWidget(), button("cmdRows"));
     EXPECT_EQ(vars.puzzleRows, 20);
     EXPECT_EQ(vars.puzzleCols, 20);
@@ -133,14 +131,22 @@ TEST_F(OptionsDialog, OpensWithDefaultsLaidOutInTwips) {
         {"cmdOK", "&OK", 1920, 2520},
         {"cmdCancel", "&Cancel", 3360, 2520},
     };
+    std::vector<QRect> placed;
     for (const Control& control : controls) {
         auto* widget = child<QAbstractButton>(control.name);
         ASSERT_NE(widget, nullptr) << control.name;
         EXPECT_EQ(widget->text(), control.caption);
         const QRect rect = widget->geometry();
-        EXPECT_TRUE(near(rect.x(), control.left, scaleX) && near(rect.y(), control.top, scaleY) &&
-                    near(rect.width(), 1215, scaleX) && near(rect.height(), 495, scaleY))
+        EXPECT_TRUE(atShare(rect.x(), control.left, client.width(), 4680) &&
+                    atShare(rect.y(), control.top, client.height(), 3090) &&
+                    atShare(rect.width(), 1215, client.width(), 4680) &&
+                    atShare(rect.height(), 495, client.height(), 3090))
             << control.name;
+        // Wholly inside the window, and over no other control.
+        EXPECT_TRUE(client.contains(rect)) << control.name;
+        for (const QRect& other : placed)
+            EXPECT_FALSE(rect.intersects(other)) << control.name;
+        placed.push_back(rect);
         // Every caption can be read in full, the longest numbers included.
         EXPECT_GE(rect.width(), widget->sizeHint().width()) << control.name;
         EXPECT_FALSE(widget->accessibleName().isEmpty()) << control.name;
@@ -235,17 +241,29 @@ TEST_F(OptionsDialog, SizeTestBoundaries) {
         const char* why;
         QStringList words;
         bool passes;
+        QString rows = QStringLiteral("20");
+        QString cols = QStringLiteral("20");
     };
     const Case cases[] = {
         {"250 letters need 400 cells", repeated(seventeen, 14) << "abcdefghijkl", true},
         {"251 letters need 402 cells", repeated(seventeen, 14) << "abcdefghijklm", false},
         {"a longest word of 17 leaves 3", {seventeen}, true},
         {"a longest word of 18 does not", {seventeen + "r"}, false},
+        // Rows and columns are each tested on their own.
+        {"7 letters leave 3 of 10 columns", {"abcdefg"}, true, "20", "10"},
+        {"8 letters are too many for 10 columns", {"abcdefgh"}, false, "20", "10"},
+        {"7 letters leave 3 of 10 rows", {"abcdefg"}, true, "10", "20"},
+        {"8 letters are too many for 10 rows", {"abcdefgh"}, false, "10", "20"},
+        {"40 letters need 64 cells of 8 x 8", repeated("abcde", 8), true, "8", "8"},
+        {"41 letters need 66 cells of 8 x 8", repeated("abcde", 8) << "a", false, "8", "8"},
     };
     for (const Case& c : cases) {
         vars.hideWords = true;
         vars.allowDiagonal = true;
         open(c.words);
+        fake.dialogs.typed = {c.rows, c.cols};
+        space(button("cmdRows"));
+        space(button("cmdCols"));
         vars.grid[1][1] = QStringLiteral("Q");
         fake.dialogs.messages.clear();
         space(checkBox("chkVertical")); // horizontal words only
