@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -107,6 +108,17 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndOffersTheLastNameAgain) {
     });
     dialog.ShowSave("Text Files (*.txt)|*.txt");
     EXPECT_EQ(QDir::toNativeSeparators(offered), path("old.txt"));
+}
+
+TEST_F(SaveDialogTest, RemembersItsFoldersOnlyInTheTestsOwnHome) {
+    // Qt's dialog keeps its recent folders in the user's settings; in a test those belong to a
+    // temporary home, never to whoever runs the tests.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_TRUE(config.startsWith(QDir::tempPath() + "/")) << config.toStdString();
+    EXPECT_TRUE(QDir::homePath().startsWith(QDir::tempPath() + "/")) << QDir::homePath().toStdString();
+    WhenShown<QFileDialog>([](QFileDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    dialog.ShowSave("Text Files (*.txt)|*.txt");
+    EXPECT_TRUE(QFile::exists(QDir(config).filePath("QtProject.conf")));
 }
 
 TEST(PrintDialog, OffersNoSelectionOrPageRangeAndCancels) {
