@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the game's sound files in this folder: one spoken file per letter and digit, named after it
-# ("a.wav" ... "z.wav", "0.wav" ... "9.wav"), and the four cues of the board.
+# ("a.wav" ... "z.wav", "0.wav" ... "9.wav"), one for each mark a word may hold, named the same way
+# ("'.wav" apostrophe, "-.wav" hyphen, "..wav" full stop), and the four cues of the board.
 # Needs espeak-ng and sox. The files are committed, so a build needs neither.
 # Every file: 16-bit mono PCM at 22.05 kHz. Output is the same on every run (no dither).
 set -euo pipefail
@@ -11,19 +12,24 @@ trap 'rm -rf "$work"' EXIT
 
 format=(-r 22050 -c 1 -b 16 -e signed-integer)
 
-# Spoken letters: trimmed to the voice, then padded or sped up into 0.3 to 0.6 seconds.
+# Spoken letters: trimmed to the voice, then padded or sped up into 0.3 to 0.6 seconds. The file is
+# named after the character; a mark is said by its name (words), a letter spelt out.
 speak() {
-    local name=$1 raw="$work/raw.wav" trimmed="$work/trimmed.wav"
-    espeak-ng -s 190 -m -w "$raw" "<speak><say-as interpret-as=\"characters\">$name</say-as></speak>"
+    local name=$1 words=${2:-} raw="$work/raw.wav" trimmed="$work/trimmed.wav" out="./$1.wav"
+    if [ -n "$words" ]; then
+        espeak-ng -s 190 -w "$raw" "$words"
+    else
+        espeak-ng -s 190 -m -w "$raw" "<speak><say-as interpret-as=\"characters\">$name</say-as></speak>"
+    fi
     sox -D "$raw" "${format[@]}" "$trimmed" \
         silence 1 0.01 0.3% reverse silence 1 0.01 0.3% reverse
     local length
     length=$(soxi -D "$trimmed")
     if awk -v l="$length" 'BEGIN { exit !(l > 0.55) }'; then
-        sox -D "$trimmed" "${format[@]}" "$name.wav" fade t 0.005 0 0.02 tempo -s "$(awk -v l="$length" 'BEGIN { print l / 0.55 }')"
+        sox -D "$trimmed" "${format[@]}" "$out" fade t 0.005 0 0.02 tempo -s "$(awk -v l="$length" 'BEGIN { print l / 0.55 }')"
     else
         # The short letters get trailing silence up to 0.35 seconds.
-        sox -D "$trimmed" "${format[@]}" "$name.wav" fade t 0.005 0 0.02 pad 0 "$(awk -v l="$length" 'BEGIN {
+        sox -D "$trimmed" "${format[@]}" "$out" fade t 0.005 0 0.02 pad 0 "$(awk -v l="$length" 'BEGIN {
             p = 0.35 - l; if (p < 0.01) p = 0.01; print p }')"
     fi
 }
@@ -31,6 +37,9 @@ speak() {
 for name in {a..z} {0..9}; do
     speak "$name"
 done
+speak "'" "apostrophe"
+speak "-" "hyphen"
+speak "." "full stop"
 
 # One note of a cue: seconds, waveform, frequency.
 note() {
