@@ -86,7 +86,9 @@ void QtSoundPlayer::preloadFolder(const QString& folder) {
         return;
     m_preloadedFolders.insert(folder);
     const QDir dir(folder);
-    const QStringList names = dir.entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+    // Hidden files too: the full stop's "..wav" starts with a dot.
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
         const QString file = dir.filePath(name);
         if (HasWaveHeader(file))
