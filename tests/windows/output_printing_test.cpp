@@ -104,14 +104,13 @@ protected:
         const std::vector<QStringList> pages = pdfPages();
         ASSERT_EQ(pages.size(), std::size_t(expectedSheets));
 
-        FakePrinter printer;
-        measureLikeThePdf(printer);
-        fake.printDialog.makePrinter = [&] { return printer.handle(); };
+        measureLikeThePdf(likeThePdf);
+        fake.printDialog.makePrinter = [this] { return likeThePdf.handle(); };
         command();
-        ASSERT_TRUE(printer.ended);
-        EXPECT_EQ(printer.sheets(), expectedSheets);
+        ASSERT_TRUE(likeThePdf.ended);
+        EXPECT_EQ(likeThePdf.sheets(), expectedSheets);
         for (int page = 1; page <= expectedSheets; ++page)
-            EXPECT_EQ(TextLines(pages[page - 1]), TextLines(printer.pageTexts(page))) << "page " << page;
+            EXPECT_EQ(TextLines(pages[page - 1]), TextLines(likeThePdf.pageTexts(page))) << "page " << page;
     }
 
     // The text of the PDF's pages from first to last (all pages when last is 0).
@@ -130,6 +129,7 @@ protected:
     QString pdfPath;
     QPageSize::PageSizeId paper = QPageSize::A4;
     std::unique_ptr<QtPrintingService> measuring;
+    FakePrinter likeThePdf;
     QStringList rows;
     modVars vars;
     FakePlatform fake;
