@@ -347,6 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
         PaletteCase{"dark", QColor(0x2a, 0x2a, 0x2a), Qt::white, QColor(0x2a, 0x82, 0xda), Qt::white},
         PaletteCase{"highContrastBlack", Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff), Qt::black},
         PaletteCase{"highContrastWhite", Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e), Qt::white},
+        // Half of this highlight over the base would leave white letters hard to read.
+        PaletteCase{"darkBrightHighlight", QColor(0x20, 0x20, 0x20), Qt::white, QColor(0xff, 0xff, 0x00),
+                    Qt::black},
         PaletteCase{"highlightLikeBase", Qt::white, Qt::black, Qt::white, Qt::black}),
     [](const ::testing::TestParamInfo<PaletteCase>& info) { return std::string(info.param.name); });
 
