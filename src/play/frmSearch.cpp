@@ -34,17 +34,12 @@ public:
     using QTableWidget::QTableWidget;
     void keyboardSearch(const QString&) override {}
 
-    // Scrolls the cursor cell into view once the scroll bars fit the grid's current size.
-    void keepCursorInView() {
-        updateGeometries();
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
-    }
-
 protected:
+    // A smaller window keeps the cursor cell in view.
     void resizeEvent(QResizeEvent* event) override {
         QTableWidget::resizeEvent(event);
-        keepCursorInView();
+        if (currentIndex().isValid())
+            scrollTo(currentIndex());
     }
 };
 
@@ -200,7 +195,9 @@ void frmSearch::setLetterSize(int percent) {
     m_chain.vars().boardZoomPercent = static_cast<std::int16_t>(percent);
     applyLetterSize();
     fitToGrid();
-    static_cast<LetterGrid*>(flex)->keepCursorInView();
+    // The window may keep its size while the cells change theirs.
+    flex->doItemsLayout();
+    flex->scrollTo(flex->currentIndex());
 }
 
 void frmSearch::fitToGrid() {
