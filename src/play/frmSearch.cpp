@@ -183,6 +183,7 @@ void frmSearch::applyLetterSize() {
         for (int c = 1; c < flex->columnCount(); ++c)
             letters << flex->item(r, c)->text();
     }
+    letters.removeDuplicates();
     // Square cells, wide enough that no letter reaches into the next one.
     const int side = LetterCellSide(font, letters);
     for (int c = 1; c < flex->columnCount(); ++c)
