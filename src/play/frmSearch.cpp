@@ -1,6 +1,7 @@
 #include "play/frmSearch.h"
 
 #include "output/PuzzleOutput.h"
+#include "play/BoardZoom.h"
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
@@ -17,7 +18,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +33,14 @@ class LetterGrid : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
     void keyboardSearch(const QString&) override {}
+
+protected:
+    // A smaller window keeps the cursor cell in view.
+    void resizeEvent(QResizeEvent* event) override {
+        QTableWidget::resizeEvent(event);
+        if (currentIndex().isValid())
+            scrollTo(currentIndex());
+    }
 };
 
 } // namespace
@@ -51,7 +65,14 @@ frmSearch::frmSearch(WindowChain& chain)
     flex->setTabKeyNavigation(false);
     flex->setWordWrap(false);
     flex->installEventFilter(this);
+    flex->setItemDelegate(new LetterCellPainter(m_look, flex));
     setCentralWidget(flex);
+    // The letters at the normal size are a little larger than the system's text.
+    m_normalFont = flex->font();
+    if (m_normalFont.pointSizeF() > 0)
+        m_normalFont.setPointSizeF(m_normalFont.pointSizeF() * 1.25);
+    else
+        m_normalFont.setPixelSize(m_normalFont.pixelSize() * 5 / 4);
 
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
@@ -70,6 +91,14 @@ frmSearch::frmSearch(WindowChain& chain)
         addItem("mnuPrintPuzzle", QStringLiteral("&Print Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuBraillePuzzle =
         addItem("mnuBraillePuzzle", QStringLiteral("&Braille Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuLargerLetters = addItem("mnuLargerLetters", QStringLiteral("&Larger Letters"),
+                               QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    mnuLargerLetters->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    mnuSmallerLetters = addItem("mnuSmallerLetters", QStringLiteral("S&maller Letters"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuNormalSize =
+        addItem("mnuNormalSize", QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
 
     // While an output command runs, the menu waits for it: a second job or leaving the board
@@ -86,17 +115,21 @@ frmSearch::frmSearch(WindowChain& chain)
     onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
     onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
+    connect(mnuLargerLetters, &QAction::triggered, this,
+            [this] { setLetterSize(play::LargerZoom(m_chain.vars().boardZoomPercent)); });
+    connect(mnuSmallerLetters, &QAction::triggered, this,
+            [this] { setLetterSize(play::SmallerZoom(m_chain.vars().boardZoomPercent)); });
+    connect(mnuNormalSize, &QAction::triggered, this, [this] { setLetterSize(play::kNormalZoom); });
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
 }
 
 bool frmSearch::Form_Load() {
     const modVars& vars = m_chain.vars();
     m_state = {};
+    m_look = {};
 
     flex->setColumnCount(vars.puzzleCols + 1);
     flex->setRowCount(1);
-    for (int c = 1; c < flex->columnCount(); ++c)
-        flex->setColumnWidth(c, WindowChain::twips(200));
 
     // Row 0 and column 0 stay empty and out of the cursor's reach.
     const auto blankCell = [] {
@@ -122,6 +155,8 @@ bool frmSearch::Form_Load() {
         }
     }
 
+    applyLetterSize();
+
     // The first move runs the cell-change rule like any other: the first letter is heard.
     m_loaded = true;
     flex->setCurrentCell(1, 1);
@@ -133,7 +168,42 @@ bool frmSearch::Form_Load() {
     return true;
 }
 
+void frmSearch::applyLetterSize() {
+    const int percent =
+        std::clamp<int>(m_chain.vars().boardZoomPercent, play::kNormalZoom, play::kLargestZoom);
+    QFont font = m_normalFont;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100);
+    else
+        font.setPixelSize(font.pixelSize() * percent / 100);
+    flex->setFont(font);
+
+    QStringList letters;
+    for (int r = 1; r < flex->rowCount(); ++r) {
+        for (int c = 1; c < flex->columnCount(); ++c)
+            letters << flex->item(r, c)->text();
+    }
+    letters.removeDuplicates();
+    // Square cells, wide enough that no letter reaches into the next one.
+    const int side = LetterCellSide(font, letters);
+    for (int c = 1; c < flex->columnCount(); ++c)
+        flex->setColumnWidth(c, side);
+    for (int r = 0; r < flex->rowCount(); ++r)
+        flex->setRowHeight(r, side);
+}
+
+void frmSearch::setLetterSize(int percent) {
+    m_chain.vars().boardZoomPercent = static_cast<std::int16_t>(percent);
+    applyLetterSize();
+    fitToGrid();
+    // The window may keep its size while the cells change theirs.
+    flex->doItemsLayout();
+    flex->scrollTo(flex->currentIndex());
+}
+
 void frmSearch::fitToGrid() {
+    if (isMaximized() || isFullScreen())
+        return;
     int width = flex->frameWidth() * 2;
     for (int c = 0; c < flex->columnCount(); ++c)
         width += flex->columnWidth(c);
@@ -141,9 +211,38 @@ void frmSearch::fitToGrid() {
     for (int r = 0; r < flex->rowCount(); ++r)
         height += flex->rowHeight(r);
     QSize size(width, height);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(size.expandedTo(QSize(WindowChain::twips(3000), WindowChain::twips(2000))));
+
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(size);
+        return;
+    }
+    // The window's frame counts against the screen too; before the window is first shown its
+    // frame is not known yet, so a title bar's worth is kept free.
+    const QRect available = screen->availableGeometry();
+    QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && !isVisible())
+        frame = QMargins(4, 32, 4, 4);
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    // A grid cut off one way takes a scroll bar the other way.
+    const int scrollBar = flex->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, flex);
+    if (size.width() > room.width())
+        size.rheight() += scrollBar;
+    if (size.height() > room.height())
+        size.rwidth() += scrollBar;
+    size = size.expandedTo(QSize(WindowChain::twips(3000), WindowChain::twips(2000))).boundedTo(room);
+    resize(size);
+
+    // Grown past the screen's edge: moved back inside it.
+    if (isVisible()) {
+        QRect placed(pos(), size.grownBy(frame));
+        placed.moveRight(std::min(placed.right(), available.right()));
+        placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+        placed.moveLeft(std::max(placed.left(), available.left()));
+        placed.moveTop(std::max(placed.top(), available.top()));
+        move(placed.topLeft());
+    }
 }
 
 void frmSearch::flex_RowColChange() {
@@ -186,8 +285,25 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSearch::MarkCell() {
+    const std::int32_t remaining = m_state.wordsRemaining;
     play::MarkCell(m_state, m_chain.vars(), m_chain.platform(), static_cast<std::int16_t>(flex->currentRow()),
                    static_cast<std::int16_t>(flex->currentColumn()));
+    if (m_state.wordsRemaining < remaining) {
+        // A find: the cells from one mark to the other, which lie on one line.
+        const int rowStep = (m_state.secondRow > m_state.firstRow) - (m_state.secondRow < m_state.firstRow);
+        const int colStep = (m_state.secondCol > m_state.firstCol) - (m_state.secondCol < m_state.firstCol);
+        const int length = std::max(std::abs(m_state.secondRow - m_state.firstRow),
+                                    std::abs(m_state.secondCol - m_state.firstCol));
+        for (int k = 0; k <= length; ++k)
+            m_look.found[m_state.firstRow + rowStep * k][m_state.firstCol + colStep * k] = true;
+    }
+    showMarks();
+}
+
+void frmSearch::showMarks() {
+    m_look.markRow = m_state.firstMarkSet ? m_state.firstRow : 0;
+    m_look.markCol = m_state.firstMarkSet ? m_state.firstCol : 0;
+    flex->viewport()->update();
 }
 
 bool frmSearch::AskExit() {

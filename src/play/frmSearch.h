@@ -1,7 +1,9 @@
 #pragma once
 
 #include "play/BoardState.h"
+#include "play/frmSearchCells.h"
 
+#include <QFont>
 #include <QMainWindow>
 
 class QAction;
@@ -37,6 +39,9 @@ private:
     void mnuPrintPuzzle_Click();
     void mnuBraillePuzzle_Click();
     void fitToGrid();
+    void applyLetterSize();
+    void setLetterSize(int percent);
+    void showMarks();
     template <typename Job> void runOutput(Job job);
 
     WindowChain& m_chain;
@@ -46,6 +51,9 @@ private:
     // An output command is running; it lets events through while it searches for the solution.
     bool m_outputRunning = false;
 
+    BoardLook m_look;
+    QFont m_normalFont; // the letters at the normal size
+
     QTableWidget* flex;
     QMenu* mnuPuzzle;
     QAction* mnuFind;
@@ -53,5 +61,8 @@ private:
     QAction* mnuSavePuzzle;
     QAction* mnuPrintPuzzle;
     QAction* mnuBraillePuzzle;
+    QAction* mnuLargerLetters;
+    QAction* mnuSmallerLetters;
+    QAction* mnuNormalSize;
     QAction* mnuExit;
 };

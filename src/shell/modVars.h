@@ -62,4 +62,8 @@ struct modVars {
 
     // Start-up.
     QString systemDirectory;
+
+    // The board's letter size in percent of the normal size: chosen on a board, kept for every
+    // later board of the run.
+    std::int16_t boardZoomPercent = 100;
 };

@@ -135,7 +135,7 @@ TEST_F(BoardTest, OpeningLaysOutTheGridAndSpeaksTheFirstLetter) {
         }
     }
     for (int c = 1; c <= 5; ++c)
-        EXPECT_EQ(grid->columnWidth(c), WindowChain::twips(200));
+        EXPECT_GE(grid->columnWidth(c), WindowChain::twips(200));
 
     // What a screen reader says for the grid and for a cell.
     EXPECT_FALSE(grid->accessibleName().isEmpty());
@@ -445,10 +445,13 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuSavePuzzle"), QStringLiteral("&Save Puzzle"), QStringLiteral("Ctrl+S")},
         {QStringLiteral("mnuPrintPuzzle"), QStringLiteral("&Print Puzzle"), QStringLiteral("Ctrl+P")},
         {QStringLiteral("mnuBraillePuzzle"), QStringLiteral("&Braille Puzzle"), QStringLiteral("Ctrl+B")},
+        {QStringLiteral("mnuLargerLetters"), QStringLiteral("&Larger Letters"), QStringLiteral("Ctrl+=")},
+        {QStringLiteral("mnuSmallerLetters"), QStringLiteral("S&maller Letters"), QStringLiteral("Ctrl+-")},
+        {QStringLiteral("mnuNormalSize"), QStringLiteral("&Normal Size"), QStringLiteral("Ctrl+0")},
         {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
     };
-    ASSERT_EQ(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (int i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->objectName(), expected[i][0]);
         EXPECT_EQ(items[i]->text(), expected[i][1]);
         EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), expected[i][2]);

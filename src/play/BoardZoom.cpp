@@ -1,0 +1,30 @@
+#include "play/BoardZoom.h"
+
+#include <array>
+
+namespace play {
+
+namespace {
+
+// Small steps near the normal size, where each one is easy to see, wider ones above it.
+constexpr std::array kSteps = {100, 125, 150, 175, 200, 250, 300, 350, 400};
+
+} // namespace
+
+int LargerZoom(int percent) {
+    for (const int step : kSteps) {
+        if (step > percent)
+            return step;
+    }
+    return kLargestZoom;
+}
+
+int SmallerZoom(int percent) {
+    for (auto step = kSteps.rbegin(); step != kSteps.rend(); ++step) {
+        if (*step < percent)
+            return *step;
+    }
+    return kNormalZoom;
+}
+
+} // namespace play

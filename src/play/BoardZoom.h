@@ -1,0 +1,15 @@
+#pragma once
+
+// The steps of the board's large print, in percent of the normal letter size.
+
+namespace play {
+
+inline constexpr int kNormalZoom = 100;
+inline constexpr int kLargestZoom = 400;
+
+// The next step up from percent; the largest step stays where it is.
+int LargerZoom(int percent);
+// The next step down from percent; the normal size stays where it is.
+int SmallerZoom(int percent);
+
+} // namespace play
