@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace wordlists {
@@ -54,10 +55,22 @@ std::optional<QByteArray> readAll(const QString& path, ReadProblem* problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(ReadProblem::Unreadable);
-    // Read one byte past the limit, so a file that grew since it was looked at is caught too.
-    QByteArray bytes = file.read(kMaxListBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(ReadProblem::Unreadable);
+    // Read in pieces up to one byte past the limit, so a file that grew since it was looked at is
+    // caught too.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxListBytes) {
+        // Sized to what the file said it holds, plus the byte that tells its end.
+        const qint64 expected = info.size() + 1 - bytes.size();
+        const qint64 want =
+            std::min(expected > 0 ? std::min(expected, kPiece) : kPiece, kMaxListBytes + 1 - bytes.size());
+        const QByteArray piece = file.read(want);
+        if (file.error() != QFileDevice::NoError)
+            return fail(ReadProblem::Unreadable);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (bytes.size() > kMaxListBytes)
         return fail(ReadProblem::TooLarge);
     if (problem)
