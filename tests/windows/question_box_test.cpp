@@ -50,12 +50,19 @@ TEST(QuestionBoxes, EscapeDoesNotAnswerAndEnterTakesTheDefault) {
     }
 }
 
-TEST(QuestionBoxes, EnterTakesWhicheverButtonIsTheDefault) {
+TEST(QuestionBoxes, EnterTakesWhicheverButtonIsTheDefaultOrTheOneTabReached) {
     QtDialogs dialogs;
-    WhenModalOpens keys([](QWidget*) { PressKey(Qt::Key_Return); });
-    EXPECT_EQ(dialogs.MsgBox("Really exit this word search?", "Confirmation", modAPI::Buttons::YesNo,
-                             modAPI::Answer::No),
-              modAPI::Answer::No);
+    {
+        WhenModalOpens keys([](QWidget*) { PressKey(Qt::Key_Return); });
+        EXPECT_EQ(dialogs.MsgBox("Really exit this word search?", "Confirmation", modAPI::Buttons::YesNo,
+                                 modAPI::Answer::No),
+                  modAPI::Answer::No);
+    }
+    WhenModalOpens keys([](QWidget*) {
+        PressKey(Qt::Key_Tab);
+        PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.AskYesNo("Really exit this word search?", "Confirmation"), false);
 }
 
 TEST(QuestionBoxes, EscapeStillClosesAMessage) {
