@@ -1,6 +1,7 @@
 #include "generation/Placement.h"
 
 #include "generation/Draws.h"
+#include "shell/WordCharacters.h"
 
 #include <algorithm>
 
@@ -92,8 +93,10 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
 
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
     const Step step = stepOf(direction);
+    // One whole character a cell, a character outside the basic plane included.
+    const QStringList characters = Characters(text);
     // Emptied from the last cell back, so the run tables mend in one step per cell.
-    const int len = static_cast<int>(text.size());
+    const int len = static_cast<int>(characters.size());
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
         const int r = row + k * step.dr;
@@ -103,7 +106,7 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
         if (erase)
             m_vars.grid[r][c].clear();
         else
-            m_vars.grid[r][c] = QString(text[k]);
+            m_vars.grid[r][c] = characters[k];
         setOccupied(r, c, !erase);
     }
 }
@@ -182,7 +185,7 @@ std::array<bool, 4> Placement::triedDirections() const {
 void Placement::collectFromRuns(std::int32_t n) {
     auto& candidates = m_vars.placementCandidates[n];
     candidates.clear();
-    const int len = static_cast<int>(m_vars.words[n].size());
+    const int len = CharacterCount(m_vars.words[n]);
     const auto tryDirection = triedDirections();
     for (int r = 1; r <= m_vars.puzzleRows; ++r) {
         for (int c = 1; c <= m_vars.puzzleCols; ++c) {
@@ -336,7 +339,7 @@ void Placement::PlaceFrom(std::int32_t n) {
         auto& lengths = m_remainingLengths[first];
         lengths.clear();
         for (std::int32_t k = first; k <= count; ++k)
-            lengths.push_back(static_cast<int>(m_vars.words[k].size()));
+            lengths.push_back(CharacterCount(m_vars.words[k]));
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
     placeFrom(n);
@@ -352,7 +355,7 @@ void Placement::placeFrom(std::int32_t n) {
         return;
     }
     const QString& word = m_vars.words[n];
-    const int len = static_cast<int>(word.size());
+    const int len = CharacterCount(word);
     const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
@@ -379,8 +382,7 @@ void Placement::placeFrom(std::int32_t n) {
         return;
     }
 
-    QString reversed = word;
-    std::reverse(reversed.begin(), reversed.end());
+    const QString reversed = ReversedCharacters(word);
     auto& tried = m_tried[n];
     tried.assign(count, 0);
     for (int pass = 0; pass < count; ++pass) {

@@ -1,28 +1,42 @@
 #include "generation/WordLoading.h"
 
+#include "shell/WordCharacters.h"
 #include "wordlists/WordListFiles.h"
 
 #include <algorithm>
 
-WordListLoad LoadWordList(modVars& vars) {
+WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut) {
     vars.wordCount = 0;
     vars.totalLetters = 0;
-    const auto lines = wordlists::ReadWordLines(vars.wordListName);
+    if (shortWordsLeftOut)
+        *shortWordsLeftOut = false;
+    wordlists::ReadProblem problem = wordlists::ReadProblem::None;
+    const auto lines = wordlists::ReadWordLines(vars.wordListName, &problem);
     if (!lines)
-        return WordListLoad::Unreadable;
+        return problem == wordlists::ReadProblem::TooLarge ? WordListLoad::TooLarge
+                                                           : WordListLoad::Unreadable;
 
     bool cut = false;
     for (const QString& line : *lines) {
         if (line.isEmpty())
             continue;
+        const int length = CharacterCount(line);
+        if (length < 2) {
+            if (shortWordsLeftOut)
+                *shortWordsLeftOut = true;
+            continue;
+        }
         if (vars.wordCount == kMaxWords) {
             cut = true;
             break;
         }
         vars.words[++vars.wordCount] = line;
-        vars.totalLetters += static_cast<std::int32_t>(line.size());
+        vars.totalLetters += length;
     }
-    std::stable_sort(vars.words.begin() + 1, vars.words.begin() + 1 + vars.wordCount,
-                     [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    if (vars.wordCount == 0)
+        return WordListLoad::NoWords;
+    std::stable_sort(
+        vars.words.begin() + 1, vars.words.begin() + 1 + vars.wordCount,
+        [](const QString& a, const QString& b) { return CharacterCount(a) > CharacterCount(b); });
     return cut ? WordListLoad::Cut : WordListLoad::Loaded;
 }

@@ -7,10 +7,13 @@ enum class WordListLoad {
     Loaded,     // every word of the file is in play
     Cut,        // the file holds more words than a puzzle takes; the first ones are in play
     Unreadable, // the file could not be read; no words are loaded
+    TooLarge,   // the file is too large to be a list; no words are loaded
+    NoWords,    // the file gives no word to play (empty, blank lines, one-letter words)
 };
 
 // Loads the list file at vars.wordListName into words, wordCount and totalLetters, longest word
-// first and words of equal length in file order. Empty lines are passed over: a word without
-// letters could never be found, so its puzzle could never be finished. At most 50 words are kept;
-// entries past wordCount keep what they held.
-WordListLoad LoadWordList(modVars& vars);
+// first and words of equal length in file order; lengths count whole characters. Empty lines are
+// passed over, and so are words of one character, which marking can never find: a puzzle holding
+// one could never be finished. shortWordsLeftOut, when given, tells whether a one-character word
+// was passed over. At most 50 words are kept; entries past wordCount keep what they held.
+WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut = nullptr);

@@ -5,6 +5,7 @@
 #include "generation/WordLoading.h"
 #include "shell/NumberEntry.h"
 #include "shell/WindowChain.h"
+#include "shell/WordCharacters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,11 @@ const QString kNoDirection = QStringLiteral(
     "You must select at least one method of placing words, from horizontal, vertical, or diagonal");
 const QString kUnreadable = QStringLiteral("The word list could not be read.");
 const QString kCut = QStringLiteral("Only the first 50 words of this list are used.");
+const QString kTooLarge = QStringLiteral("The word list is too large to be used.");
+const QString kNoWords =
+    QStringLiteral("This word list has no words to find in a puzzle. Please choose another list.");
+const QString kShortWords =
+    QStringLiteral("Words of one letter cannot be marked on the board, so they are left out of this puzzle.");
 
 constexpr int kControlWidth = 1215;
 constexpr int kControlHeight = 495;
@@ -124,18 +130,35 @@ bool frmOptions::Form_Load() {
     vars.timeLimitMinutes = 0;
     SetCaptions();
 
-    switch (LoadWordList(vars)) {
+    auto& dialogs = m_chain.platform().dialogs;
+    bool shortWordsLeftOut = false;
+    const WordListLoad load = LoadWordList(vars, &shortWordsLeftOut);
+    switch (load) {
     case WordListLoad::Unreadable:
-        // The file went away (or became unreadable) since it was chosen.
-        m_chain.platform().dialogs.Message(kUnreadable);
+    case WordListLoad::TooLarge:
+        // The file went away (or became unreadable) since it was chosen, or is no list at all.
+        dialogs.Message(load == WordListLoad::TooLarge ? kTooLarge : kUnreadable);
         m_leaving = true;
         m_chain.showChoose();
         return false;
+    case WordListLoad::NoWords:
+        // A board with nothing to find could never be finished: the player picks another list.
+        dialogs.Message(kNoWords);
+        m_leaving = true;
+        m_chain.showWords();
+        return false;
     case WordListLoad::Cut:
-        m_chain.platform().dialogs.Message(kCut);
+    case WordListLoad::Loaded: {
+        // One box for everything left out.
+        QStringList leftOut;
+        if (shortWordsLeftOut)
+            leftOut << kShortWords;
+        if (load == WordListLoad::Cut)
+            leftOut << kCut;
+        if (!leftOut.isEmpty())
+            dialogs.Message(leftOut.join(QLatin1Char(' ')));
         break;
-    case WordListLoad::Loaded:
-        break;
+    }
     }
     cmdRows->setFocus();
     return true;
@@ -194,7 +217,7 @@ void frmOptions::cmdOK_Click() {
     auto& platform = m_chain.platform();
 
     // Only words up to wordCount belong to this list; a longer earlier list may have left more.
-    const std::int64_t longest = vars.wordCount > 0 ? vars.words[1].size() : 0;
+    const std::int64_t longest = vars.wordCount > 0 ? CharacterCount(vars.words[1]) : 0;
     const double need = RoundHalfEven(1.6 * vars.totalLetters);
     const bool fits = need <= vars.puzzleRows * vars.puzzleCols && longest + 3 <= vars.puzzleRows &&
                       longest + 3 <= vars.puzzleCols;

@@ -2,6 +2,7 @@
 
 #include "output/Solution.h"
 #include "shell/NumberEntry.h"
+#include "shell/WordCharacters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ int Nearest(double value) {
 }
 
 QString MaskWord(const QString& word) {
-    return QString(word.size(), QLatin1Char('x'));
+    return QString(CharacterCount(word), QLatin1Char('x'));
 }
 
 PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
@@ -90,13 +91,16 @@ void PrintJob::PrintSolution(const std::function<void()>& processEvents) {
     PrintLine(QString(), false);
     // Straight to the printer: braille pages do not count these lines.
     const int count = std::clamp(m_vars.wordCount, 0, kMaxWords);
-    for (int i = 1; i <= count; ++i)
+    for (int i = 1; i <= count; ++i) {
         m_printer.Print(SolutionLine(m_vars.words[i], table.solutionRow[i], table.solutionCol[i]), false);
+        m_pageEmpty = false;
+    }
 }
 
 void PrintJob::PrintLine(const QString& text, bool keepLine) {
     const double before = m_printer.CurrentY();
     m_printer.Print(text, keepLine);
+    m_pageEmpty = false;
     if (!braille())
         return;
     const double after = m_printer.CurrentY();
@@ -137,10 +141,10 @@ int PrintJob::WordListWidth() {
 }
 
 std::int16_t PrintJob::WordListColumns() {
-    qsizetype longest = 0;
+    int longest = 0;
     const int count = std::clamp(m_vars.wordCount, 0, kMaxWords);
     for (int i = 1; i <= count; ++i)
-        longest = std::max(longest, m_vars.words[i].size());
+        longest = std::max(longest, CharacterCount(m_vars.words[i]));
     const double columns = std::floor(double(CharsPerLine()) / double(longest + 4));
     return static_cast<std::int16_t>(
         std::clamp<double>(columns, 0, std::numeric_limits<std::int16_t>::max()));
@@ -177,8 +181,13 @@ void PrintJob::PrintGrid() {
 }
 
 void PrintJob::newPage() {
+    // A page that holds nothing yet is already the new page: breaking it would leave a blank
+    // sheet, which an embosser would emboss.
+    if (m_pageEmpty)
+        return;
     m_printer.NewPage();
     m_printerLinesUsed = 0;
+    m_pageEmpty = true;
 }
 
 double PrintJob::charWidth() {

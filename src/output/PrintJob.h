@@ -75,6 +75,7 @@ private:
     PrintingService& m_printer;
     QString m_outputKind;
     int m_printerLinesUsed = 0; // lines ended on this page, counted in braille mode
+    bool m_pageEmpty = true;    // nothing has been printed on this page yet
 };
 
 } // namespace output

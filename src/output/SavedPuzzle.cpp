@@ -2,8 +2,6 @@
 
 #include "wordlists/WordListFiles.h"
 
-#include <QFile>
-
 #include <algorithm>
 
 namespace output {
@@ -61,16 +59,9 @@ QString DerivedPuzzleName(const QString& chosenPath) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text) {
-    // Plain QFile rather than a save file: a failure keeps what was written, and a name that is
-    // replaced is replaced in place.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = wordlists::EncodeListText(text);
-    const bool written = file.write(bytes) == bytes.size();
-    const bool flushed = file.flush();
-    file.close();
-    return written && flushed && file.error() == QFileDevice::NoError;
+    // Written beside the old file and renamed over it once complete: a full disk must not cost
+    // the player the file that was there.
+    return wordlists::ReplaceFile(path, wordlists::EncodeListText(text));
 }
 
 } // namespace output

@@ -30,8 +30,8 @@ QString PuzzleFileText(const modVars& vars);
 // any case), then "-puzzle.txt".
 QString DerivedPuzzleName(const QString& chosenPath);
 
-// Creates or empties the file and writes the text into it; false when that failed. What was
-// written before a failure stays in the file.
+// Creates or replaces the file with the text; false when that failed, and then a file that was
+// there is left as it was. A replaced file keeps its permissions.
 bool WriteTextFile(const QString& path, const QString& text);
 
 } // namespace output

@@ -1,5 +1,7 @@
 #include "output/Solution.h"
 
+#include "shell/WordCharacters.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -34,13 +36,13 @@ public:
         return m_vars.grid[r][c];
     }
 
-    // Whether the texts of the word's length in cells from (r, c) along the step join to the word.
-    // Comparing cell by cell against the rest of the word is the same test as joining them first,
-    // and stops at the first cell that differs.
-    bool readsAs(QStringView word, int r, int c, Step step) const {
+    // Whether the texts of the word's length (in characters) in cells from (r, c) along the step
+    // join to the word. Comparing cell by cell against the rest of the word is the same test as
+    // joining them first, and stops at the first cell that differs.
+    bool readsAs(QStringView word, int length, int r, int c, Step step) const {
         qsizetype pos = 0;
-        for (qsizetype k = 0; k < word.size(); ++k) {
-            const QStringView text = cell(r + int(k) * step.dr, c + int(k) * step.dc);
+        for (int k = 0; k < length; ++k) {
+            const QStringView text = cell(r + k * step.dr, c + k * step.dc);
             if (!continues(word, pos, text))
                 return false;
             pos += text.size();
@@ -74,6 +76,7 @@ FoundCell LocateWord(const modVars& vars, const QString& word) {
         steps.insert(steps.end(), kDiagonal.begin(), kDiagonal.end());
 
     const QStringView wanted(word);
+    const int length = CharacterCount(word);
     FoundCell found;
     for (int r = 1; r <= reader.rows(); ++r) {
         for (int c = 1; c <= reader.cols(); ++c) {
@@ -85,7 +88,7 @@ FoundCell LocateWord(const modVars& vars, const QString& word) {
             for (const Step step : steps) {
                 if (match)
                     break;
-                match = reader.readsAs(wanted, r, c, step);
+                match = reader.readsAs(wanted, length, r, c, step);
             }
             if (match)
                 found = {r, c};

@@ -1,9 +1,11 @@
 #include "play/WordsToFind.h"
 
+#include "shell/WordCharacters.h"
+
 namespace play {
 
 QString MaskWordForList(const QString& word) {
-    return QStringLiteral("x ").repeated(word.size());
+    return QStringLiteral("x ").repeated(CharacterCount(word));
 }
 
 QStringList WordsToFindEntries(const BoardState& state, const modVars& vars) {

@@ -163,6 +163,8 @@ bool frmSearch::Form_Load() {
 
     m_state.wordsRemaining = vars.wordCount;
     m_state.startTicks = m_chain.platform().clock.GetTickCount();
+    // A name chosen for an earlier puzzle would save this one over it.
+    m_chain.platform().saveDialog.ForgetLastName();
     fitToGrid();
     flex->setFocus();
     return true;

@@ -1,6 +1,7 @@
 #include "shell/NumberEntry.h"
 
 #include <cfenv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -30,6 +31,13 @@ double LeadingNumber(const QString& answer) {
     }
     if (!digits)
         return 0.0;
+    // The answer's decimal point is always ".", but strtod reads the one of the system's locale,
+    // where "20.7" would read as 20.
+    if (point) {
+        const char* localPoint = std::localeconv()->decimal_point;
+        if (localPoint && *localPoint && std::string(localPoint) != ".")
+            number.replace(number.find('.'), 1, localPoint);
+    }
     return std::strtod(number.c_str(), nullptr);
 }
 

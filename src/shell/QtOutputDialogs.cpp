@@ -65,6 +65,9 @@ std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
     if (!m_lastName.isEmpty()) {
         dialog.setDirectory(QFileInfo(m_lastName).absolutePath());
         dialog.selectFile(m_lastName);
+    } else {
+        // Not the folder the game happened to be started from, nor one a dialog visited before.
+        dialog.setDirectory(QDir::homePath());
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -53,6 +53,9 @@ template <typename Window> void WindowChain::open(QPointer<Window>& slot) {
 }
 
 void WindowChain::showWords() {
+    // A chooser that has just closed itself is on its way out; a new one lists the folder afresh.
+    if (m_words && !m_words->isVisible())
+        m_words = nullptr;
     open(m_words);
 }
 

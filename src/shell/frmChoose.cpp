@@ -97,7 +97,8 @@ void frmChoose::cmdOK_Click() {
 }
 
 void frmChoose::CountWordLists() {
-    const auto count = static_cast<qint16>(wordlists::ListWordLists(m_chain.platform().programFolder).size());
+    // Counted in full: a 16-bit count would turn 40,005 lists into a negative number.
+    const qsizetype count = wordlists::ListWordLists(m_chain.platform().programFolder).size();
     m_chain.platform().dialogs.Message(QStringLiteral("You have a total of %1 word lists.").arg(count));
     lstStyle->setFocus();
 }

@@ -72,6 +72,8 @@ public:
     virtual ~FileSaveDialog() = default;
     // filter is of the form "Text Files (*.txt)|*.txt"; gives the chosen full path, or nothing on cancel.
     virtual std::optional<QString> ShowSave(const QString& filter) = 0;
+    // A new board is open: the name chosen for the last one is not offered again.
+    virtual void ForgetLastName() = 0;
 };
 
 // The print dialog: gives the chosen printer, ready for a job, and the copies asked for.

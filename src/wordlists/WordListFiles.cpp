@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 
 namespace wordlists {
@@ -28,13 +29,52 @@ std::optional<char> toCp1252(QChar ch) {
     return std::nullopt;
 }
 
-std::optional<QByteArray> readAll(const QString& path) {
+const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+bool isAscii(const QByteArray& bytes) {
+    for (char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// Only regular files are read, and only up to the size a list can sensibly have: a pipe would
+// block the game in open() for good, and a device or a huge file would eat its memory.
+std::optional<QByteArray> readAll(const QString& path, ReadProblem* problem) {
+    const auto fail = [problem](ReadProblem why) {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(ReadProblem::Unreadable);
+    if (info.size() > kMaxListBytes)
+        return fail(ReadProblem::TooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+        return fail(ReadProblem::Unreadable);
+    // Read in pieces up to one byte past the limit, so a file that grew since it was looked at is
+    // caught too.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= kMaxListBytes) {
+        // Sized to what the file said it holds, plus the byte that tells its end.
+        const qint64 expected = info.size() + 1 - bytes.size();
+        const qint64 want =
+            std::min(expected > 0 ? std::min(expected, kPiece) : kPiece, kMaxListBytes + 1 - bytes.size());
+        const QByteArray piece = file.read(want);
+        if (file.error() != QFileDevice::NoError)
+            return fail(ReadProblem::Unreadable);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > kMaxListBytes)
+        return fail(ReadProblem::TooLarge);
+    if (problem)
+        *problem = ReadProblem::None;
     return bytes;
 }
 
@@ -51,26 +91,32 @@ QString ListNameOf(const QString& fileName) {
 QStringList ListWordLists(const QString& folder) {
     QDir dir(folder);
     // Without QDir::CaseSensitive the pattern ignores case, so PETS.WDS is a list too.
-    return dir.entryList({QStringLiteral("*.wds")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names = dir.entryList({QStringLiteral("*.wds")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // QDir keeps a link to a pipe or a device; only what is (or leads to) a regular file is a list.
+    names.removeIf([&dir](const QString& name) { return !QFileInfo(dir.filePath(name)).isFile(); });
+    return names;
 }
 
 std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName) {
-    const auto lines = ReadWordLines(folder + QLatin1Char('/') + fileName);
-    if (!lines)
+    const auto read = readAll(folder + QLatin1Char('/') + fileName, nullptr);
+    if (!read)
         return std::nullopt;
-    return static_cast<std::int32_t>(lines->size());
+    // A line feed byte is a line feed in both encodings a list may be in.
+    const QByteArrayView bytes =
+        QByteArrayView(*read).sliced(read->startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0);
+    auto lines = static_cast<std::int32_t>(bytes.count('\n'));
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        ++lines;
+    return lines;
 }
 
-QString DecodeListText(const QByteArray& bytes) {
-    bool ascii = true;
-    for (char byte : bytes) {
-        if (static_cast<unsigned char>(byte) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (!ascii) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+QString DecodeListText(const QByteArray& fileBytes) {
+    // A byte-order mark says how the file is written; it is no part of the first word.
+    const QByteArray bytes = fileBytes.startsWith(kUtf8Bom) ? fileBytes.mid(kUtf8Bom.size()) : fileBytes;
+    if (!isAscii(bytes)) {
+        // The mark was taken off above; a second one is a character of the first word.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = utf8.decode(bytes);
         if (!utf8.hasError())
             return text;
@@ -87,13 +133,24 @@ QString DecodeListText(const QByteArray& bytes) {
 QByteArray EncodeListText(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
+    bool fits = true;
     for (QChar ch : text) {
         const auto byte = toCp1252(ch);
-        if (!byte)
-            return text.toUtf8();
+        if (!byte) {
+            fits = false;
+            break;
+        }
         bytes += *byte;
     }
-    return bytes;
+    // One byte a character only when reading those bytes gives the text back: "\xE2\x80\x99" in
+    // Windows-1252 would read as UTF-8 and come back as a single character.
+    if (fits && DecodeListText(bytes) == text)
+        return bytes;
+    QByteArray utf8 = text.toUtf8();
+    // A text that itself begins with the mark's character keeps it behind a mark of its own.
+    if (utf8.startsWith(kUtf8Bom))
+        utf8.prepend(kUtf8Bom);
+    return utf8;
 }
 
 QStringList SplitLines(const QString& text) {
@@ -114,15 +171,15 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
-std::optional<QStringList> ReadWordLines(const QString& path) {
-    const auto bytes = readAll(path);
+std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem) {
+    const auto bytes = readAll(path, problem);
     if (!bytes)
         return std::nullopt;
     return SplitLines(DecodeListText(*bytes));
 }
 
 std::optional<QStringList> ReadWordFields(const QString& path) {
-    const auto bytes = readAll(path);
+    const auto bytes = readAll(path, nullptr);
     if (!bytes)
         return std::nullopt;
     const QString text = DecodeListText(*bytes);
@@ -163,21 +220,34 @@ std::optional<QStringList> ReadWordFields(const QString& path) {
     return fields;
 }
 
-bool WriteWordList(const QString& folder, const QString& name, const QStringList& words) {
-    QString text;
-    for (const QString& word : words)
-        text += word + QStringLiteral("\r\n");
+bool ReplaceFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo old(path);
+    const bool replacing = old.exists();
+    // The User flags say what this user may do; set back, they would make a read-only file writable.
+    const QFileDevice::Permissions permissions =
+        old.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     // Unbuffered, so a full disk shows in write() itself and the old file is never replaced.
-    QSaveFile file(WordListPath(folder, name));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = EncodeListText(text);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The new file is a new inode: a read-only list would otherwise come back writable.
+    if (replacing)
+        QFile::setPermissions(path, permissions);
+    return true;
+}
+
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words) {
+    QString text;
+    for (const QString& word : words)
+        text += word + QStringLiteral("\r\n");
+    return ReplaceFile(WordListPath(folder, name), EncodeListText(text));
 }
 
 bool DeleteWordList(const QString& folder, const QString& name) {

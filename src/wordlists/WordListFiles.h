@@ -15,21 +15,30 @@ namespace wordlists {
 
 inline const QString kExtension = QStringLiteral(".wds");
 
+// A list file larger than this is not read: no list of words comes near it, and reading a huge
+// file would hold up the chooser every time it opens.
+inline constexpr qint64 kMaxListBytes = 1024 * 1024;
+
+// Why a list file could not be read.
+enum class ReadProblem { None, Unreadable, TooLarge };
+
 // folder + separator + name + ".wds".
 QString WordListPath(const QString& folder, const QString& name);
 
 // The list name a file name stands for: the file name less its last four characters.
 QString ListNameOf(const QString& fileName);
 
-// The file names (no folder) of the folder's "*.wds" files, matched and ordered ignoring case.
+// The file names (no folder) of the folder's "*.wds" regular files (or links to one), matched and
+// ordered ignoring case.
 QStringList ListWordLists(const QString& folder);
 
-// The number of lines of folder/fileName; nothing when the file cannot be read.
+// The number of lines of folder/fileName; nothing when the file cannot be read or is too large.
 std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName);
 
 // The file's lines in order: a line ends at CR LF or a lone LF, a last line without an end is a
-// line, nothing is trimmed or skipped. Nothing when the file cannot be read.
-std::optional<QStringList> ReadWordLines(const QString& path);
+// line, nothing is trimmed or skipped. Nothing when the file is not a regular file, cannot be read
+// or is larger than kMaxListBytes; problem, when given, says which.
+std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem = nullptr);
 
 // The file's comma-separated fields in order (blanks before a field skipped, a field in double
 // quotes runs to the next quote and may hold commas).
@@ -38,6 +47,10 @@ std::optional<QStringList> ReadWordFields(const QString& path);
 // Creates or replaces the list's file with one line per word. The old file is replaced only once
 // the new content is completely written, so a failed save leaves it whole.
 bool WriteWordList(const QString& folder, const QString& name, const QStringList& words);
+
+// Writes bytes to a temporary file beside path and renames it over path only once complete, so a
+// failure leaves an old file whole; a replaced file keeps its permissions.
+bool ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // Removes the list's file.
 bool DeleteWordList(const QString& folder, const QString& name);
@@ -51,7 +64,9 @@ bool DeleteWordListFile(const QString& folder, const QString& fileName);
 
 // The bytes a list is stored as, and the text those bytes stand for. A file is UTF-8 when its
 // bytes are valid UTF-8 with at least one non-ASCII byte, otherwise Windows-1252 (one byte, one
-// character). Writing uses Windows-1252 when every character fits, so no typed character is lost.
+// character); a UTF-8 byte-order mark at its start is dropped. Writing uses Windows-1252 when every
+// character fits and those bytes read back as the same text, UTF-8 otherwise, so reading a list
+// back always gives the text that was written.
 QString DecodeListText(const QByteArray& bytes);
 QByteArray EncodeListText(const QString& text);
 QStringList SplitLines(const QString& text);

@@ -104,13 +104,14 @@ void frmWords::cmdOK_Click() {
     }
     vars.wordListName = wordlists::WordListFilePath(platform.programFolder, FileNameOf(lstWords->item(k)));
 
+    // Gone before the next window opens, so a list that cannot be played can bring a fresh chooser.
+    Leave();
     if (vars.listMode == QStringLiteral("edit")) {
         vars.editingExisting = true;
         m_chain.showCreate();
     } else {
         m_chain.showOptions();
     }
-    Leave();
 }
 
 void frmWords::cmdCancel_Click() {

@@ -1,7 +1,12 @@
 #include "shell/NumberEntry.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 
 TEST(NumberEntry, ReadsTheNumberAtTheStartOfTheAnswer) {
@@ -37,3 +42,34 @@ TEST(NumberEntry, AcceptsOnlyWholeNumbersInRangeAfterRounding) {
     EXPECT_EQ(WholeNumberInRange("4294967316", 5, 50), std::nullopt);
     EXPECT_EQ(WholeNumberInRange("-4294967276", 5, 50), std::nullopt);
 }
+
+#ifndef _WIN32
+// The decimal point is "." whatever the system's locale: under a German locale "20.7" is not 20.
+TEST(NumberEntry, ReadsThePointTheSameUnderAGermanLocale) {
+    // The locale is built into a temporary folder, so the test needs nothing installed.
+    QTemporaryDir locales;
+    ASSERT_TRUE(locales.isValid());
+    const QString target = locales.filePath(QStringLiteral("de_DE.UTF-8"));
+    QProcess build;
+    build.start(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", target});
+    if (!build.waitForFinished(60000) || build.exitCode() != 0)
+        GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+    const QByteArray savedPath = qgetenv("LOCPATH");
+    qputenv("LOCPATH", QFile::encodeName(locales.path()));
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    if (german) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+        EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("20.7")), 20.7);
+        EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("-0.25x")), -0.25);
+        EXPECT_DOUBLE_EQ(LeadingNumber(QStringLiteral("3,5")), 3);
+        EXPECT_EQ(WholeNumberInRange(QStringLiteral("4.6"), 5, 50), 5);
+        EXPECT_EQ(WholeNumberInRange(QStringLiteral("50.5"), 5, 50), 50);
+    }
+    std::setlocale(LC_ALL, "C");
+    if (savedPath.isNull())
+        qunsetenv("LOCPATH");
+    else
+        qputenv("LOCPATH", savedPath);
+    ASSERT_TRUE(german);
+}
+#endif

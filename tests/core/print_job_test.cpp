@@ -400,6 +400,26 @@ TEST_F(PrintCommandTest, BraillePagesHoldTheirLinesAndTheSolutionRunsOn) {
     }
 }
 
+TEST_F(PrintCommandTest, APageBreakOnAnEmptyPageStartsNoNewPage) {
+    // The word list fills its braille page exactly, and so does the grid: the grid and the
+    // solution each start on the page that has just begun, and no blank sheet is embossed.
+    FixedMetrics(printer, 100, 100);
+    printer.pageHeight = 6000; // 60 printer lines, 23 braille lines
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("animal%1").arg(i, 2, 10, QLatin1Char('0'));
+    SetWords(vars, words); // two columns of 8-letter words: 3 lines and 20 rows
+    FillGrid(vars, 20, 10);
+    braille();
+
+    ASSERT_EQ(printer.page, 3);
+    EXPECT_EQ(printer.pageTexts(1).size(), 23);
+    EXPECT_EQ(printer.pageTexts(2).size(), 23);
+    EXPECT_EQ(printer.pageTexts(2)[0].trimmed(), "Puzzle");
+    EXPECT_EQ(printer.pageTexts(3)[0].trimmed(), "Puzzle Solution");
+    EXPECT_TRUE(printer.ended);
+}
+
 TEST_F(PrintCommandTest, BraillePagesLongerThanThePaperBreakWhereThePaperEnds) {
     // 23 braille lines on paper of 20: the printer's own page ends restart the count.
     FixedMetrics(printer, 100, 100);

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 QByteArray ReadBytes(const QString& path) {
@@ -163,5 +168,43 @@ TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle could not be saved to "));
     EXPECT_TRUE(fake.dialogs.lastMessage().contains(fake.path("zoo-puzzle.txt")));
 }
+
+#ifndef _WIN32
+TEST_F(SavePuzzleTest, ADiskThatFillsUpLeavesTheOldFileWholeAndIsTold) {
+    // The puzzle goes to a file beside the old one and replaces it only once it is complete.
+    QFile old(fake.path("animals.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("my notes\r\n");
+    old.close();
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(fake.path("animals.txt"), shared));
+
+    // A file size limit makes the write fail part way, for root too.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    fake.saveDialog.chosen = fake.path("animals.txt");
+    save(modAPI::Answer::No);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(fake.path("animals.txt")), "my notes\r\n");
+    EXPECT_EQ(QDir(fake.folder.path()).entryList(QDir::Files), QStringList{"animals.txt"});
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle could not be saved to "));
+
+    // With room on the disk the save replaces it, and the file keeps its permissions.
+    fake.dialogs.messages.clear();
+    save(modAPI::Answer::No);
+    EXPECT_TRUE(ReadBytes(fake.path("animals.txt")).startsWith("***Lexomir Word List:"));
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(QFile::permissions(fake.path("animals.txt")) &
+                  ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              shared);
+}
+#endif
 
 } // namespace

@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace wordlists;
@@ -174,4 +180,162 @@ TEST_F(WordListFolder, DeleteRemovesOnlyThatListAndReportsFailure) {
 TEST_F(WordListFolder, AMissingFileCannotBeRead) {
     EXPECT_FALSE(ReadWordLines(path("gone.wds")).has_value());
     EXPECT_FALSE(CountWords(folder.path(), "gone.wds").has_value());
+}
+
+#ifndef _WIN32
+namespace {
+
+// Opens a pipe's writing end whenever a reader waits on it, so a reader that blocks in open() is
+// let go (seeing an empty file) and the test fails instead of hanging.
+class PipeReleaser {
+public:
+    explicit PipeReleaser(QByteArray path)
+        : m_path(std::move(path))
+        , m_thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }) {}
+    ~PipeReleaser() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
+TEST_F(WordListFolder, OnlyRegularFilesAndLinksToThemAreLists) {
+    // A link to a pipe would freeze the game in open(), one to /dev/zero would eat its memory.
+    write("pets.wds", "cat\r\ndog\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.wds")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("pipe.wds"), path("linkedpipe.wds")));
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.wds")));
+    ASSERT_TRUE(QFile::link(path("pets.wds"), path("linkedpets.wds")));
+    PipeReleaser releaser(QFile::encodeName(path("pipe.wds")));
+
+    ASSERT_EQ(ListWordLists(folder.path()), (QStringList{"linkedpets.wds", "pets.wds"}));
+    EXPECT_EQ(CountWords(folder.path(), "linkedpets.wds"), 2);
+
+    // Named directly (a list replaced after the chooser listed it), they cannot be read either.
+    for (const char* name : {"pipe.wds", "linkedpipe.wds", "zero.wds"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(CountWords(folder.path(), name), std::nullopt);
+        EXPECT_EQ(ReadWordLines(path(name)), std::nullopt);
+        EXPECT_EQ(ReadWordFields(path(name)), std::nullopt);
+    }
+}
+
+TEST_F(WordListFolder, AReadOnlyListReplacedKeepsItsPermissions) {
+    // Saving over a list gives the new file the old one's permissions; without the right to
+    // write it, the save fails and the list stays.
+    write("pets.wds", "cat\r\n");
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path("pets.wds"), readOnly));
+    const bool wrote = WriteWordList(folder.path(), "pets", {"dog"});
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(wrote);
+        EXPECT_EQ(bytesOf("pets.wds"), QByteArray("dog\r\n"));
+    } else {
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(bytesOf("pets.wds"), QByteArray("cat\r\n"));
+    }
+    EXPECT_EQ(QFile::permissions(path("pets.wds")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              readOnly);
+
+    // The permissions of owner, group and others, leaving out what they mean for this user.
+    const auto modeOf = [this](const char* name) {
+        return QFile::permissions(path(name)) &
+               ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path("pets.wds"), shared));
+    ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"cat"}));
+    EXPECT_EQ(modeOf("pets.wds"), shared);
+}
+#endif
+
+TEST_F(WordListFolder, AListLargerThanOneMebibyteIsNotRead) {
+    // No list comes near that size; reading a huge one would hold up the chooser every time.
+    write("big.wds", QByteArray("elephant\r\n").repeated(2 * 1024 * 1024 / 10 + 1));
+    ReadProblem problem = ReadProblem::None;
+    EXPECT_EQ(ReadWordLines(path("big.wds"), &problem), std::nullopt);
+    EXPECT_EQ(problem, ReadProblem::TooLarge);
+    EXPECT_EQ(CountWords(folder.path(), "big.wds"), std::nullopt);
+    EXPECT_EQ(ReadWordFields(path("big.wds")), std::nullopt);
+    EXPECT_EQ(ListWordLists(folder.path()), QStringList{"big.wds"});
+
+    // Exactly at the limit is still a list.
+    write("edge.wds", QByteArray(kMaxListBytes - 2, 'a') + "\r\n");
+    EXPECT_EQ(CountWords(folder.path(), "edge.wds"), 1);
+    ReadWordLines(path("missing.wds"), &problem);
+    EXPECT_EQ(problem, ReadProblem::Unreadable);
+}
+
+TEST_F(WordListFolder, ASavedListReadsBackAsExactlyTheWordsSaved) {
+    // Whatever the player typed comes back: one byte a character only where those bytes could not
+    // be taken for UTF-8.
+    struct Case {
+        const char* name;
+        QStringList words;
+        QByteArray bytes; // empty: not checked
+    };
+    const Case cases[] = {
+        {"plain", {"cat", "dog"}, "cat\r\ndog\r\n"},
+        {"one byte a character", {QString::fromUtf8("caf\xC3\xA9")}, "caf\xE9\r\n"},
+        {"looks like UTF-8 in one byte", {QString::fromUtf8("\xC3\xA2\xE2\x82\xAC\xE2\x84\xA2")}, {}},
+        {"mixed",
+         {QString::fromUtf8("\xC3\xA2\xE2\x82\xAC\xE2\x84\xA2"), QString::fromUtf8("caf\xC3\xA9")},
+         {}},
+        {"right quote", {QString::fromUtf8("\xE2\x80\x99")}, "\x92\r\n"},
+        {"outside one byte", {QString::fromUtf8("\xCE\xB1\xF0\x9F\x98\x80")}, "\xCE\xB1\xF0\x9F\x98\x80\r\n"},
+        {"mark character first", {QString::fromUtf8("\xEF\xBB\xBF") + "cat", "dog"}, {}},
+        {"mark lookalike", {QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9")}, {}},
+        {"carriage return inside", {"a\rb", "c\r"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteWordList(folder.path(), "list", c.words));
+        if (!c.bytes.isEmpty())
+            EXPECT_EQ(bytesOf("list.wds"), c.bytes);
+        EXPECT_EQ(ReadWordLines(path("list.wds")), c.words);
+        EXPECT_EQ(CountWords(folder.path(), "list.wds"), c.words.size());
+    }
+}
+
+TEST_F(WordListFolder, AByteOrderMarkIsNoPartOfTheFirstWord) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"utf-8",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\ndog\r\n",
+         {QString::fromUtf8("caf\xC3\xA9"), "dog"}},
+        {"ascii",
+         "\xEF\xBB\xBF"
+         "cat\r\ndog",
+         {"cat", "dog"}},
+        {"one byte after it",
+         "\xEF\xBB\xBF"
+         "caf\xE9\r\n",
+         {QString::fromUtf8("caf\xC3\xA9")}},
+        {"mark alone", "\xEF\xBB\xBF", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("list.wds", c.bytes);
+        EXPECT_EQ(ReadWordLines(path("list.wds")), c.lines);
+        EXPECT_EQ(ReadWordFields(path("list.wds")), c.lines);
+        EXPECT_EQ(CountWords(folder.path(), "list.wds"), c.lines.size());
+    }
 }

@@ -32,7 +32,8 @@ TEST(LoadWordList, SortsLongestFirstKeepingFileOrder) {
         {"Ant\r\n bee\r\nwasp", {" bee", "wasp", "Ant"}, 11},
         // A blank line would be a word without letters, never to be found.
         {"cat\r\n\r\ndog\r\n\r\n", {"cat", "dog"}, 6},
-        {"", {}, 0},
+        // Lengths count whole characters: the emoji is one letter of the puzzle.
+        {"abcd\r\nx\xF0\x9F\x98\x80y\r\n", {"abcd", QString::fromUtf8("x\xF0\x9F\x98\x80y")}, 7},
     };
     for (const Case& c : cases) {
         FakePlatform fake;
@@ -89,4 +90,56 @@ TEST(LoadWordList, CountFollowsTheNewListOrNothing) {
     EXPECT_EQ(LoadWordList(vars), WordListLoad::Unreadable);
     EXPECT_EQ(vars.wordCount, 0);
     EXPECT_EQ(vars.totalLetters, 0);
+}
+
+// A one-letter word could never be marked: it is left out and the loader says so. A list left with
+// no word to play, or one too large to be a list, loads nothing.
+TEST(LoadWordList, LeavesOutWhatCanNeverBeFound) {
+    struct Case {
+        const char* name;
+        QByteArray file;
+        WordListLoad load;
+        bool shortLeftOut;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"one letter", "cat\r\na\r\ndog\r\n", WordListLoad::Loaded, true, {"cat", "dog"}},
+        {"one emoji", "\xF0\x9F\x98\x80\r\ncat\r\n", WordListLoad::Loaded, true, {"cat"}},
+        {"two emoji",
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n",
+         WordListLoad::Loaded,
+         false,
+         {QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x98\x80")}},
+        {"empty", "", WordListLoad::NoWords, false, {}},
+        {"blank lines", "\r\n\r\n\r\n", WordListLoad::NoWords, false, {}},
+        {"only one-letter words", "a\r\nb\r\n", WordListLoad::NoWords, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePlatform fake;
+        fake.writeFile("list.wds", c.file);
+        modVars vars;
+        vars.wordListName = fake.path("list.wds");
+        bool shortLeftOut = !c.shortLeftOut;
+        EXPECT_EQ(LoadWordList(vars, &shortLeftOut), c.load);
+        EXPECT_EQ(shortLeftOut, c.shortLeftOut);
+        EXPECT_EQ(loaded(vars), c.words);
+    }
+
+    // Both left out: the one-letter words and what lies beyond the 50th word.
+    FakePlatform fake;
+    QByteArray file = "a\r\n";
+    for (int i = 1; i <= 51; ++i)
+        file += "w" + QByteArray::number(i) + "\r\n";
+    fake.writeFile("many.wds", file);
+    fake.writeFile("big.wds", QByteArray(2 * 1024 * 1024, 'a'));
+    modVars vars;
+    vars.wordListName = fake.path("many.wds");
+    bool shortLeftOut = false;
+    EXPECT_EQ(LoadWordList(vars, &shortLeftOut), WordListLoad::Cut);
+    EXPECT_TRUE(shortLeftOut);
+    EXPECT_EQ(vars.wordCount, 50);
+    vars.wordListName = fake.path("big.wds");
+    EXPECT_EQ(LoadWordList(vars), WordListLoad::TooLarge);
+    EXPECT_EQ(vars.wordCount, 0);
 }

@@ -130,8 +130,10 @@ public:
         filters << filter;
         return chosen;
     }
+    void ForgetLastName() override { ++forgotten; }
     std::optional<QString> chosen; // nothing: the player cancels
     QStringList filters;
+    int forgotten = 0; // times a new board asked to forget the last name
 };
 
 class FakePrintDialog : public modAPI::PrintDialog {

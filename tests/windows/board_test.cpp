@@ -644,3 +644,22 @@ TEST_F(BoardTest, OutputCommandsCannotBeInterrupted) {
     ASSERT_FALSE(board.isNull());
     EXPECT_TRUE(board->isVisible());
 }
+
+// The save dialog offers the last name only while the same board is open: a new puzzle's first
+// save must not be proposed over the last puzzle's file.
+TEST_F(BoardTest, ANewBoardForgetsTheLastSaveName) {
+    ASSERT_NE(open({QStringLiteral("BCD")}), nullptr);
+    EXPECT_EQ(fake.saveDialog.forgotten, 1);
+    fake.saveDialog.chosen = fake.path(QStringLiteral("first.txt"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(fake.saveDialog.filters.size(), 2);
+    EXPECT_EQ(fake.saveDialog.forgotten, 1);
+
+    fake.dialogs.answers = {modAPI::Answer::Yes};
+    press(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(chain->search(), nullptr);
+    ASSERT_NE(open({QStringLiteral("BCD")}), nullptr);
+    EXPECT_EQ(fake.saveDialog.forgotten, 2);
+}

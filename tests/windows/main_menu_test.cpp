@@ -129,3 +129,13 @@ TEST(MainMenuStartUp, AnUnreadableSystemFolderEndsTheProgramBeforeTheMenuIsShown
         EXPECT_FALSE(chain.choose()->isVisible());
     }
 }
+
+TEST_F(MainMenu, CountsTensOfThousandsOfLists) {
+    // The count does not wrap: 40,005 lists are 40,005, not -25531.
+    for (int i = 0; i < 40005; ++i) {
+        QFile file(fake.path(QStringLiteral("l%1.wds").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    choose(3);
+    EXPECT_EQ(fake.dialogs.lastMessage(), "You have a total of 40005 word lists.");
+}

@@ -121,6 +121,43 @@ TEST_F(SaveDialogTest, RemembersItsFoldersOnlyInTheTestsOwnHome) {
     EXPECT_TRUE(QFile::exists(QDir(config).filePath("QtProject.conf")));
 }
 
+TEST_F(SaveDialogTest, OpensInTheHomeFolderAndForgetsTheNameOfAnEarlierBoard) {
+    // The first save of a board opens in the player's home folder, wherever the game was started
+    // from and whatever folder a dialog showed before; the name chosen for the last board is not
+    // offered for a new one.
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString savedCurrent = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+
+    QString opened;
+    QString offered;
+    const auto look = [&] {
+        WhenShown<QFileDialog>([&](QFileDialog* shown) {
+            opened = shown->directory().absolutePath();
+            offered = shown->selectedFiles().value(0);
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        dialog.ShowSave("Text Files (*.txt)|*.txt");
+    };
+    look();
+    EXPECT_EQ(opened, QDir(home.path()).absolutePath());
+
+    WhenShown<QFileDialog>([&](QFileDialog* shown) { TypeName(shown, folder.filePath("zoo.txt")); });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), path("zoo.txt"));
+    look();
+    EXPECT_EQ(QDir::toNativeSeparators(offered), path("zoo.txt"));
+
+    dialog.ForgetLastName();
+    look();
+    EXPECT_EQ(opened, QDir(home.path()).absolutePath());
+    EXPECT_FALSE(offered.endsWith("zoo.txt")) << offered.toStdString();
+
+    QDir::setCurrent(savedCurrent);
+    qputenv("HOME", savedHome);
+}
+
 TEST(PrintDialog, OffersNoSelectionOrPageRangeAndCancels) {
     // The print dialog without selection, page-range or current-page choices; Escape prints nothing.
     bool checked = false;

@@ -322,3 +322,73 @@ TEST_F(ChooserTest, AFailedDeleteSaysSoAndKeepsTheEntry) {
 }
 
 } // namespace
+
+namespace {
+
+const QString kNoWords =
+    QStringLiteral("This word list has no words to find in a puzzle. Please choose another list.");
+const QString kShortWords =
+    QStringLiteral("Words of one letter cannot be marked on the board, so they are left out of this puzzle.");
+
+} // namespace
+
+TEST_F(ChooserTest, AListLargerThanOneMebibyteCannotBeUsed) {
+    // Shown like a list that cannot be read; choosing it says so and nothing is played.
+    fake.writeFile("big.wds", QByteArray("elephant\r\n").repeated(2 * 1024 * 1024 / 10 + 1));
+    open(PlayAPuzzle);
+    EXPECT_EQ(entries(lstWords()), (QStringList{"big - 0 words", "Choose random list"}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"The word list is too large to be used."});
+    EXPECT_EQ(chain.options(), nullptr);
+    EXPECT_TRUE(menuShown());
+}
+
+TEST_F(ChooserTest, AListWithNoWordToPlaySaysSoAndTheChooserComesBack) {
+    // An empty list, blank lines only, or only one-letter words: no board with nothing to find.
+    fake.writeFile("blank.wds", "\r\n\r\n");
+    fake.writeFile("empty.wds", "");
+    fake.writeFile("letters.wds", "a\r\nb\r\n");
+    fake.writeFile("pets.wds", "cat\r\ndog\r\n");
+    open(PlayAPuzzle);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        fake.dialogs.messages.clear();
+        lstWords()->setCurrentRow(row);
+        press(Qt::Key_Return);
+        EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kNoWords});
+        EXPECT_EQ(chain.options(), nullptr);
+        EXPECT_EQ(chain.search(), nullptr);
+        EXPECT_FALSE(menuShown());
+        ASSERT_NE(chain.words(), nullptr);
+        EXPECT_TRUE(chain.words()->isVisible());
+        EXPECT_EQ(entries(lstWords()).size(), 5);
+    }
+    // The player chooses again, a list that can be played.
+    lstWords()->setCurrentRow(3);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(leaveOptions());
+}
+
+TEST_F(ChooserTest, OneLetterWordsAreLeftOutAndToldOnceWithTheCut) {
+    // A word of one letter can never be marked; the player hears about it in the one box that also
+    // tells of the words past the fiftieth.
+    QByteArray many = "a\r\nb\r\n";
+    for (int i = 1; i <= 55; ++i)
+        many += "w" + QByteArray::number(i) + "\r\n";
+    fake.writeFile("many.wds", many);
+    fake.writeFile("pets.wds", "cat\r\nx\r\ndog\r\n");
+    open(PlayAPuzzle);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kShortWords});
+    EXPECT_EQ(vars.wordCount, 2);
+    EXPECT_TRUE(leaveOptions());
+
+    fake.dialogs.messages.clear();
+    open(PlayAPuzzle);
+    press(Qt::Key_Return);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{kShortWords + " Only the first 50 words of this list are used."});
+    EXPECT_EQ(vars.wordCount, 50);
+    EXPECT_TRUE(leaveOptions());
+}

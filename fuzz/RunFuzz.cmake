@@ -1,0 +1,53 @@
+# A short, bounded fuzzing run of the word list reader, for CTest. When the build at hand has no
+# fuzz target (the default g++ build), a clang build of just that target is made beside it first.
+#
+#   -DFUZZER=<path>                  a fuzz target already built, or
+#   -DSOURCE_DIR= -DBUILD_DIR= -DCLANG_C= -DCLANG_CXX= -DGENERATOR=   to build one
+#   -DSEEDS=<folder;folder>          starting inputs
+#   -DSECONDS=<n>                    how long to fuzz
+
+if(NOT FUZZER)
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G ${GENERATOR}
+            -DCMAKE_C_COMPILER=${CLANG_C} -DCMAKE_CXX_COMPILER=${CLANG_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            -DLEXOMIR_BUILD_FUZZ=ON -DLEXOMIR_BUILD_TESTS=OFF -DLEXOMIR_BUILD_BENCHMARKS=OFF
+        RESULT_VARIABLE configured)
+    if(NOT configured EQUAL 0)
+        message(FATAL_ERROR "configuring the clang fuzz build failed")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target word_list_fuzz --parallel 2
+        RESULT_VARIABLE built)
+    if(NOT built EQUAL 0)
+        message(FATAL_ERROR "building the fuzz target failed")
+    endif()
+    set(FUZZER ${BUILD_DIR}/fuzz/word_list_fuzz)
+endif()
+
+# Inputs the run finds and any crash it writes go to a temporary folder, removed afterwards.
+if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
+    set(temp_root "$ENV{TMPDIR}")
+else()
+    set(temp_root /tmp)
+endif()
+string(RANDOM LENGTH 8 suffix)
+set(work ${temp_root}/lexomir-fuzz-${suffix})
+file(MAKE_DIRECTORY ${work}/corpus)
+foreach(folder IN LISTS SEEDS)
+    file(GLOB seeds ${folder}/*.wds)
+    file(COPY ${seeds} DESTINATION ${work}/corpus)
+endforeach()
+
+execute_process(
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+        -artifact_prefix=${work}/ ${work}/corpus
+    WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE fuzzed)
+file(GLOB crashes ${work}/crash-* ${work}/leak-* ${work}/timeout-* ${work}/oom-*)
+foreach(crash IN LISTS crashes)
+    file(READ ${crash} bytes HEX)
+    message(STATUS "failing input ${crash}: ${bytes}")
+endforeach()
+file(REMOVE_RECURSE ${work})
+if(NOT fuzzed EQUAL 0)
+    message(FATAL_ERROR "the fuzz target found a failing input")
+endif()
