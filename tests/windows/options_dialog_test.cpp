@@ -255,7 +255,10 @@ TEST_F(OptionsDialog, SizeTestBoundaries) {
         {"7 letters leave 3 of 10 rows", {"abcdefg"}, true, "10", "20"},
         {"8 letters are too many for 10 rows", {"abcdefgh"}, false, "10", "20"},
         {"40 letters need 64 cells of 8 x 8", repeated("abcde", 8), true, "8", "8"},
-        {"41 letters need 66 cells of 8 x 8", repeated("abcde", 7) << "abcd" << "ab", false, "8", "8"},
+        {"41 letters need 66 cells of 8 x 8",
+         repeated("abcde", 7) << "abcd"
+                              << "ab",
+         false, "8", "8"},
     };
     for (const Case& c : cases) {
         vars.hideWords = true;
