@@ -70,6 +70,8 @@ frmSearch::frmSearch(WindowChain& chain)
         addItem("mnuPrintPuzzle", QStringLiteral("&Print Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuBraillePuzzle =
         addItem("mnuBraillePuzzle", QStringLiteral("&Braille Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuSaveBrailleFile = addItem("mnuSaveBrailleFile", QStringLiteral("Save Braille &File..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
 
     // While an output command runs, the menu waits for it: a second job or leaving the board
@@ -85,6 +87,7 @@ frmSearch::frmSearch(WindowChain& chain)
     onTriggered(mnuSavePuzzle, &frmSearch::mnuSavePuzzle_Click);
     onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
     onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
+    onTriggered(mnuSaveBrailleFile, &frmSearch::mnuSaveBrailleFile_Click);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
 }
@@ -284,4 +287,8 @@ void frmSearch::mnuPrintPuzzle_Click() {
 
 void frmSearch::mnuBraillePuzzle_Click() {
     runOutput([this] { output::BraillePuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
+}
+
+void frmSearch::mnuSaveBrailleFile_Click() {
+    runOutput([this] { output::SaveBrailleFile(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
 }

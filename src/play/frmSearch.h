@@ -36,6 +36,7 @@ private:
     void mnuSavePuzzle_Click();
     void mnuPrintPuzzle_Click();
     void mnuBraillePuzzle_Click();
+    void mnuSaveBrailleFile_Click();
     void fitToGrid();
     template <typename Job> void runOutput(Job job);
 
@@ -53,5 +54,6 @@ private:
     QAction* mnuSavePuzzle;
     QAction* mnuPrintPuzzle;
     QAction* mnuBraillePuzzle;
+    QAction* mnuSaveBrailleFile;
     QAction* mnuExit;
 };

@@ -1,5 +1,6 @@
 #include "shell/QtOutputDialogs.h"
 
+#include "shell/QtBrailleQueue.h"
 #include "shell/QtPrinting.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 
@@ -75,6 +77,32 @@ std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
     return m_lastName;
 }
 
+std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& filter,
+                                                               const QString& extension) {
+    ExistingFolderSaveDialog dialog(QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("cDlg"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(NameFilters(filter));
+    dialog.setDefaultSuffix(extension);
+    // The player's own folder to begin with, not wherever the program was started.
+    QString& last = m_lastNames[extension];
+    if (last.isEmpty()) {
+        dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    } else {
+        dialog.setDirectory(QFileInfo(last).absolutePath());
+        dialog.selectFile(last);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    last = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+    return last;
+}
+
 std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
@@ -84,6 +112,14 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
                       QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const int copies = printer->copyCount();
-    return modAPI::PrinterChoice{std::make_unique<QtPrintingService>(std::move(printer)), copies};
+    return ChoiceFor(std::move(printer));
+}
+
+modAPI::PrinterChoice QtPrintDialog::ChoiceFor(std::unique_ptr<QPrinter> printer) {
+    modAPI::PrinterChoice choice;
+    choice.copies = printer->copyCount();
+    if (printer->outputFormat() == QPrinter::NativeFormat)
+        choice.brailleQueue = QtBrailleQueue::Find(printer->printerName());
+    choice.printer = std::make_unique<QtPrintingService>(std::move(printer));
+    return choice;
 }
