@@ -13,7 +13,7 @@ packages=(
     espeak-ng sox
     poppler-utils
     liblouis-dev liblouis-data libcups2-dev
-    cups-daemon cups-client cups-bsd cups-filters
+    cups cups-daemon cups-client cups-bsd cups-filters
     xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11
 )
 

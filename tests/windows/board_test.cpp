@@ -1,5 +1,6 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
+#include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "shell/WindowChain.h"
@@ -7,10 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -403,10 +407,12 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuSavePuzzle"), QStringLiteral("&Save Puzzle"), QStringLiteral("Ctrl+S")},
         {QStringLiteral("mnuPrintPuzzle"), QStringLiteral("&Print Puzzle"), QStringLiteral("Ctrl+P")},
         {QStringLiteral("mnuBraillePuzzle"), QStringLiteral("&Braille Puzzle"), QStringLiteral("Ctrl+B")},
+        {QStringLiteral("mnuSaveBrailleFile"), QStringLiteral("Save Braille &File..."),
+         QStringLiteral("Ctrl+Shift+B")},
         {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
     };
-    ASSERT_EQ(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(items.size(), 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->objectName(), expected[i][0]);
         EXPECT_EQ(items[i]->text(), expected[i][1]);
         EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), expected[i][2]);
@@ -597,5 +603,23 @@ TEST_F(BoardTest, OutputCommandsCannotBeInterrupted) {
     EXPECT_FALSE(fake.dialogs.messageTexts().contains(QStringLiteral("Really exit this word search?")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(board.isNull());
+    EXPECT_TRUE(board->isVisible());
+}
+
+// Ctrl+Shift+B in the grid: the braille questions, then the .brf file of the board's puzzle under
+// the name typed, ".brf" added; the board keeps the focus.
+TEST_F(BoardTest, SaveBrailleFileWritesTheBoardsPuzzle) {
+    frmSearch* board = open({QStringLiteral("BCD"), QStringLiteral("KLM")});
+    QTemporaryDir folder;
+    fake.saveDialog.chosen = QDir(folder.path()).filePath(QStringLiteral("board"));
+    press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+
+    ASSERT_EQ(fake.dialogs.inputs.size(), 2u);
+    EXPECT_EQ(fake.dialogs.inputs[0].title, QStringLiteral("Lines Per Page"));
+    EXPECT_EQ(fake.saveDialog.filters, QStringList{QStringLiteral("Braille Files (*.brf)|*.brf")});
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("board.brf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), output::BrailleFileBytes(vars, true, {}));
+    EXPECT_EQ(QApplication::focusWidget(), flex());
     EXPECT_TRUE(board->isVisible());
 }
