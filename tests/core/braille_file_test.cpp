@@ -145,25 +145,17 @@ TEST_F(BrailleFileTest, LongListSpansFullPagesOfShortLines) {
         all += page;
     }
     // The grid's 20 rows follow one another on one page, one cell a letter.
-    const QByteArray firstRow = vars.grid[1][1].toUpper().toLatin1();
-    qsizetype start = -1;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        QByteArray row;
-        for (int c = 1; c <= 20; ++c)
-            row += vars.grid[1][c].toUpper().toLatin1();
-        if (all[i] == row) {
-            start = i;
-            break;
-        }
-    }
-    ASSERT_GE(start, 0) << "first grid row not found";
-    EXPECT_EQ(start % 23 + 20 <= 23, true);
-    for (int r = 1; r <= 20; ++r) {
+    const auto gridRow = [this](int r) {
         QByteArray row;
         for (int c = 1; c <= 20; ++c)
             row += vars.grid[r][c].toUpper().toLatin1();
-        EXPECT_EQ(all[start + r - 1], row);
-    }
+        return row;
+    };
+    const qsizetype start = all.indexOf(gridRow(1));
+    ASSERT_GE(start, 0) << "first grid row not found";
+    EXPECT_LE(start % 23 + 20, 23) << "the grid is split over two pages";
+    for (int r = 1; r <= 20; ++r)
+        EXPECT_EQ(all.value(start + r - 1), gridRow(r)) << "row " << r;
     // Every word's solution line is there, in order.
     QByteArray text = all.join(' ');
     qsizetype at = 0;
