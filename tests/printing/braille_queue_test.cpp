@@ -145,10 +145,17 @@ public:
             !WriteAll(at("conf/cupsd.conf"), conf.toUtf8()) || !WriteAll(at("passwd"), passwd))
             return "the server's configuration could not be written";
 
+        // A copy of cupsd: the system's confinement profile for /usr/sbin/cupsd, where there is one,
+        // allows only the system's own folders.
+        const QString privateCupsd = at("cupsd");
+        if (!QFile::copy(cupsd, privateCupsd) ||
+            !QFile::setPermissions(privateCupsd, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return "cupsd could not be copied into the temporary folder";
+
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
         m_cupsd.start(unshare, {"--mount", "--propagation", "private", "--", "/bin/sh", "-c",
                                 "mount --bind \"$1\" /etc/passwd && exec \"$2\" -f -c \"$3\" -s \"$4\"", "sh",
-                                at("passwd"), cupsd, at("conf/cupsd.conf"), at("conf/cups-files.conf")});
+                                at("passwd"), privateCupsd, at("conf/cupsd.conf"), at("conf/cups-files.conf")});
         if (!m_cupsd.waitForStarted(10000))
             return "unshare could not be started: " + m_cupsd.errorString();
         const QDeadlineTimer deadline(30000);
