@@ -104,10 +104,15 @@ void BraillePages::Print(const QString& text, bool keepLine) {
     // The grid's letters come one by one, each right after the last: each is one cell, so that the
     // rows stay aligned. Everything else (words at their columns, whole lines) is translated.
     const bool gridLetter = keepLine && text.size() == 1 && !m_columnSet;
+    const QByteArray cells = gridLetter ? QByteArray(1, BrailleCell(text)) : BrailleText(text);
+    // A line of its own placed at a column (a centred heading) keeps its centre: the capital
+    // signs the translation adds go half to each side.
+    if (!keepLine && m_columnSet && m_line.isEmpty())
+        m_column = std::max(0, Nearest(m_column - double(cells.size() - text.size()) / 2));
     m_columnSet = false;
     if (m_finished)
         return;
-    place(gridLetter ? QByteArray(1, BrailleCell(text)) : BrailleText(text));
+    place(cells);
     if (!keepLine) {
         endLine();
         m_column = 0;

@@ -26,8 +26,9 @@ QByteArray BrailleText(const QString& text);
 char BrailleCell(const QString& letter);
 
 // A printing service that lays the job's lines out on braille pages of the given size instead of
-// paper: positions count cells and lines, every text is translated when it is printed, a line
-// too long for the page goes on on the next line and a full page on the next page.
+// paper: positions count cells and lines, every text is translated when it is printed (a heading
+// keeping its centre), a line too long for the page goes on on the next line and a full page on
+// the next page.
 class BraillePages : public PrintingService {
 public:
     BraillePages(int linesPerPage, int cellsPerLine);

@@ -77,13 +77,14 @@ protected:
 };
 
 TEST_F(BrailleFileTest, SmallPuzzleGivesTheHandWorkedFile) {
-    // 16 lines of 26 cells. Page 1: "Word List" centred (nearest(17 / 2) = 8 cells in, then
-    // ",WORD ,LIST"), two empty lines, the three words in columns 9 cells apart (",CAT" with its
-    // capital sign), two empty lines since 5 rows fit in the 12 lines left less 7, "Puzzle" 10 cells
-    // in, two empty lines, the five grid rows one letter a cell with no capital sign, two empty
-    // lines to fill the page. A form feed. Page 2: "Puzzle Solution" 6 cells in, two empty lines,
-    // the three solution lines with number signs and the comma as "1", ten empty lines; no form
-    // feed after it.
+    // 16 lines of 26 cells. Page 1: "Word List" centred: its 9 letters would start 8 cells in,
+    // its 11 cells (",WORD ,LIST", two capital signs) keep that centre and start 7 in; two empty
+    // lines; the three words in columns 9 cells apart (",CAT" with its capital sign); two empty
+    // lines since 5 rows fit in the 12 lines left less 7; ",PUZZLE" 10 cells in (nearest(9.5));
+    // two empty lines; the five grid rows one letter a cell with no capital sign; two empty lines
+    // to fill the page. A form feed. Page 2: ",PUZZLE ,SOLUTION" 5 cells in (6 less 1), two empty
+    // lines, the three solution lines with number signs and the comma after a number as "1", ten
+    // empty lines; no form feed after it.
     const QByteArray expected = ReadAll(QStringLiteral(LEXOMIR_FIXTURES "/small-puzzle.brf"));
     ASSERT_FALSE(expected.isEmpty());
 
