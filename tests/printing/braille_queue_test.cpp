@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -153,9 +155,12 @@ public:
             return "cupsd could not be copied into the temporary folder";
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(unshare, {"--mount", "--propagation", "private", "--", "/bin/sh", "-c",
-                                "mount --bind \"$1\" /etc/passwd && exec \"$2\" -f -c \"$3\" -s \"$4\"", "sh",
-                                at("passwd"), privateCupsd, at("conf/cupsd.conf"), at("conf/cups-files.conf")});
+        // The server goes with the test even when the test is killed.
+        m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        m_cupsd.start(unshare,
+                      {"--mount", "--propagation", "private", "--", "/bin/sh", "-c",
+                       "mount --bind \"$1\" /etc/passwd && exec \"$2\" -f -c \"$3\" -s \"$4\"", "sh",
+                       at("passwd"), privateCupsd, at("conf/cupsd.conf"), at("conf/cups-files.conf")});
         if (!m_cupsd.waitForStarted(10000))
             return "unshare could not be started: " + m_cupsd.errorString();
         const QDeadlineTimer deadline(30000);
