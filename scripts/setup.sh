@@ -13,6 +13,8 @@ packages=(
     fonts-liberation fontconfig
     espeak-ng sox
     poppler-utils
+    liblouis-dev liblouis-data libcups2-dev
+    cups cups-daemon cups-client cups-bsd cups-filters
     xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11
 )
 

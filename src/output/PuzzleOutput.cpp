@@ -1,5 +1,6 @@
 #include "output/PuzzleOutput.h"
 
+#include "output/BrailleFile.h"
 #include "output/BraillePage.h"
 #include "output/PrintJob.h"
 #include "output/SavedPuzzle.h"
@@ -49,6 +50,14 @@ void PrintFailed(PrintingService& printer, Platform& platform) {
     platform.dialogs.Message(kPrintFailed);
 }
 
+// The two questions of the braille page model; the boxes always propose 23 and 35.
+void AskBraillePage(modVars& vars, Platform& platform) {
+    vars.brailleLinesPerPage = BrailleSetting(
+        platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23")), kDefaultBrailleLines);
+    vars.brailleLineLength = BrailleSetting(
+        platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35")), kDefaultBrailleLength);
+}
+
 void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
     if (outputKind == kBrailleKind && !FitsBrailleLine(vars)) {
         platform.dialogs.Message(kTooWideForBraille);
@@ -58,6 +67,16 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
     auto choice = platform.printDialog.ShowPrinter();
     if (!choice || !choice->printer)
         return;
+    if (outputKind == kBrailleKind && choice->brailleQueue) {
+        // A braille queue gets the braille-ready file: drawn as graphics, the layout would not
+        // survive the way to the embosser.
+        const bool solution =
+            platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
+        if (!choice->brailleQueue->Send(BrailleFileBytes(vars, solution, hooks.processEvents),
+                                        choice->copies))
+            platform.dialogs.Message(kPrintFailed);
+        return;
+    }
     PrintingService& printer = *choice->printer;
 
     PrintJob job(vars, printer, outputKind);
@@ -112,11 +131,22 @@ void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
 }
 
 void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    vars.brailleLinesPerPage = BrailleSetting(
-        platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23")), kDefaultBrailleLines);
-    vars.brailleLineLength = BrailleSetting(
-        platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35")), kDefaultBrailleLength);
+    AskBraillePage(vars, platform);
     OutputPuzzle(vars, platform, hooks, kBrailleKind);
+}
+
+void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+    AskBraillePage(vars, platform);
+    if (!FitsBrailleLine(vars)) {
+        platform.dialogs.Message(kTooWideForBraille);
+        return;
+    }
+    const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
+    const auto chosen = platform.saveDialog.ShowSaveWithExtension(kBrailleFileFilter, kBrailleFileExtension);
+    if (!chosen)
+        return;
+    if (!WriteBrailleFile(*chosen, BrailleFileBytes(vars, solution, hooks.processEvents)))
+        platform.dialogs.Message(SaveFailedText(*chosen));
 }
 
 } // namespace output

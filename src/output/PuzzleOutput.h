@@ -29,4 +29,8 @@ void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
 // "&Braille Puzzle": asks for the braille page model, then runs the print job in braille mode.
 void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
 
+// "Save Braille &File...": the braille command's questions, then a save dialog for a .brf file
+// with the same layout.
+void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks);
+
 } // namespace output

@@ -91,6 +91,8 @@ frmSearch::frmSearch(WindowChain& chain)
         addItem("mnuPrintPuzzle", QStringLiteral("&Print Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuBraillePuzzle =
         addItem("mnuBraillePuzzle", QStringLiteral("&Braille Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuSaveBrailleFile = addItem("mnuSaveBrailleFile", QStringLiteral("Save Braille &File..."),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     mnuLargerLetters = addItem("mnuLargerLetters", QStringLiteral("&Larger Letters"),
                                QKeySequence(Qt::CTRL | Qt::Key_Equal));
     mnuLargerLetters->setShortcuts(
@@ -114,6 +116,7 @@ frmSearch::frmSearch(WindowChain& chain)
     onTriggered(mnuSavePuzzle, &frmSearch::mnuSavePuzzle_Click);
     onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
     onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
+    onTriggered(mnuSaveBrailleFile, &frmSearch::mnuSaveBrailleFile_Click);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(mnuLargerLetters, &QAction::triggered, this,
             [this] { setLetterSize(play::LargerZoom(m_chain.vars().boardZoomPercent)); });
@@ -402,4 +405,8 @@ void frmSearch::mnuPrintPuzzle_Click() {
 
 void frmSearch::mnuBraillePuzzle_Click() {
     runOutput([this] { output::BraillePuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
+}
+
+void frmSearch::mnuSaveBrailleFile_Click() {
+    runOutput([this] { output::SaveBrailleFile(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
 }

@@ -38,6 +38,7 @@ private:
     void mnuSavePuzzle_Click();
     void mnuPrintPuzzle_Click();
     void mnuBraillePuzzle_Click();
+    void mnuSaveBrailleFile_Click();
     void fitToGrid();
     void applyLetterSize();
     void setLetterSize(int percent);
@@ -61,6 +62,7 @@ private:
     QAction* mnuSavePuzzle;
     QAction* mnuPrintPuzzle;
     QAction* mnuBraillePuzzle;
+    QAction* mnuSaveBrailleFile;
     QAction* mnuLargerLetters;
     QAction* mnuSmallerLetters;
     QAction* mnuNormalSize;

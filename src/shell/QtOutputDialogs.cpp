@@ -1,5 +1,6 @@
 #include "shell/QtOutputDialogs.h"
 
+#include "shell/QtBrailleQueue.h"
 #include "shell/QtPrinting.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 namespace {
 
@@ -55,6 +57,16 @@ QStringList QtFileSaveDialog::NameFilters(const QString& filter) {
 }
 
 std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
+    return show(filter, QString(), m_lastName);
+}
+
+std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& filter,
+                                                               const QString& extension) {
+    return show(filter, extension, m_lastNames[extension]);
+}
+
+std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QString& extension,
+                                              QString& lastName) {
     ExistingFolderSaveDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("cDlg"));
     // Qt's own dialog, so the folder check above runs on every system.
@@ -62,9 +74,11 @@ std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(NameFilters(filter));
-    if (!m_lastName.isEmpty()) {
-        dialog.setDirectory(QFileInfo(m_lastName).absolutePath());
-        dialog.selectFile(m_lastName);
+    if (!extension.isEmpty())
+        dialog.setDefaultSuffix(extension);
+    if (!lastName.isEmpty()) {
+        dialog.setDirectory(QFileInfo(lastName).absolutePath());
+        dialog.selectFile(lastName);
     } else {
         // Not the folder the game happened to be started from, nor one a dialog visited before.
         dialog.setDirectory(QDir::homePath());
@@ -74,8 +88,8 @@ std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return std::nullopt;
-    m_lastName = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
-    return m_lastName;
+    lastName = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+    return lastName;
 }
 
 std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
@@ -87,6 +101,14 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
                       QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const int copies = printer->copyCount();
-    return modAPI::PrinterChoice{std::make_unique<QtPrintingService>(std::move(printer)), copies};
+    return ChoiceFor(std::move(printer));
+}
+
+modAPI::PrinterChoice QtPrintDialog::ChoiceFor(std::unique_ptr<QPrinter> printer) {
+    modAPI::PrinterChoice choice;
+    choice.copies = printer->copyCount();
+    if (printer->outputFormat() == QPrinter::NativeFormat)
+        choice.brailleQueue = QtBrailleQueue::Find(printer->printerName());
+    choice.printer = std::make_unique<QtPrintingService>(std::move(printer));
+    return choice;
 }

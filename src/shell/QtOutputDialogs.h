@@ -2,7 +2,12 @@
 
 #include "shell/modAPI.h"
 
+#include <QHash>
 #include <QStringList>
+
+#include <memory>
+
+class QPrinter;
 
 // The platform's file-save dialog: the filter given, a question before replacing a file, only an
 // existing folder accepted, and the last chosen name offered again until a new board opens. The
@@ -10,13 +15,21 @@
 class QtFileSaveDialog : public modAPI::FileSaveDialog {
 public:
     std::optional<QString> ShowSave(const QString& filter) override;
-    void ForgetLastName() override { m_lastName.clear(); }
+    void ForgetLastName() override {
+        m_lastName.clear();
+        m_lastNames.clear();
+    }
+    // Starts in the player's home folder; the last name chosen for that extension is offered again.
+    std::optional<QString> ShowSaveWithExtension(const QString& filter, const QString& extension) override;
 
     // "Text Files (*.txt)|*.txt" as the dialog lists it: "Text Files (*.txt)".
     static QStringList NameFilters(const QString& filter);
 
 private:
+    std::optional<QString> show(const QString& filter, const QString& extension, QString& lastName);
+
     QString m_lastName; // kept while the board is open, so the next save offers the last name
+    QHash<QString, QString> m_lastNames; // the same for each extension given
 };
 
 // The platform's print dialog, without selection or page-range choices; the printer it gives
@@ -24,4 +37,8 @@ private:
 class QtPrintDialog : public modAPI::PrintDialog {
 public:
     std::optional<modAPI::PrinterChoice> ShowPrinter() override;
+
+    // The choice for a printer the dialog accepted: a braille queue of the printing system is
+    // told apart, so that braille goes to it as a braille-ready file.
+    static modAPI::PrinterChoice ChoiceFor(std::unique_ptr<QPrinter> printer);
 };

@@ -4,6 +4,8 @@
 // Windows receive them through Platform; the real implementations live in the Qt* files,
 // and tests hand in fakes that answer questions and record what the player saw and heard.
 
+#include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstdint>
@@ -74,12 +76,29 @@ public:
     virtual std::optional<QString> ShowSave(const QString& filter) = 0;
     // A new board is open: the name chosen for the last one is not offered again.
     virtual void ForgetLastName() = 0;
+    // As ShowSave, but a name typed without an extension gets "." and the extension.
+    virtual std::optional<QString> ShowSaveWithExtension(const QString& filter, const QString& extension) {
+        std::optional<QString> chosen = ShowSave(filter);
+        if (chosen && QFileInfo(*chosen).suffix().isEmpty())
+            *chosen += QLatin1Char('.') + extension;
+        return chosen;
+    }
+};
+
+// A braille queue of the printing system: it takes a braille-ready file as it is.
+class BrailleQueue {
+public:
+    virtual ~BrailleQueue() = default;
+    // Sends the .brf bytes unchanged; false when the queue refused them.
+    virtual bool Send(const QByteArray& brf, int copies) = 0;
 };
 
 // The print dialog: gives the chosen printer, ready for a job, and the copies asked for.
 struct PrinterChoice {
     std::unique_ptr<PrintingService> printer;
     int copies = 1;
+    // Set when the printer chosen is a braille queue.
+    std::unique_ptr<BrailleQueue> brailleQueue;
 };
 
 class PrintDialog {

@@ -142,9 +142,14 @@ public:
         ++shown;
         if (!makePrinter)
             return std::nullopt;
-        return modAPI::PrinterChoice{makePrinter(), copies};
+        modAPI::PrinterChoice choice{makePrinter(), copies, nullptr};
+        if (makeBrailleQueue)
+            choice.brailleQueue = makeBrailleQueue();
+        return choice;
     }
     std::function<std::unique_ptr<PrintingService>()> makePrinter; // empty: the player cancels
+    // Set: the printer chosen is a braille queue of the printing system.
+    std::function<std::unique_ptr<modAPI::BrailleQueue>()> makeBrailleQueue;
     int copies = 1;
     int shown = 0;
 };

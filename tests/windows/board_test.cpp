@@ -1,5 +1,6 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
+#include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "shell/WindowChain.h"
@@ -7,10 +8,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -445,6 +449,8 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuSavePuzzle"), QStringLiteral("&Save Puzzle"), QStringLiteral("Ctrl+S")},
         {QStringLiteral("mnuPrintPuzzle"), QStringLiteral("&Print Puzzle"), QStringLiteral("Ctrl+P")},
         {QStringLiteral("mnuBraillePuzzle"), QStringLiteral("&Braille Puzzle"), QStringLiteral("Ctrl+B")},
+        {QStringLiteral("mnuSaveBrailleFile"), QStringLiteral("Save Braille &File..."),
+         QStringLiteral("Ctrl+Shift+B")},
         {QStringLiteral("mnuLargerLetters"), QStringLiteral("&Larger Letters"), QStringLiteral("Ctrl+=")},
         {QStringLiteral("mnuSmallerLetters"), QStringLiteral("S&maller Letters"), QStringLiteral("Ctrl+-")},
         {QStringLiteral("mnuNormalSize"), QStringLiteral("&Normal Size"), QStringLiteral("Ctrl+0")},
@@ -662,4 +668,22 @@ TEST_F(BoardTest, ANewBoardForgetsTheLastSaveName) {
     ASSERT_EQ(chain->search(), nullptr);
     ASSERT_NE(open({QStringLiteral("BCD")}), nullptr);
     EXPECT_EQ(fake.saveDialog.forgotten, 2);
+}
+
+// Ctrl+Shift+B in the grid: the braille questions, then the .brf file of the board's puzzle under
+// the name typed, ".brf" added; the board keeps the focus.
+TEST_F(BoardTest, SaveBrailleFileWritesTheBoardsPuzzle) {
+    frmSearch* board = open({QStringLiteral("BCD"), QStringLiteral("KLM")});
+    QTemporaryDir folder;
+    fake.saveDialog.chosen = QDir(folder.path()).filePath(QStringLiteral("board"));
+    press(Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+
+    ASSERT_EQ(fake.dialogs.inputs.size(), 2u);
+    EXPECT_EQ(fake.dialogs.inputs[0].title, QStringLiteral("Lines Per Page"));
+    EXPECT_EQ(fake.saveDialog.filters, QStringList{QStringLiteral("Braille Files (*.brf)|*.brf")});
+    QFile file(QDir(folder.path()).filePath(QStringLiteral("board.brf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), output::BrailleFileBytes(vars, true, {}));
+    EXPECT_EQ(QApplication::focusWidget(), flex());
+    EXPECT_TRUE(board->isVisible());
 }

@@ -181,4 +181,44 @@ TEST(SaveDialogFilters, DialogFormOfTheFilter) {
               (QStringList{"Text (*.txt *.text)", "All (*.*)"}));
 }
 
+TEST_F(SaveDialogTest, BrailleFileDialogStartsAtHomeAndAddsTheExtension) {
+    // The .brf dialog begins in the player's home, adds ".brf" to a bare name (and asks before
+    // replacing the file of that full name), offers its own last name again, and keeps a name
+    // with an extension as typed.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QFile(folder.filePath("old.brf")).open(QIODevice::WriteOnly);
+
+    QString startedIn;
+    QStringList filters;
+    bool asked = false;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        startedIn = shown->directory().absolutePath();
+        filters = shown->nameFilters();
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            asked = true;
+            box->button(QMessageBox::Yes)->click();
+        });
+        TypeName(shown, folder.filePath("old"));
+    });
+    EXPECT_EQ(dialog.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf"), path("old.brf"));
+    EXPECT_EQ(startedIn, QDir(home.path()).absolutePath());
+    EXPECT_EQ(filters, QStringList{"Braille Files (*.brf)"});
+    EXPECT_TRUE(asked);
+
+    QString offered;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        offered = shown->selectedFiles().value(0);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    dialog.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf");
+    EXPECT_EQ(QDir::toNativeSeparators(offered), path("old.brf"));
+
+    QtFileSaveDialog fresh;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) { TypeName(shown, folder.filePath("zoo.txt")); });
+    EXPECT_EQ(fresh.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf"), path("zoo.txt"));
+    qputenv("HOME", oldHome);
+}
+
 } // namespace
