@@ -329,6 +329,7 @@ void Placement::PlaceFrom(std::int32_t n) {
     m_aborted = false;
     m_pruning = false;
     m_firstLevel = n;
+    m_attempts = 1;
     loadOccupied();
     computeRuns();
     const std::int32_t count = m_vars.wordCount;
@@ -393,6 +394,7 @@ void Placement::placeFrom(std::int32_t n) {
         const bool ownOrder = Choice(m_random.Rnd(), 2) == 1;
         charge(kDrawCost + len);
         WriteWord(ownOrder ? word : reversed, candidate.row, candidate.col, candidate.direction, false);
+        m_placed[n] = candidate;
         placeFrom(n + 1);
         // A later word found no room: take this one off again and try its next candidate.
         if (placementState == kPlacementUndecided) {

@@ -49,6 +49,11 @@ public:
     std::int64_t workDone() const { return m_work; }
     bool budgetExhausted() const { return m_aborted; }
 
+    // Where word n lies once all words are placed (written in its own order or reversed).
+    PlacementCandidate placedAt(std::int32_t n) const { return m_placed[n]; }
+    // How many times the last PlaceFrom started its search from the first word.
+    int attempts() const { return m_attempts; }
+
 private:
     // Rows padded to 64 cells, all zero outside the puzzle, so a whole row can be counted at once.
     static constexpr int kRowWidth = 64;
@@ -82,10 +87,12 @@ private:
     // Per level: how many of its word's candidates each row holds, and which were tried.
     std::array<RowCounts, kMaxWords + 2> m_rowCounts{};
     std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
+    std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
     bool m_aborted = false;
     bool m_pruning = false;
     std::int32_t m_firstLevel = 1;
+    int m_attempts = 0;
 };
