@@ -4,7 +4,9 @@
 //       for each configuration N puzzles (default: 2000 ordinary, 200 hard, 20 that cannot fit),
 //       seeds S, S+1, ...: median, p95 and slowest time, the share placed, and how many puzzles
 //       failed the check (every word readable from its own cells along an allowed direction, no cell
-//       shared, no cell left empty). The check runs outside the timed region.
+//       shared, no cell left empty), how many needed more than the first attempt of the search, and
+//       the most work (in millions of the search's work units) one of them took. The check runs
+//       outside the timed region.
 //       --histogram adds, for the hard configurations, where the words went: reading directions
 //       and the share of cells used, in bands, for puzzles placed at the first attempt and later.
 //   generation_bench --plain CONFIG N [--seed S]
@@ -108,8 +110,6 @@ const Config kConfigs[] = {
      [](std::mt19937_64&) { return fixedLengths(50, 15); }},
     {"h1", "20x20, 25 words of 10 letters, all directions", Kind::Hard, 20, 20, true, true, true,
      [](std::mt19937_64&) { return fixedLengths(25, 10); }},
-    {"h2", "20x20, 25 words of 10 letters, diagonal", Kind::Hard, 20, 20, false, false, true,
-     [](std::mt19937_64&) { return fixedLengths(25, 10); }},
     {"h3", "40x40, 50 words of 10 letters, horizontal", Kind::Hard, 40, 40, true, false, false,
      [](std::mt19937_64&) { return fixedLengths(50, 10); }},
     {"h4", "20x20, 20 words of 11 letters and one of 9, horizontal", Kind::Hard, 20, 20, true, false, false,
@@ -133,12 +133,25 @@ const Config kConfigs[] = {
      }},
     {"e4", "cannot fit: 20x20, 14 words of 17 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
      [](std::mt19937_64&) { return fixedLengths(14, 17); }},
+    // Only the work budget ends these: nineteen columns take an 11-letter word each, and the 9 cells
+    // left beside each of them are too few for a 10-letter one.
+    {"e6", "cannot fit: 20x20, 19 words of 11 letters and 3 of 10, vertical", Kind::CannotFit, 20, 20, false,
+     true, false,
+     [](std::mt19937_64&) {
+         auto lengths = fixedLengths(19, 11);
+         lengths.insert(lengths.end(), 3, 10);
+         return lengths;
+     }},
+    {"e7", "cannot fit: 20x20, 25 words of 10 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
+     [](std::mt19937_64&) { return fixedLengths(25, 10); }},
     {"e5", "cannot fit: 30x30, 31 words of 16 letters, horizontal", Kind::CannotFit, 30, 30, true, false,
      false, [](std::mt19937_64&) { return fixedLengths(31, 16); }},
 };
 
 struct RunResult {
     bool placed = false;
+    bool restarted = false;
+    std::int64_t work = 0;
     bool checked = true;
     double seconds = 0;
 };
@@ -297,6 +310,8 @@ RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spre
     placement.ClearPuzzle();
     placement.PlaceFrom(1);
     result.placed = placement.placementState == kPlacementDone;
+    result.restarted = placement.attempts() > 1;
+    result.work = placement.workDone();
     if (result.placed)
         FillGrid(vars, random);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -342,6 +357,8 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     std::vector<double> times;
     long placed = 0;
     long failedChecks = 0;
+    long restarted = 0;
+    std::int64_t mostWork = 0;
     bool sizeTest = true;
     for (int i = 0; i < runs; ++i) {
         const RunResult result = generate(config, firstSeed + static_cast<std::uint64_t>(i), vars,
@@ -350,11 +367,14 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
         times.push_back(1000 * result.seconds);
         placed += result.placed ? 1 : 0;
         failedChecks += result.checked ? 0 : 1;
+        restarted += result.restarted ? 1 : 0;
+        mostWork = std::max(mostWork, result.work);
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-4s %6d %8.1f%% %10.4f %10.4f %10.4f %7ld  %s%s\n", config.name, runs,
+    std::printf("%-4s %6d %8.1f%% %10.4f %10.4f %10.4f %7ld %9ld %10.2f  %s%s\n", config.name, runs,
                 100.0 * static_cast<double>(placed) / runs, at(times, 0.5), at(times, 0.95), times.back(),
-                failedChecks, config.title, sizeTest ? "" : " (fails the size test)");
+                failedChecks, restarted, static_cast<double>(mostWork) / 1e6, config.title,
+                sizeTest ? "" : " (fails the size test)");
     if (spread) {
         first.print("placed at the first attempt");
         later.print("placed after a restart");
@@ -444,8 +464,8 @@ int main(int argc, char** argv) {
     // A few hundred puzzles first, so the first configuration is not timed on a cold machine.
     for (std::uint64_t warmUp = 1; warmUp <= 300; ++warmUp)
         generate(kConfigs[0], warmUp + 1'000'000, vars);
-    std::printf("%-4s %6s %9s %10s %10s %10s %7s  %s\n", "cfg", "runs", "placed", "median ms", "p95 ms",
-                "max ms", "bad", "configuration");
+    std::printf("%-4s %6s %9s %10s %10s %10s %7s %9s %10s  %s\n", "cfg", "runs", "placed", "median ms",
+                "p95 ms", "max ms", "bad", "restarted", "max Mwork", "configuration");
     for (const Config* config : configs)
         runConfig(*config, runs > 0 ? runs : defaultRuns(*config), seed, histogram);
     return 0;

@@ -33,6 +33,10 @@ constexpr Step stepOf(Direction direction) {
 
 } // namespace
 
+int WordLength(const QString& word) {
+    return static_cast<int>(word.size());
+}
+
 Placement::Placement(modVars& vars, modAPI::RandomSource& random)
     : m_vars(vars)
     , m_random(random) {}
@@ -93,7 +97,7 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
     const Step step = stepOf(direction);
     // Emptied from the last cell back, so the run tables mend in one step per cell.
-    const int len = static_cast<int>(text.size());
+    const int len = WordLength(text);
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
         const int r = row + k * step.dr;
@@ -182,7 +186,7 @@ std::array<bool, 4> Placement::triedDirections() const {
 void Placement::collectFromRuns(std::int32_t n) {
     auto& candidates = m_vars.placementCandidates[n];
     candidates.clear();
-    const int len = static_cast<int>(m_vars.words[n].size());
+    const int len = WordLength(m_vars.words[n]);
     const auto tryDirection = triedDirections();
     for (int r = 1; r <= m_vars.puzzleRows; ++r) {
         for (int c = 1; c <= m_vars.puzzleCols; ++c) {
@@ -238,11 +242,18 @@ PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, i
     }
 }
 
-// Tells whether words n to wordCount could still all find room. Each word lies inside one run of
-// empty cells of an allowed direction that is at least as long as the word, so for every length L:
-// the words of length L or more cannot outnumber what those runs can hold side by side, nor have
-// more letters than there are cells on such runs. A search below a level that fails this can never
-// succeed, so skipping it changes no outcome.
+// remainingCanFit: tells whether words n to wordCount could still all find room, by counting alone.
+//
+// A word lies inside one run of empty cells (a stretch of a line in an allowed direction, ended by
+// the border or a letter) at least as long as the word. So for the words of length L or more,
+// for every L: their letters cannot outnumber the cells lying on runs of length L or more, and a run
+// of length R holds at most as many of them side by side as their shortest ones, added up, fit into
+// R; over all runs of all allowed directions that has to make room for every one of them.
+//
+// Failing either test proves that no way of placing the remaining words exists, so the search cuts
+// that branch off instead of trying its candidates one by one. The outcome is the same as without
+// the cut, and so is its spread: a branch that must fail never places anything. What can differ is
+// which grid a given seed gives, as the cut skips the draws the branch would have made.
 bool Placement::remainingCanFit(std::int32_t n) {
     const auto& lengths = m_remainingLengths[n];
     if (lengths.empty() || lengths.front() == 0)
@@ -286,18 +297,36 @@ bool Placement::remainingCanFit(std::int32_t n) {
     for (int length = kMaxGridSize - 1; length >= 0; --length)
         cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
 
-    int words = 0;
+    // The run lengths there are, shortest first.
+    std::array<int, kMaxGridSize> present{};
+    int kinds = 0;
+    for (int length = 1; length <= kMaxGridSize; ++length) {
+        if (runsOfLength[length] > 0)
+            present[kinds++] = length;
+    }
+
     int letters = 0;
-    for (const int len : lengths) {
+    const int count = static_cast<int>(lengths.size());
+    for (int i = 0; i < count; ++i) {
+        // Words 0 to i of the remaining ones, longest first: all of length len or more.
+        const int len = lengths[i];
         if (len == 0)
             break;
-        ++words;
         letters += len;
         if (letters > cellsOnRunsOf[len])
             return false;
+        const int words = i + 1;
         int room = 0;
-        for (int length = len; length <= kMaxGridSize && room < words; ++length)
-            room += runsOfLength[length] * (length / len);
+        int fitting = 0; // how many of the shortest of them fit side by side into the run at hand
+        int used = 0;
+        for (int kind = 0; kind < kinds && room < words; ++kind) {
+            const int length = present[kind];
+            if (length < len)
+                continue;
+            while (fitting < words && used + lengths[i - fitting] <= length)
+                used += lengths[i - fitting++];
+            room += runsOfLength[length] * fitting;
+        }
         if (room < words)
             return false;
     }
@@ -306,7 +335,7 @@ bool Placement::remainingCanFit(std::int32_t n) {
 
 void Placement::charge(std::int64_t units) {
     m_work += units;
-    if (m_work > m_budget)
+    if (m_work > m_attemptEnd)
         m_aborted = true;
 }
 
@@ -327,9 +356,10 @@ int Placement::drawCandidate(int count, std::vector<std::uint8_t>& tried) {
 void Placement::PlaceFrom(std::int32_t n) {
     m_work = 0;
     m_aborted = false;
-    m_pruning = false;
+    m_budgetSpent = false;
     m_firstLevel = n;
-    m_attempts = 1;
+    m_attempts = 0;
+    m_restarted = false;
     loadOccupied();
     computeRuns();
     const std::int32_t count = m_vars.wordCount;
@@ -337,11 +367,39 @@ void Placement::PlaceFrom(std::int32_t n) {
         auto& lengths = m_remainingLengths[first];
         lengths.clear();
         for (std::int32_t k = first; k <= count; ++k)
-            lengths.push_back(static_cast<int>(m_vars.words[k].size()));
+            lengths.push_back(WordLength(m_vars.words[k]));
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
-    placeFrom(n);
-    if (m_aborted)
+
+    // The first attempt is the plain search, and it settles every ordinary list well within its share
+    // of the budget. A list it cannot settle gets more attempts from scratch, each with fresh draws
+    // and cutting every branch that must fail at every level: a search that started badly can
+    // spend the rest of its budget low in the tree, and a new start is as likely as the first one
+    // to need only little backing up. Each is allowed a few times the work of one descent through
+    // all words, a little more each time. Any attempt that runs to its end has tried every
+    // candidate that could lead anywhere, which proves that the words cannot all be placed.
+    std::int64_t allowance = std::max<std::int64_t>(m_budget / kFirstAttemptShare, 1);
+    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
+    const std::int64_t descent = std::max<std::int64_t>(count - n + 1, 1) * cells * kDescentCostPerCell;
+    std::int64_t restartAllowance = kRestartDescents * descent;
+    for (;;) {
+        ++m_attempts;
+        m_pruning = m_restarted;
+        m_attemptEnd = std::min(m_budget, m_work + allowance);
+        m_aborted = false;
+        placeFrom(n);
+        if (placementState != kPlacementUndecided || !m_aborted)
+            break;
+        if (m_work >= m_budget) {
+            m_budgetSpent = true;
+            break;
+        }
+        m_pruning = true;
+        m_restarted = true;
+        allowance = restartAllowance;
+        restartAllowance += restartAllowance / 10;
+    }
+    if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;
 }
 
@@ -353,19 +411,18 @@ void Placement::placeFrom(std::int32_t n) {
         return;
     }
     const QString& word = m_vars.words[n];
-    const int len = static_cast<int>(word.size());
+    const int len = WordLength(word);
     const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
-    // Proving that the rest cannot fit costs about as much as counting candidates, so it is done
-    // at the start and then only once the search has had to back up.
+    // Proving that the rest cannot fit costs about as much as counting candidates, so the plain
+    // search does it at the start and then only once it has had to back up; a later attempt at
+    // every level.
     if (n == m_firstLevel || m_pruning) {
         charge(cells * (2 * directions + 2));
         if (!remainingCanFit(n)) {
             m_pruning = true;
-            if (n == 1)
-                placementState = kPlacementFailed;
             return;
         }
     }
@@ -375,8 +432,6 @@ void Placement::placeFrom(std::int32_t n) {
     charge(cells * directions);
     if (count == 0) {
         m_pruning = true;
-        if (n == 1)
-            placementState = kPlacementFailed;
         return;
     }
 
@@ -402,6 +457,4 @@ void Placement::placeFrom(std::int32_t n) {
             WriteWord(word, candidate.row, candidate.col, candidate.direction, true);
         }
     }
-    if (n == 1 && placementState == kPlacementUndecided)
-        placementState = kPlacementFailed;
 }

@@ -15,11 +15,14 @@ inline constexpr std::int16_t kPlacementUndecided = 0;
 inline constexpr std::int16_t kPlacementFailed = 1;
 inline constexpr std::int16_t kPlacementDone = 2;
 
+// A word's length in cells: one cell per character.
+int WordLength(const QString& word);
+
 class Placement {
 public:
-    // Half a second to a second of searching on a current desktop machine, well before anyone
-    // would take the program for hung.
-    static constexpr std::int64_t kDefaultWorkBudget = 400'000'000;
+    // About a tenth of a second of searching on a current desktop machine: a list that takes longer
+    // is all but certain not to fit, and the player should not wait for that.
+    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
@@ -47,7 +50,8 @@ public:
     // (cells looked at, draws, letters written), so the same search stops at the same point anywhere.
     void setWorkBudget(std::int64_t units) { m_budget = units; }
     std::int64_t workDone() const { return m_work; }
-    bool budgetExhausted() const { return m_aborted; }
+    // Whether the last PlaceFrom gave up because its budget ran out, rather than by proof.
+    bool budgetExhausted() const { return m_budgetSpent; }
 
     // Where word n lies once all words are placed (written in its own order or reversed).
     PlacementCandidate placedAt(std::int32_t n) const { return m_placed[n]; }
@@ -91,8 +95,18 @@ private:
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
+    // The first attempt may use a sixteenth of the budget; every later one starts with the work of
+    // two descents through all words, about 14 units a cell at each level.
+    static constexpr std::int64_t kFirstAttemptShare = 16;
+    static constexpr std::int64_t kRestartDescents = 2;
+    static constexpr std::int64_t kDescentCostPerCell = 14;
+    std::int64_t m_attemptEnd = 0;
+    // The current attempt ran out of its work allowance.
     bool m_aborted = false;
+    bool m_budgetSpent = false;
     bool m_pruning = false;
+    // A later attempt, which cuts at every level.
+    bool m_restarted = false;
     std::int32_t m_firstLevel = 1;
     int m_attempts = 0;
 };
