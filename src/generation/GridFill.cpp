@@ -29,6 +29,8 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     // so for them a table of 26 answers "is it used" at once.
     QString usedLetters;
     std::array<bool, 26> used{};
+    // Which characters below 128 are in usedLetters already, so the scan seldom searches it.
+    std::array<bool, 128> seen{};
     std::vector<std::pair<int, int>> emptyCells;
     emptyCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
     for (int r = 1; r <= rows; ++r) {
@@ -39,11 +41,14 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
                 continue;
             }
             const QChar ch = cell[0];
-            if (!usedLetters.contains(ch)) {
-                usedLetters += ch;
-                if (ch >= u'a' && ch <= u'z')
-                    used[ch.unicode() - u'a'] = true;
-            }
+            const char16_t code = ch.unicode();
+            if (code < seen.size() ? seen[code] : usedLetters.contains(ch))
+                continue;
+            usedLetters += ch;
+            if (code < seen.size())
+                seen[code] = true;
+            if (code >= u'a' && code <= u'z')
+                used[code - u'a'] = true;
         }
     }
     // free counts the empty cells themselves: with the words on cells of their own that is

@@ -45,8 +45,11 @@ void Placement::ClearPuzzle() {
     placementState = kPlacementUndecided;
     // The whole table, whatever the size of this puzzle, so nothing of a larger one survives.
     for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col)
-            m_vars.grid[row][col].clear();
+        for (int col = 1; col <= kMaxGridSize; ++col) {
+            QString& cell = m_vars.grid[row][col];
+            if (!cell.isNull())
+                cell.clear();
+        }
     }
     for (int n = 1; n <= kMaxWords; ++n)
         m_vars.placementCandidates[n].clear();
@@ -94,6 +97,19 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
         {static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), direction});
 }
 
+const QString& Placement::cellText(QChar letter) {
+    // Cells share one text per letter instead of each allocating its own.
+    const char16_t code = letter.unicode();
+    if (code >= m_cellTexts.size()) {
+        m_otherCellText = QString(letter);
+        return m_otherCellText;
+    }
+    QString& text = m_cellTexts[code];
+    if (text.isEmpty())
+        text = QString(letter);
+    return text;
+}
+
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
     const Step step = stepOf(direction);
     // Emptied from the last cell back, so the run tables mend in one step per cell.
@@ -107,7 +123,7 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
         if (erase)
             m_vars.grid[r][c].clear();
         else
-            m_vars.grid[r][c] = QString(text[k]);
+            m_vars.grid[r][c] = cellText(text[k]);
         setOccupied(r, c, !erase);
     }
 }
@@ -118,8 +134,11 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     const int cols = m_vars.puzzleCols;
     if (row > rows || col > cols)
         return;
-    // Only the cells before this one on each of its four lines see a different run.
+    // Only the cells before this one on each of its lines see a different run; the runs of
+    // directions not tried are never read.
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        if (!m_tryDirection[d])
+            continue;
         const Step step = stepOf(kDirections[d]);
         auto& run = m_run[d];
         int length = 0;
@@ -138,8 +157,12 @@ void Placement::setOccupied(int row, int col, bool occupied) {
 }
 
 void Placement::loadOccupied() {
-    for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col)
+    m_tryDirection = triedDirections();
+    // Outside the puzzle nothing is ever looked at but the padding, which stays 0.
+    for (auto& row : m_occupied)
+        row = {};
+    for (int row = 1; row <= m_vars.puzzleRows; ++row) {
+        for (int col = 1; col <= m_vars.puzzleCols; ++col)
             m_occupied[row][col] = m_vars.grid[row][col].isEmpty() ? 0 : 1;
     }
 }
@@ -211,6 +234,8 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
         return count;
     }
     const auto threshold = static_cast<std::uint8_t>(std::min(len, 255));
+    // Half a padded row is enough for up to 31 columns.
+    const bool narrow = m_vars.puzzleCols < kRowWidth / 2;
     for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
@@ -218,8 +243,13 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
                 continue;
             const auto& run = m_run[d][r];
             std::uint8_t fits = 0;
-            for (int c = 0; c < kRowWidth; ++c)
-                fits += run[c] >= threshold ? 1 : 0;
+            if (narrow) {
+                for (int c = 0; c < kRowWidth / 2; ++c)
+                    fits += run[c] >= threshold ? 1 : 0;
+            } else {
+                for (int c = 0; c < kRowWidth; ++c)
+                    fits += run[c] >= threshold ? 1 : 0;
+            }
             inRow += fits;
         }
         rowCounts[r] = inRow;

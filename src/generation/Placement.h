@@ -77,21 +77,26 @@ private:
     int drawCandidate(int count, std::vector<std::uint8_t>& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
+    const QString& cellText(QChar letter);
 
     modVars& m_vars;
     modAPI::RandomSource& m_random;
 
     // A copy of which cells hold a letter, and for each direction the number of empty cells in a
     // row from each cell on: a word of length len fits at a start cell exactly when that is >= len.
-    Table m_occupied{};
-    std::array<Table, 4> m_run{};
+    // (Filled in by loadOccupied and computeRuns before any use.)
+    Table m_occupied;
+    std::array<Table, 4> m_run;
+    std::array<bool, 4> m_tryDirection{};
 
     // Word lengths of words n to wordCount, longest first, for each n.
     std::array<std::vector<int>, kMaxWords + 2> m_remainingLengths;
     // Per level: how many of its word's candidates each row holds, and which were tried.
-    std::array<RowCounts, kMaxWords + 2> m_rowCounts{};
+    std::array<RowCounts, kMaxWords + 2> m_rowCounts;
     std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
     std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
+    std::array<QString, 128> m_cellTexts;
+    QString m_otherCellText;
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
