@@ -284,7 +284,8 @@ PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, i
 // that branch off instead of trying its candidates one by one. The outcome is the same as without
 // the cut, and so is its spread: a branch that must fail never places anything. What can differ is
 // which grid a given seed gives, as the cut skips the draws the branch would have made.
-bool Placement::remainingCanFit(std::int32_t n) {
+// Thorough: also the bin-packing bound below, which costs more and pays off on the empty grid.
+bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     const auto& lengths = m_remainingLengths[n];
     if (lengths.empty() || lengths.front() == 0)
         return true;
@@ -359,6 +360,58 @@ bool Placement::remainingCanFit(std::int32_t n) {
         }
         if (room < words)
             return false;
+    }
+    return !thorough || binsCanHold(lengths, runsOfLength, present, kinds);
+}
+
+// The words of length L or more all lie on runs of length L or more. Making every such run as long
+// as the longest one only makes room, so if even those equal runs, taken as bins, are too few for
+// these words by the bin-packing bound of Martello and Toth, no placement exists. For a size K up to
+// half the bin, no two words longer than the bin less K share a bin, nor such a word and one of K or
+// more; words over half the bin take a bin each; the words of K to half the bin fill what those
+// leave over, and more bins after that.
+bool Placement::binsCanHold(const std::vector<int>& lengths,
+                            const std::array<int, kMaxGridSize + 1>& runsOfLength,
+                            const std::array<int, kMaxGridSize>& present, int kinds) const {
+    if (kinds == 0)
+        return false;
+    const int capacity = present[kinds - 1];
+    const int count = static_cast<int>(lengths.size());
+    std::array<int, kMaxGridSize + 2> binsOfAtLeast{};
+    for (int length = kMaxGridSize; length >= 1; --length)
+        binsOfAtLeast[length] = binsOfAtLeast[length + 1] + runsOfLength[length];
+    for (int last = 0; last < count; ++last) {
+        // Words 0 to last, all of length threshold or more; only the last of a group of equal ones.
+        const int threshold = lengths[last];
+        if (threshold == 0)
+            break;
+        if (last + 1 < count && lengths[last + 1] == threshold)
+            continue;
+        const int bins = binsOfAtLeast[threshold];
+        for (int k = 0; k <= last + 1; ++k) {
+            // K is 0 or the length of one of these words, up to half the bin.
+            const int size = k == 0 ? 0 : lengths[k - 1];
+            if (2 * size > capacity)
+                continue;
+            int alone = 0; // longer than the bin less K
+            int large = 0; // over half the bin
+            int largeLetters = 0;
+            int smallLetters = 0; // K to half the bin
+            for (int i = 0; i <= last; ++i) {
+                const int len = lengths[i];
+                if (len > capacity - size)
+                    ++alone;
+                else if (2 * len > capacity) {
+                    ++large;
+                    largeLetters += len;
+                } else if (len >= size)
+                    smallLetters += len;
+            }
+            const int leftBeside = large * capacity - largeLetters;
+            const int spill = std::max(0, smallLetters - leftBeside);
+            if (alone + large + (spill + capacity - 1) / capacity > bins)
+                return false;
+        }
     }
     return true;
 }
@@ -451,7 +504,7 @@ void Placement::placeFrom(std::int32_t n) {
     // every level.
     if (n == m_firstLevel || m_pruning) {
         charge(cells * (2 * directions + 2));
-        if (!remainingCanFit(n)) {
+        if (!remainingCanFit(n, n == m_firstLevel)) {
             m_pruning = true;
             return;
         }

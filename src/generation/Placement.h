@@ -73,7 +73,9 @@ private:
     void collectFromRuns(std::int32_t n);
     int countCandidates(int len, RowCounts& rowCounts) const;
     PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
-    bool remainingCanFit(std::int32_t n);
+    bool remainingCanFit(std::int32_t n, bool thorough);
+    bool binsCanHold(const std::vector<int>& lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
+                     const std::array<int, kMaxGridSize>& present, int kinds) const;
     int drawCandidate(int count, std::vector<std::uint8_t>& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);

@@ -348,6 +348,9 @@ TEST(Placement, ListsThatCannotFitEndWithAnEmptyGrid) {
         // 11 + 10 > 20: each row holds one of them at most, and there are 21.
         {"one word more than rows", 20, 20, kHorizontal,
          QStringList(20, QStringLiteral("abcdefghijk")) << QStringLiteral("abcdefghij")},
+        // Each column with an 11-letter word has 9 cells left: the three 10-letter ones need two more.
+        {"words that do not pack into the lines", 20, 20, kVertical,
+         QStringList(19, QStringLiteral("abcdefghijk")) << QStringList(3, QStringLiteral("abcdefghij"))},
     };
     for (const Case& c : cases) {
         Puzzle puzzle(c.rows, c.cols, c.directions, c.words);
