@@ -1,6 +1,6 @@
 // Time per finished puzzle (placement plus completion), success rate and a check of every puzzle.
 //
-//   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram]
+//   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]
 //       for each configuration N puzzles (default: 2000 ordinary, 200 hard, 20 that cannot fit),
 //       seeds S, S+1, ...: median, p95 and slowest time, the share placed, and how many puzzles
 //       failed the check (every word readable from its own cells along an allowed direction, no cell
@@ -9,6 +9,11 @@
 //       outside the timed region.
 //       --histogram adds, for the hard configurations, where the words went: reading directions
 //       and the share of cells used, in bands, for puzzles placed at the first attempt and later.
+//       --budget replaces the search's work budget (in every mode), to see what a larger one finds.
+//   generation_bench --sweep N [--seed S]
+//       N random options and lists, most of them close to the size test's limits; of those that pass
+//       it: how many were placed, how many given up on the budget, the spread of times and the
+//       slowest options.
 //   generation_bench --plain CONFIG N [--seed S]
 //       generates N puzzles of one configuration and exits, so the whole process can be timed or
 //       profiled from outside.
@@ -31,6 +36,9 @@
 #include <vector>
 
 namespace {
+
+// A work budget other than the program's, from --budget.
+std::int64_t gBudget = 0;
 
 enum class Kind { Ordinary, Hard, CannotFit };
 
@@ -309,6 +317,8 @@ RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spre
     RunResult result;
     const auto start = std::chrono::steady_clock::now();
     Placement placement(vars, random);
+    if (gBudget > 0)
+        placement.setWorkBudget(gBudget);
     placement.ClearPuzzle();
     placement.PlaceFrom(1);
     result.placed = placement.placementState == kPlacementDone;
@@ -397,12 +407,107 @@ std::vector<std::string> split(const std::string& text) {
     return parts;
 }
 
+// Random options and lists that pass the size test, most of them close to its limits: how long the
+// slowest answer took, and the options that gave it.
+void sweep(long count, std::uint64_t firstSeed) {
+    struct Slow {
+        double ms;
+        std::string what;
+    };
+    std::vector<Slow> slowest;
+    std::vector<double> times;
+    long placed = 0;
+    long givenUp = 0;
+    long failedChecks = 0;
+    modVars vars;
+    for (long i = 0; i < count; ++i) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+        std::mt19937_64 engine(seed * 104729 + 3);
+        auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
+        const int rows = draw(5, 50);
+        const int cols = draw(5, 50);
+        int directions = 0;
+        while (directions == 0)
+            directions = draw(0, 7);
+        const int longest = std::min(rows, cols) - 3;
+        const int maxLetters = rows * cols * 10 / 16;
+        // Mostly near the size limit, in letters or in length; now and then anything.
+        const int letters = draw(0, 3) == 0 ? draw(1, maxLetters) : draw(maxLetters * 8 / 10, maxLetters);
+        const int low = draw(1, longest);
+        const int high = draw(low, longest);
+        std::vector<int> lengths;
+        int total = 0;
+        while (static_cast<int>(lengths.size()) < kMaxWords) {
+            const int len = draw(low, high);
+            if (total + len > letters)
+                break;
+            lengths.push_back(len);
+            total += len;
+        }
+        std::sort(lengths.begin(), lengths.end(), std::greater<>());
+        vars.puzzleRows = static_cast<std::int16_t>(rows);
+        vars.puzzleCols = static_cast<std::int16_t>(cols);
+        vars.allowHorizontal = (directions & 1) != 0;
+        vars.allowVertical = (directions & 2) != 0;
+        vars.allowDiagonal = (directions & 4) != 0;
+        vars.wordCount = static_cast<std::int32_t>(lengths.size());
+        vars.totalLetters = total;
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            QString word;
+            for (int j = 0; j < lengths[k]; ++j)
+                word += QChar(static_cast<char16_t>(u'a' + draw(0, 25)));
+            vars.words[k + 1] = word;
+        }
+        if (!passesSizeTest(vars))
+            continue;
+        SeededRandom random(seed);
+        const auto start = std::chrono::steady_clock::now();
+        Placement placement(vars, random);
+        if (gBudget > 0)
+            placement.setWorkBudget(gBudget);
+        placement.ClearPuzzle();
+        placement.PlaceFrom(1);
+        const bool done = placement.placementState == kPlacementDone;
+        if (done)
+            FillGrid(vars, random);
+        const double ms =
+            1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.push_back(ms);
+        placed += done ? 1 : 0;
+        givenUp += placement.budgetExhausted() ? 1 : 0;
+        failedChecks += done && !check(vars, placement) ? 1 : 0;
+        std::string what = std::to_string(rows) + "x" + std::to_string(cols) + " " +
+                           (vars.allowHorizontal ? "H" : "") + (vars.allowVertical ? "V" : "") +
+                           (vars.allowDiagonal ? "D" : "") +
+                           (done                          ? " placed"
+                            : placement.budgetExhausted() ? " given up"
+                                                          : " proven") +
+                           ", lengths";
+        for (int len : lengths)
+            what += " " + std::to_string(len);
+        slowest.push_back({ms, what});
+        std::sort(slowest.begin(), slowest.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+        if (slowest.size() > 8)
+            slowest.pop_back();
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty())
+        return;
+    std::printf(
+        "%zu puzzles passing the size test: %ld placed, %ld given up on the budget, %ld failed the check; "
+        "median %.4f ms, p95 %.4f ms, max %.4f ms\nslowest:\n",
+        times.size(), placed, givenUp, failedChecks, at(times, 0.5), at(times, 0.95), times.back());
+    for (const Slow& slow : slowest)
+        std::printf("  %9.3f ms  %s\n", slow.ms, slow.what.c_str());
+}
+
 int usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram]\n"
+                 "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]\n"
                  "       %s --plain CONFIG N [--seed S]\n"
+                 "       %s --sweep N [--seed S]\n"
                  "configurations:",
-                 program, program);
+                 program, program, program);
     for (const Config& config : kConfigs)
         std::fprintf(stderr, " %s", config.name);
     std::fprintf(stderr, "\n");
@@ -418,6 +523,7 @@ int main(int argc, char** argv) {
     bool histogram = false;
     const Config* plain = nullptr;
     long plainCount = 0;
+    long sweepCount = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -438,6 +544,10 @@ int main(int argc, char** argv) {
             runs = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (arg == "--seed" && hasValue) {
             seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--sweep" && hasValue) {
+            sweepCount = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--budget" && hasValue) {
+            gBudget = std::strtoll(argv[++i], nullptr, 10);
         } else if (arg == "--histogram") {
             histogram = true;
         } else {
@@ -459,6 +569,10 @@ int main(int argc, char** argv) {
         return failedChecks == 0 ? 0 : 1;
     }
 
+    if (sweepCount > 0) {
+        sweep(sweepCount, seed);
+        return 0;
+    }
     if (configs.empty()) {
         for (const Config& config : kConfigs)
             configs.push_back(&config);
