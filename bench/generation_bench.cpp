@@ -371,11 +371,11 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     long failedChecks = 0;
     long restarted = 0;
     std::int64_t mostWork = 0;
-    bool sizeTest = true;
+    long tooBig = 0;
     for (int i = 0; i < runs; ++i) {
         const RunResult result = generate(config, firstSeed + static_cast<std::uint64_t>(i), vars,
                                           spread ? &first : nullptr, spread ? &later : nullptr);
-        sizeTest = sizeTest && passesSizeTest(vars);
+        tooBig += passesSizeTest(vars) ? 0 : 1;
         times.push_back(1000 * result.seconds);
         placed += result.placed ? 1 : 0;
         failedChecks += result.checked ? 0 : 1;

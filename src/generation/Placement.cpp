@@ -295,38 +295,82 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     const int rows = m_vars.puzzleRows;
     const int cols = m_vars.puzzleCols;
     std::array<int, kMaxGridSize + 1> runsOfLength{};
-    Table longestRun{};
+    // For each direction, the cells on its runs of each length; then for each length L the most
+    // cells one direction has on runs of length L or more.
+    std::array<std::array<int, kMaxGridSize + 2>, 4> cellsAlong{};
+    auto& runs = m_runStarts;
+    runs.clear();
+    std::int64_t steps = 0;
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
-        if (!allowed(kDirections[d]))
+        if (!m_tryDirection[d])
             continue;
         const Step step = stepOf(kDirections[d]);
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= cols; ++c) {
-                const int length = m_run[d][r][c];
-                if (length == 0)
+        const auto& run = m_run[d];
+        // Along each line from its first cell, a run at a time.
+        auto walk = [&](int r, int c) {
+            while (r <= rows && c >= 1 && c <= cols) {
+                ++steps;
+                const int length = run[r][c];
+                if (length == 0) {
+                    r += step.dr;
+                    c += step.dc;
                     continue;
-                const int pr = r - step.dr;
-                const int pc = c - step.dc;
-                const bool starts = pr < 1 || pc < 1 || pc > cols || m_occupied[pr][pc];
-                if (!starts)
-                    continue;
-                ++runsOfLength[length];
-                for (int k = 0; k < length; ++k) {
-                    auto& cell = longestRun[r + k * step.dr][c + k * step.dc];
-                    cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
                 }
+                ++runsOfLength[length];
+                cellsAlong[d][length] += length;
+                runs.push_back({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]});
+                r += length * step.dr;
+                c += length * step.dc;
             }
+        };
+        if (step.dr == 0) {
+            for (int r = 1; r <= rows; ++r)
+                walk(r, 1);
+            continue;
+        }
+        for (int c = 1; c <= cols; ++c)
+            walk(1, c);
+        if (step.dc == 1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, 1);
+        } else if (step.dc == -1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, cols);
         }
     }
-
-    // cellsOnRunsOf[L]: cells lying on some run of length L or more.
+    charge(steps * 2 + static_cast<std::int64_t>(lengths.size()) * 8);
     std::array<int, kMaxGridSize + 2> cellsOnRunsOf{};
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            ++cellsOnRunsOf[longestRun[r][c]];
+    for (auto& along : cellsAlong) {
+        for (int length = kMaxGridSize - 1; length >= 0; --length)
+            along[length] += along[length + 1];
     }
-    for (int length = kMaxGridSize - 1; length >= 0; --length)
-        cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
+    for (int length = 0; length <= kMaxGridSize; ++length) {
+        for (const auto& along : cellsAlong)
+            cellsOnRunsOf[length] = std::max(cellsOnRunsOf[length], along[length]);
+    }
+    // That is at most the number of cells on runs of length L or more in any direction, which is
+    // counted cell by cell only when the letters of the remaining words come to more.
+    bool exact = false;
+    auto countCellsOnRuns = [&] {
+        exact = true;
+        Table longestRun{};
+        for (const PlacementCandidate& start : runs) {
+            const Step step = stepOf(start.direction);
+            const int length = m_run[static_cast<int>(start.direction)][start.row][start.col];
+            for (int k = 0; k < length; ++k) {
+                auto& cell = longestRun[start.row + k * step.dr][start.col + k * step.dc];
+                cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
+            }
+        }
+        cellsOnRunsOf = {};
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c)
+                ++cellsOnRunsOf[longestRun[r][c]];
+        }
+        for (int length = kMaxGridSize - 1; length >= 0; --length)
+            cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
+        charge(static_cast<std::int64_t>(rows) * cols * 6);
+    };
 
     // The run lengths there are, shortest first.
     std::array<int, kMaxGridSize> present{};
@@ -344,8 +388,12 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
         if (len == 0)
             break;
         letters += len;
-        if (letters > cellsOnRunsOf[len])
-            return false;
+        if (letters > cellsOnRunsOf[len]) {
+            if (!exact)
+                countCellsOnRuns();
+            if (letters > cellsOnRunsOf[len])
+                return false;
+        }
         const int words = i + 1;
         int room = 0;
         int fitting = 0; // how many of the shortest of them fit side by side into the run at hand
@@ -380,6 +428,10 @@ bool Placement::binsCanHold(const std::vector<int>& lengths,
     std::array<int, kMaxGridSize + 2> binsOfAtLeast{};
     for (int length = kMaxGridSize; length >= 1; --length)
         binsOfAtLeast[length] = binsOfAtLeast[length + 1] + runsOfLength[length];
+    // letterSum[i]: the letters of words 0 to i - 1.
+    std::array<int, kMaxWords + 2> letterSum{};
+    for (int i = 0; i < count; ++i)
+        letterSum[i + 1] = letterSum[i] + lengths[i];
     for (int last = 0; last < count; ++last) {
         // Words 0 to last, all of length threshold or more; only the last of a group of equal ones.
         const int threshold = lengths[last];
@@ -388,25 +440,22 @@ bool Placement::binsCanHold(const std::vector<int>& lengths,
         if (last + 1 < count && lengths[last + 1] == threshold)
             continue;
         const int bins = binsOfAtLeast[threshold];
+        const auto first = lengths.begin();
+        const auto end = lengths.begin() + last + 1;
+        // How many of these words are longer than limit (they come first).
+        auto longerThan = [&](int limit) {
+            return static_cast<int>(std::lower_bound(first, end, limit, std::greater<>()) - first);
+        };
+        const int overHalf = longerThan(capacity / 2);
         for (int k = 0; k <= last + 1; ++k) {
             // K is 0 or the length of one of these words, up to half the bin.
             const int size = k == 0 ? 0 : lengths[k - 1];
-            if (2 * size > capacity)
+            if (2 * size > capacity || (k > 1 && size == lengths[k - 2]))
                 continue;
-            int alone = 0; // longer than the bin less K
-            int large = 0; // over half the bin
-            int largeLetters = 0;
-            int smallLetters = 0; // K to half the bin
-            for (int i = 0; i <= last; ++i) {
-                const int len = lengths[i];
-                if (len > capacity - size)
-                    ++alone;
-                else if (2 * len > capacity) {
-                    ++large;
-                    largeLetters += len;
-                } else if (len >= size)
-                    smallLetters += len;
-            }
+            const int alone = longerThan(capacity - size);
+            const int large = overHalf - alone;
+            const int largeLetters = letterSum[overHalf] - letterSum[alone];
+            const int smallLetters = letterSum[longerThan(size - 1)] - letterSum[overHalf];
             const int leftBeside = large * capacity - largeLetters;
             const int spill = std::max(0, smallLetters - leftBeside);
             if (alone + large + (spill + capacity - 1) / capacity > bins)
@@ -501,9 +550,8 @@ void Placement::placeFrom(std::int32_t n) {
 
     // Proving that the rest cannot fit costs about as much as counting candidates, so the plain
     // search does it at the start and then only once it has had to back up; a later attempt at
-    // every level.
+    // every level. It charges its own work.
     if (n == m_firstLevel || m_pruning) {
-        charge(cells * (2 * directions + 2));
         if (!remainingCanFit(n, n == m_firstLevel)) {
             m_pruning = true;
             return;

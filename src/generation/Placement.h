@@ -22,7 +22,7 @@ class Placement {
 public:
     // About a tenth of a second of searching on a current desktop machine: a list that takes longer
     // is all but certain not to fit, and the player should not wait for that.
-    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
+    static constexpr std::int64_t kDefaultWorkBudget = 30'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
@@ -97,6 +97,8 @@ private:
     std::array<RowCounts, kMaxWords + 2> m_rowCounts;
     std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
     std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
+    // The runs of empty cells remainingCanFit found, each as its first cell and direction.
+    std::vector<PlacementCandidate> m_runStarts;
     std::array<QString, 128> m_cellTexts;
     QString m_otherCellText;
 
