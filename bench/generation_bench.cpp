@@ -383,10 +383,10 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
         mostWork = std::max(mostWork, result.work);
     }
     std::sort(times.begin(), times.end());
+    const std::string note = tooBig == 0 ? "" : " (" + std::to_string(tooBig) + " fail the size test)";
     std::printf("%-4s %6d %8.1f%% %10.4f %10.4f %10.4f %7ld %9ld %10.2f  %s%s\n", config.name, runs,
                 100.0 * static_cast<double>(placed) / runs, at(times, 0.5), at(times, 0.95), times.back(),
-                failedChecks, restarted, static_cast<double>(mostWork) / 1e6, config.title,
-                sizeTest ? "" : " (fails the size test)");
+                failedChecks, restarted, static_cast<double>(mostWork) / 1e6, config.title, note.c_str());
     if (spread) {
         first.print("placed at the first attempt");
         later.print("placed after a restart");
