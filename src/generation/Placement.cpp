@@ -507,8 +507,8 @@ void Placement::PlaceFrom(std::int32_t n) {
     // of the budget. A list it cannot settle gets more attempts from scratch, each with fresh draws
     // and cutting every branch that must fail at every level: a search that started badly can
     // spend the rest of its budget low in the tree, and a new start is as likely as the first one
-    // to need only little backing up. Each is allowed a few times the work of one descent through
-    // all words, a little more each time. Any attempt that runs to its end has tried every
+    // to need only little backing up. Each is allowed a few descents' worth of work, a tenth more
+    // each time. Any attempt that runs to its end has tried every
     // candidate that could lead anywhere, which proves that the words cannot all be placed.
     std::int64_t allowance = std::max<std::int64_t>(m_budget / kFirstAttemptShare, 1);
     const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
@@ -526,7 +526,6 @@ void Placement::PlaceFrom(std::int32_t n) {
             m_budgetSpent = true;
             break;
         }
-        m_pruning = true;
         m_restarted = true;
         allowance = restartAllowance;
         restartAllowance += restartAllowance / 10;

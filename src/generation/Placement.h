@@ -104,8 +104,9 @@ private:
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
-    // The first attempt may use a sixteenth of the budget; every later one starts with the work of
-    // two descents through all words, about 14 units a cell at each level.
+    // The first attempt may use a sixteenth of the budget; the second 28 units per cell and word,
+    // a few descents' worth (found by trying: much less gets nowhere on hard lists, much more
+    // spends the budget in too few attempts).
     static constexpr std::int64_t kFirstAttemptShare = 16;
     static constexpr std::int64_t kRestartDescents = 2;
     static constexpr std::int64_t kDescentCostPerCell = 14;
