@@ -20,9 +20,10 @@ int WordLength(const QString& word);
 
 class Placement {
 public:
-    // About a tenth of a second of searching on a current desktop machine: a list that takes longer
-    // is all but certain not to fit, and the player should not wait for that.
-    static constexpr std::int64_t kDefaultWorkBudget = 30'000'000;
+    // Under a tenth of a second of searching on a current desktop machine: a list that takes longer
+    // is all but certain not to fit (ten times as much places hardly one list more), and the player
+    // should not wait for that.
+    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
