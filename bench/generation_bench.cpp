@@ -141,6 +141,8 @@ const Config kConfigs[] = {
      }},
     {"e4", "cannot fit: 20x20, 14 words of 17 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
      [](std::mt19937_64&) { return fixedLengths(14, 17); }},
+    {"e5", "cannot fit: 30x30, 31 words of 16 letters, horizontal", Kind::CannotFit, 30, 30, true, false,
+     false, [](std::mt19937_64&) { return fixedLengths(31, 16); }},
     // Nineteen columns take an 11-letter word each, and the 9 cells left beside each of them are too
     // few for a 10-letter one.
     {"e6", "cannot fit: 20x20, 19 words of 11 letters and 3 of 10, vertical", Kind::CannotFit, 20, 20, false,
@@ -154,8 +156,6 @@ const Config kConfigs[] = {
     // colour holds at most twelve such words.
     {"e7", "cannot fit: 20x20, 25 words of 10 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
      [](std::mt19937_64&) { return fixedLengths(25, 10); }},
-    {"e5", "cannot fit: 30x30, 31 words of 16 letters, horizontal", Kind::CannotFit, 30, 30, true, false,
-     false, [](std::mt19937_64&) { return fixedLengths(31, 16); }},
 };
 
 struct RunResult {
