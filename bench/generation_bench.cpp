@@ -1,20 +1,32 @@
-// Time per finished puzzle (placement plus completion) and success rate, over many seeded runs.
+// Time per finished puzzle (placement plus completion), success rate and a check of every puzzle.
 //
-//   generation_bench                         the Google Benchmark report for every configuration
-//   generation_bench --plain CONFIG N [SEED] generates N puzzles of one configuration and exits,
-//                                            so the whole process can be timed from outside
+//   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]
+//       for each configuration N puzzles (default: 2000 ordinary, 200 hard, 20 that cannot fit),
+//       seeds S, S+1, ...: median, p95 and slowest time, the share placed, and how many puzzles
+//       failed the check (every word readable from its own cells along an allowed direction, no cell
+//       shared, no cell left empty), how many needed more than the first attempt of the search, and
+//       the most work (in millions of the search's work units) one of them took. The check runs
+//       outside the timed region.
+//       --histogram adds, for the hard configurations, where the words went: reading directions
+//       and the share of cells used, in bands, for puzzles placed at the first attempt and later.
+//       --budget replaces the search's work budget (in every mode), to see what a larger one finds.
+//   generation_bench --sweep N [--seed S]
+//       N random options and lists, most of them close to the size test's limits; of those that pass
+//       it: how many were placed, how many given up on the budget, the spread of times and the
+//       slowest options.
+//   generation_bench --plain CONFIG N [--seed S]
+//       generates N puzzles of one configuration and exits, so the whole process can be timed or
+//       profiled from outside.
 //
-// Each run draws its own word list and its own search from one seed. The counters give the
-// success rate, the median and the slowest run, and whether any placed words shared a cell.
+// Each run draws its own word list and its own search from its seed.
 
 #include "generation/GridFill.h"
 #include "generation/Placement.h"
 #include "shell/SystemServices.h"
 #include "shell/modVars.h"
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,9 +37,15 @@
 
 namespace {
 
+// A work budget other than the program's, from --budget.
+std::int64_t gBudget = 0;
+
+enum class Kind { Ordinary, Hard, CannotFit };
+
 struct Config {
     const char* name;
     const char* title;
+    Kind kind;
     int rows;
     int cols;
     bool horizontal;
@@ -69,30 +87,82 @@ std::vector<int> about140(std::mt19937_64& engine) {
     return lengths;
 }
 
+// n x n, n words (at most 50) of 0.2 n to 0.4 n letters: the growth series.
+template <int N> std::vector<int> growth(std::mt19937_64& engine) {
+    return uniformLengths(engine, std::min(N, 50), std::max(3, (N + 4) / 5), (2 * N + 4) / 5);
+}
+
 const Config kConfigs[] = {
-    {"a", "20x20, 20 words of 4-8 letters, all directions", 20, 20, true, true, true,
+    {"a", "20x20, 20 words of 4-8 letters, all directions", Kind::Ordinary, 20, 20, true, true, true,
      [](std::mt19937_64& e) { return uniformLengths(e, 20, 4, 8); }},
-    {"b", "50x50, 50 words of 6-15 letters, all directions", 50, 50, true, true, true,
+    {"b", "50x50, 50 words of 6-15 letters, all directions", Kind::Ordinary, 50, 50, true, true, true,
      [](std::mt19937_64& e) { return uniformLengths(e, 50, 6, 15); }},
-    {"c", "15x15, 140 letters, horizontal and vertical", 15, 15, true, true, false, about140},
-    {"d", "20x20, 12 words of 17 letters, horizontal", 20, 20, true, false, false,
+    {"c", "15x15, 140 letters, horizontal and vertical", Kind::Ordinary, 15, 15, true, true, false, about140},
+    {"d", "20x20, 12 words of 17 letters, horizontal", Kind::Ordinary, 20, 20, true, false, false,
      [](std::mt19937_64&) { return fixedLengths(12, 17); }},
-    {"e1", "infeasible: 5x5, six words of 5 letters, vertical", 5, 5, false, true, false,
+    {"g10", "10x10, 10 words of 3-4 letters, all directions", Kind::Ordinary, 10, 10, true, true, true,
+     growth<10>},
+    {"g20", "20x20, 20 words of 4-8 letters, all directions", Kind::Ordinary, 20, 20, true, true, true,
+     growth<20>},
+    {"g30", "30x30, 30 words of 6-12 letters, all directions", Kind::Ordinary, 30, 30, true, true, true,
+     growth<30>},
+    {"g40", "40x40, 40 words of 8-16 letters, all directions", Kind::Ordinary, 40, 40, true, true, true,
+     growth<40>},
+    {"g50", "50x50, 50 words of 10-20 letters, all directions", Kind::Ordinary, 50, 50, true, true, true,
+     growth<50>},
+    {"f1", "50x50, 50 words of 15 letters, all directions", Kind::Ordinary, 50, 50, true, true, true,
+     [](std::mt19937_64&) { return fixedLengths(50, 15); }},
+    {"f2", "50x50, 50 words of 15 letters, horizontal", Kind::Ordinary, 50, 50, true, false, false,
+     [](std::mt19937_64&) { return fixedLengths(50, 15); }},
+    {"f3", "50x50, 50 words of 15 letters, diagonal", Kind::Ordinary, 50, 50, false, false, true,
+     [](std::mt19937_64&) { return fixedLengths(50, 15); }},
+    {"h1", "20x20, 25 words of 10 letters, all directions", Kind::Hard, 20, 20, true, true, true,
+     [](std::mt19937_64&) { return fixedLengths(25, 10); }},
+    {"h3", "40x40, 50 words of 10 letters, horizontal", Kind::Hard, 40, 40, true, false, false,
+     [](std::mt19937_64&) { return fixedLengths(50, 10); }},
+    {"h4", "20x20, 20 words of 11 letters and one of 9, horizontal", Kind::Hard, 20, 20, true, false, false,
+     [](std::mt19937_64&) {
+         auto lengths = fixedLengths(20, 11);
+         lengths.push_back(9);
+         return lengths;
+     }},
+    {"h5", "20x20, 25 words of 10 letters, horizontal and vertical", Kind::Hard, 20, 20, true, true, false,
+     [](std::mt19937_64&) { return fixedLengths(25, 10); }},
+    {"e1", "cannot fit: 5x5, six words of 5 letters, vertical", Kind::CannotFit, 5, 5, false, true, false,
      [](std::mt19937_64&) { return fixedLengths(6, 5); }},
-    {"e2", "infeasible: 20x20, 24 words of 16 letters, horizontal", 20, 20, true, false, false,
-     [](std::mt19937_64&) { return fixedLengths(24, 16); }},
-    // Passes the size test and every quick proof: only the work budget ends it.
-    {"e3", "infeasible: 20x20, 20 words of 11 letters and one of 10, horizontal", 20, 20, true, false, false,
+    {"e2", "cannot fit: 20x20, 24 words of 16 letters, horizontal", Kind::CannotFit, 20, 20, true, false,
+     false, [](std::mt19937_64&) { return fixedLengths(24, 16); }},
+    {"e3", "cannot fit: 20x20, 20 words of 11 letters and one of 10, horizontal", Kind::CannotFit, 20, 20,
+     true, false, false,
      [](std::mt19937_64&) {
          auto lengths = fixedLengths(20, 11);
          lengths.push_back(10);
          return lengths;
      }},
+    {"e4", "cannot fit: 20x20, 14 words of 17 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
+     [](std::mt19937_64&) { return fixedLengths(14, 17); }},
+    {"e5", "cannot fit: 30x30, 31 words of 16 letters, horizontal", Kind::CannotFit, 30, 30, true, false,
+     false, [](std::mt19937_64&) { return fixedLengths(31, 16); }},
+    // Nineteen columns take an 11-letter word each, and the 9 cells left beside each of them are too
+    // few for a 10-letter one.
+    {"e6", "cannot fit: 20x20, 19 words of 11 letters and 3 of 10, vertical", Kind::CannotFit, 20, 20, false,
+     true, false,
+     [](std::mt19937_64&) {
+         auto lengths = fixedLengths(19, 11);
+         lengths.insert(lengths.end(), 3, 10);
+         return lengths;
+     }},
+    // Only the work budget ends this one: a diagonal keeps to one colour of the chessboard, and each
+    // colour holds at most twelve such words.
+    {"e7", "cannot fit: 20x20, 25 words of 10 letters, diagonal", Kind::CannotFit, 20, 20, false, false, true,
+     [](std::mt19937_64&) { return fixedLengths(25, 10); }},
 };
 
 struct RunResult {
     bool placed = false;
-    bool sharedCell = false;
+    bool restarted = false;
+    std::int64_t work = 0;
+    bool checked = true;
     double seconds = 0;
 };
 
@@ -107,9 +177,9 @@ void loadRun(const Config& config, std::uint64_t seed, modVars& vars) {
     vars.allowHorizontal = config.horizontal;
     vars.allowVertical = config.vertical;
     vars.allowDiagonal = config.diagonal;
-    vars.wordCount = static_cast<std::int32_t>(lengths.size());
+    vars.wordCount = static_cast<std::int32_t>(std::min<std::size_t>(lengths.size(), kMaxWords));
     vars.totalLetters = 0;
-    for (std::size_t i = 0; i < lengths.size(); ++i) {
+    for (std::int32_t i = 0; i < vars.wordCount; ++i) {
         QString word;
         for (int k = 0; k < lengths[i]; ++k)
             word += QChar(letter(engine));
@@ -118,98 +188,401 @@ void loadRun(const Config& config, std::uint64_t seed, modVars& vars) {
     }
 }
 
-RunResult generate(const Config& config, std::uint64_t seed, modVars& vars) {
+// What the options dialog lets through to the generator.
+bool passesSizeTest(const modVars& vars) {
+    const int longest = vars.wordCount > 0 ? static_cast<int>(vars.words[1].size()) : 0;
+    return (16 * vars.totalLetters + 5) / 10 <= vars.puzzleRows * vars.puzzleCols &&
+           longest + 3 <= vars.puzzleRows && longest + 3 <= vars.puzzleCols;
+}
+
+struct Step {
+    int dr;
+    int dc;
+};
+Step stepOf(Direction direction) {
+    switch (direction) {
+    case Direction::Right:
+        return {0, 1};
+    case Direction::Down:
+        return {1, 0};
+    case Direction::DownRight:
+        return {1, 1};
+    case Direction::DownLeft:
+        return {1, -1};
+    }
+    return {0, 1};
+}
+
+bool allowedIn(const modVars& vars, Direction direction) {
+    switch (direction) {
+    case Direction::Right:
+        return vars.allowHorizontal;
+    case Direction::Down:
+        return vars.allowVertical;
+    default:
+        return vars.allowDiagonal;
+    }
+}
+
+// Every word readable from the cells it was given, along an allowed direction, no cell given twice,
+// and after completion no empty cell.
+bool check(const modVars& vars, const Placement& placement) {
+    std::array<std::array<bool, kMaxGridSize + 1>, kMaxGridSize + 1> taken{};
+    for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
+        const QString& word = vars.words[n];
+        const PlacementCandidate at = placement.placedAt(n);
+        if (!allowedIn(vars, at.direction))
+            return false;
+        const Step step = stepOf(at.direction);
+        QString read;
+        for (int k = 0; k < word.size(); ++k) {
+            const int r = at.row + k * step.dr;
+            const int c = at.col + k * step.dc;
+            if (r < 1 || r > vars.puzzleRows || c < 1 || c > vars.puzzleCols || taken[r][c])
+                return false;
+            taken[r][c] = true;
+            read += vars.grid[r][c];
+        }
+        QString reversed = read;
+        std::reverse(reversed.begin(), reversed.end());
+        if (read != word && reversed != word)
+            return false;
+    }
+    for (int r = 1; r <= vars.puzzleRows; ++r) {
+        for (int c = 1; c <= vars.puzzleCols; ++c) {
+            if (vars.grid[r][c].size() != 1)
+                return false;
+        }
+    }
+    return true;
+}
+
+// Where the words of placed puzzles went, for one group of puzzles.
+struct Spread {
+    static constexpr int kBands = 5;
+    long puzzles = 0;
+    std::array<long, 8> readings{}; // right, left, down, up, downright, upleft, downleft, upright
+    std::array<std::array<long, kBands>, kBands> letters{};
+
+    void add(const modVars& vars, const Placement& placement) {
+        ++puzzles;
+        for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
+            const QString& word = vars.words[n];
+            const PlacementCandidate at = placement.placedAt(n);
+            const Step step = stepOf(at.direction);
+            QString read;
+            for (int k = 0; k < word.size(); ++k) {
+                const int r = at.row + k * step.dr;
+                const int c = at.col + k * step.dc;
+                read += vars.grid[r][c];
+                ++letters[(r - 1) * kBands / vars.puzzleRows][(c - 1) * kBands / vars.puzzleCols];
+            }
+            const bool reversed = read != word;
+            ++readings[2 * static_cast<int>(at.direction) + (reversed ? 1 : 0)];
+        }
+    }
+    void print(const char* group) const {
+        if (puzzles == 0)
+            return;
+        long words = 0;
+        for (long count : readings)
+            words += count;
+        std::printf("    %s (%ld puzzles): ", group, puzzles);
+        static const char* names[] = {"right",     "left",   "down",     "up",
+                                      "downright", "upleft", "downleft", "upright"};
+        for (int i = 0; i < 8; ++i) {
+            if (readings[i] > 0)
+                std::printf("%s %.0f%%  ", names[i],
+                            100.0 * static_cast<double>(readings[i]) / static_cast<double>(words));
+        }
+        std::printf("\n      letters per band of rows (top to bottom) and columns, %% of the mean:\n");
+        long total = 0;
+        for (const auto& row : letters)
+            for (long count : row)
+                total += count;
+        const double mean = static_cast<double>(total) / (kBands * kBands);
+        for (const auto& row : letters) {
+            std::printf("       ");
+            for (long count : row)
+                std::printf(" %4.0f", 100.0 * static_cast<double>(count) / mean);
+            std::printf("\n");
+        }
+    }
+};
+
+RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spread* first = nullptr,
+                   Spread* later = nullptr) {
     loadRun(config, seed, vars);
     SeededRandom random(seed);
     RunResult result;
     const auto start = std::chrono::steady_clock::now();
     Placement placement(vars, random);
+    if (gBudget > 0)
+        placement.setWorkBudget(gBudget);
     placement.ClearPuzzle();
     placement.PlaceFrom(1);
     result.placed = placement.placementState == kPlacementDone;
-    if (result.placed) {
-        int letters = 0;
-        for (int r = 1; r <= vars.puzzleRows; ++r) {
-            for (int c = 1; c <= vars.puzzleCols; ++c)
-                letters += vars.grid[r][c].isEmpty() ? 0 : 1;
-        }
-        // Every letter on a cell of its own: exactly as many filled cells as letters.
-        result.sharedCell = letters != vars.totalLetters;
+    result.restarted = placement.attempts() > 1;
+    result.work = placement.workDone();
+    if (result.placed)
         FillGrid(vars, random);
-    }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (result.placed) {
+        result.checked = check(vars, placement);
+        Spread* spread = placement.attempts() > 1 ? later : first;
+        if (spread)
+            spread->add(vars, placement);
+    }
     return result;
 }
 
-void BM_Generate(benchmark::State& state, const Config* config) {
-    modVars vars;
-    std::vector<double> times;
-    std::int64_t placed = 0;
-    std::int64_t shared = 0;
-    std::uint64_t seed = 1;
-    for (auto _ : state) {
-        const RunResult result = generate(*config, seed++, vars);
-        times.push_back(result.seconds);
-        placed += result.placed ? 1 : 0;
-        shared += result.sharedCell ? 1 : 0;
-        benchmark::DoNotOptimize(vars.grid[1][1]);
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["success_%"] = 100.0 * static_cast<double>(placed) / static_cast<double>(times.size());
-    state.counters["median_ms"] = 1000 * times[times.size() / 2];
-    state.counters["max_ms"] = 1000 * times.back();
-    state.counters["shared_cells"] = static_cast<double>(shared);
-    state.SetLabel(config->title);
-}
-
-const Config* findConfig(const char* name) {
+const Config* findConfig(const std::string& name) {
     for (const Config& config : kConfigs) {
-        if (std::strcmp(config.name, name) == 0)
+        if (name == config.name)
             return &config;
     }
     return nullptr;
 }
 
-int plainMode(int argc, char** argv) {
-    const Config* config = argc > 2 ? findConfig(argv[2]) : nullptr;
-    if (!config || argc < 4) {
-        std::fprintf(stderr, "usage: %s --plain a|b|c|d|e1|e2|e3 N [SEED]\n", argv[0]);
-        return 2;
+int defaultRuns(const Config& config) {
+    switch (config.kind) {
+    case Kind::Ordinary:
+        return 2000;
+    case Kind::Hard:
+        return 200;
+    case Kind::CannotFit:
+        return 20;
     }
-    const long count = std::strtol(argv[3], nullptr, 10);
-    const std::uint64_t firstSeed = argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1;
+    return 20;
+}
+
+double at(const std::vector<double>& sorted, double share) {
+    const auto index = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(index, sorted.size() - 1)];
+}
+
+void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool histogram) {
     modVars vars;
+    Spread first;
+    Spread later;
+    const bool spread = histogram && config.kind == Kind::Hard;
+    std::vector<double> times;
     long placed = 0;
-    long shared = 0;
-    for (long i = 0; i < count; ++i) {
-        const RunResult result = generate(*config, firstSeed + static_cast<std::uint64_t>(i), vars);
+    long failedChecks = 0;
+    long restarted = 0;
+    std::int64_t mostWork = 0;
+    long tooBig = 0;
+    for (int i = 0; i < runs; ++i) {
+        const RunResult result = generate(config, firstSeed + static_cast<std::uint64_t>(i), vars,
+                                          spread ? &first : nullptr, spread ? &later : nullptr);
+        tooBig += passesSizeTest(vars) ? 0 : 1;
+        times.push_back(1000 * result.seconds);
         placed += result.placed ? 1 : 0;
-        shared += result.sharedCell ? 1 : 0;
+        failedChecks += result.checked ? 0 : 1;
+        restarted += result.restarted ? 1 : 0;
+        mostWork = std::max(mostWork, result.work);
     }
-    std::printf("%s: %ld of %ld placed, %ld with shared cells\n", config->name, placed, count, shared);
-    return 0;
+    std::sort(times.begin(), times.end());
+    const std::string note = tooBig == 0 ? "" : " (" + std::to_string(tooBig) + " fail the size test)";
+    std::printf("%-4s %6d %8.1f%% %10.4f %10.4f %10.4f %7ld %9ld %10.2f  %s%s\n", config.name, runs,
+                100.0 * static_cast<double>(placed) / runs, at(times, 0.5), at(times, 0.95), times.back(),
+                failedChecks, restarted, static_cast<double>(mostWork) / 1e6, config.title, note.c_str());
+    if (spread) {
+        first.print("placed at the first attempt");
+        later.print("placed after a restart");
+    }
+    std::fflush(stdout);
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::size_t end = comma == std::string::npos ? text.size() : comma;
+        if (end > start)
+            parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Random options and lists that pass the size test, most of them close to its limits: how long the
+// slowest answer took, and the options that gave it.
+void sweep(long count, std::uint64_t firstSeed) {
+    struct Slow {
+        double ms;
+        std::string what;
+    };
+    std::vector<Slow> slowest;
+    std::vector<double> times;
+    long placed = 0;
+    long givenUp = 0;
+    long failedChecks = 0;
+    modVars vars;
+    for (long i = 0; i < count; ++i) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+        std::mt19937_64 engine(seed * 104729 + 3);
+        auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
+        const int rows = draw(5, 50);
+        const int cols = draw(5, 50);
+        int directions = 0;
+        while (directions == 0)
+            directions = draw(0, 7);
+        const int longest = std::min(rows, cols) - 3;
+        const int maxLetters = rows * cols * 10 / 16;
+        // Mostly near the size limit, in letters or in length; now and then anything.
+        const int letters = draw(0, 3) == 0 ? draw(1, maxLetters) : draw(maxLetters * 8 / 10, maxLetters);
+        const int low = draw(1, longest);
+        const int high = draw(low, longest);
+        std::vector<int> lengths;
+        int total = 0;
+        while (static_cast<int>(lengths.size()) < kMaxWords) {
+            const int len = draw(low, high);
+            if (total + len > letters)
+                break;
+            lengths.push_back(len);
+            total += len;
+        }
+        std::sort(lengths.begin(), lengths.end(), std::greater<>());
+        vars.puzzleRows = static_cast<std::int16_t>(rows);
+        vars.puzzleCols = static_cast<std::int16_t>(cols);
+        vars.allowHorizontal = (directions & 1) != 0;
+        vars.allowVertical = (directions & 2) != 0;
+        vars.allowDiagonal = (directions & 4) != 0;
+        vars.wordCount = static_cast<std::int32_t>(lengths.size());
+        vars.totalLetters = total;
+        for (std::size_t k = 0; k < lengths.size(); ++k) {
+            QString word;
+            for (int j = 0; j < lengths[k]; ++j)
+                word += QChar(static_cast<char16_t>(u'a' + draw(0, 25)));
+            vars.words[k + 1] = word;
+        }
+        if (!passesSizeTest(vars))
+            continue;
+        SeededRandom random(seed);
+        const auto start = std::chrono::steady_clock::now();
+        Placement placement(vars, random);
+        if (gBudget > 0)
+            placement.setWorkBudget(gBudget);
+        placement.ClearPuzzle();
+        placement.PlaceFrom(1);
+        const bool done = placement.placementState == kPlacementDone;
+        if (done)
+            FillGrid(vars, random);
+        const double ms =
+            1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        times.push_back(ms);
+        placed += done ? 1 : 0;
+        givenUp += placement.budgetExhausted() ? 1 : 0;
+        failedChecks += done && !check(vars, placement) ? 1 : 0;
+        std::string what = std::to_string(rows) + "x" + std::to_string(cols) + " " +
+                           (vars.allowHorizontal ? "H" : "") + (vars.allowVertical ? "V" : "") +
+                           (vars.allowDiagonal ? "D" : "") +
+                           (done                          ? " placed"
+                            : placement.budgetExhausted() ? " given up"
+                                                          : " proven") +
+                           ", lengths";
+        for (int len : lengths)
+            what += " " + std::to_string(len);
+        slowest.push_back({ms, what});
+        std::sort(slowest.begin(), slowest.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+        if (slowest.size() > 8)
+            slowest.pop_back();
+    }
+    std::sort(times.begin(), times.end());
+    if (times.empty())
+        return;
+    std::printf(
+        "%zu puzzles passing the size test: %ld placed, %ld given up on the budget, %ld failed the check; "
+        "median %.4f ms, p95 %.4f ms, max %.4f ms\nslowest:\n",
+        times.size(), placed, givenUp, failedChecks, at(times, 0.5), at(times, 0.95), times.back());
+    for (const Slow& slow : slowest)
+        std::printf("  %9.3f ms  %s\n", slow.ms, slow.what.c_str());
+}
+
+int usage(const char* program) {
+    std::fprintf(stderr,
+                 "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]\n"
+                 "       %s --plain CONFIG N [--seed S]\n"
+                 "       %s --sweep N [--seed S]\n"
+                 "configurations:",
+                 program, program, program);
+    for (const Config& config : kConfigs)
+        std::fprintf(stderr, " %s", config.name);
+    std::fprintf(stderr, "\n");
+    return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--plain") == 0)
-        return plainMode(argc, argv);
-    for (const Config& config : kConfigs) {
-        auto* bench = benchmark::RegisterBenchmark((std::string("generate/") + config.name).c_str(),
-                                                   BM_Generate, &config);
-        bench->Unit(benchmark::kMillisecond);
-        if (config.name[0] == 'e')
-            bench->Iterations(config.name[1] == '3' ? 3 : 200);
-        else
-            bench->Iterations(2000);
+    std::vector<const Config*> configs;
+    int runs = 0;
+    std::uint64_t seed = 1;
+    bool histogram = false;
+    const Config* plain = nullptr;
+    long plainCount = 0;
+    long sweepCount = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--plain" && i + 2 < argc) {
+            plain = findConfig(argv[i + 1]);
+            plainCount = std::strtol(argv[i + 2], nullptr, 10);
+            if (!plain)
+                return usage(argv[0]);
+            i += 2;
+        } else if (arg == "--configs" && hasValue) {
+            for (const std::string& name : split(argv[++i])) {
+                const Config* config = findConfig(name);
+                if (!config)
+                    return usage(argv[0]);
+                configs.push_back(config);
+            }
+        } else if (arg == "--runs" && hasValue) {
+            runs = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
+        } else if (arg == "--seed" && hasValue) {
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--sweep" && hasValue) {
+            sweepCount = std::strtol(argv[++i], nullptr, 10);
+        } else if (arg == "--budget" && hasValue) {
+            gBudget = std::strtoll(argv[++i], nullptr, 10);
+        } else if (arg == "--histogram") {
+            histogram = true;
+        } else {
+            return usage(argv[0]);
+        }
+    }
+
+    modVars vars;
+    if (plain) {
+        long placed = 0;
+        long failedChecks = 0;
+        for (long i = 0; i < plainCount; ++i) {
+            const RunResult result = generate(*plain, seed + static_cast<std::uint64_t>(i), vars);
+            placed += result.placed ? 1 : 0;
+            failedChecks += result.checked ? 0 : 1;
+        }
+        std::printf("%s: %ld of %ld placed, %ld failed the check\n", plain->name, placed, plainCount,
+                    failedChecks);
+        return failedChecks == 0 ? 0 : 1;
+    }
+
+    if (sweepCount > 0) {
+        sweep(sweepCount, seed);
+        return 0;
+    }
+    if (configs.empty()) {
+        for (const Config& config : kConfigs)
+            configs.push_back(&config);
     }
     // A few hundred puzzles first, so the first configuration is not timed on a cold machine.
-    modVars warmUp;
-    for (std::uint64_t seed = 1; seed <= 300; ++seed)
-        generate(kConfigs[0], seed, warmUp);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    for (std::uint64_t warmUp = 1; warmUp <= 300; ++warmUp)
+        generate(kConfigs[0], warmUp + 1'000'000, vars);
+    std::printf("%-4s %6s %9s %10s %10s %10s %7s %9s %10s  %s\n", "cfg", "runs", "placed", "median ms",
+                "p95 ms", "max ms", "bad", "restarted", "max Mwork", "configuration");
+    for (const Config* config : configs)
+        runConfig(*config, runs > 0 ? runs : defaultRuns(*config), seed, histogram);
     return 0;
 }

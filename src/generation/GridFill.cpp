@@ -3,6 +3,8 @@
 #include "generation/Draws.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -10,8 +12,15 @@ bool isVowel(char16_t letter) {
     return letter == u'a' || letter == u'e' || letter == u'i' || letter == u'o' || letter == u'u';
 }
 
+// How much more often a letter the words use is taken than a vowel they do not use.
+constexpr int kUsedWeight = 20;
+
 } // namespace
 
+// Every empty cell is equally likely to be among the foreign ones, and every other empty cell gets
+// a used letter, all equally likely, or now and then (a twentieth of that weight) an unused vowel.
+// Probing the whole grid for empty cells and drawing letters until one is accepted gives exactly
+// that, but a nearly full grid costs thousands of draws; here each cell and each letter is one draw.
 void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     const int rows = vars.puzzleRows;
     const int cols = vars.puzzleCols;
@@ -20,27 +29,31 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     // so for them a table of 26 answers "is it used" at once.
     QString usedLetters;
     std::array<bool, 26> used{};
-    // Which cells hold a character, kept apart from the grid's texts so probing stays cheap.
-    std::array<std::array<bool, kMaxGridSize + 1>, kMaxGridSize + 1> taken{};
-    int free = 0;
+    // Which characters below 128 are in usedLetters already, so the scan seldom searches it.
+    std::array<bool, 128> seen{};
+    std::vector<std::pair<int, int>> emptyCells;
+    emptyCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             const QString& cell = vars.grid[r][c];
             if (cell.isEmpty()) {
-                ++free;
+                emptyCells.emplace_back(r, c);
                 continue;
             }
-            taken[r][c] = true;
             const QChar ch = cell[0];
-            if (!usedLetters.contains(ch)) {
-                usedLetters += ch;
-                if (ch >= u'a' && ch <= u'z')
-                    used[ch.unicode() - u'a'] = true;
-            }
+            const char16_t code = ch.unicode();
+            if (code < seen.size() ? seen[code] : usedLetters.contains(ch))
+                continue;
+            usedLetters += ch;
+            if (code < seen.size())
+                seen[code] = true;
+            if (code >= u'a' && code <= u'z')
+                used[code - u'a'] = true;
         }
     }
     // free counts the empty cells themselves: with the words on cells of their own that is
-    // rows x cols - totalLetters, and counting them means the probing below always ends.
+    // rows x cols - totalLetters.
+    const int free = static_cast<int>(emptyCells.size());
 
     int foreignCount = 0;
     if (usedLetters.size() <= 21) {
@@ -48,35 +61,35 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
         foreignCount = percent * free / 100;
     }
 
-    auto pickEmptyCell = [&](int& row, int& col) {
-        do {
-            row = Choice(random.Rnd(), rows);
-            col = Choice(random.Rnd(), cols);
-        } while (taken[row][col]);
-        taken[row][col] = true;
-    };
-    auto drawLetter = [&] { return static_cast<char16_t>(u'a' + Choice(random.Rnd(), 26) - 1); };
+    // One shared text per letter, so filling a cell allocates nothing.
+    std::array<QString, 26> letterText;
+    for (int k = 0; k < 26; ++k)
+        letterText[k] = QString(QChar(static_cast<char16_t>(u'a' + k)));
 
-    for (int i = 0; i < foreignCount; ++i) {
-        int row = 0;
-        int col = 0;
-        pickEmptyCell(row, col);
-        char16_t letter = drawLetter();
-        while (used[letter - u'a'])
-            letter = drawLetter();
-        vars.grid[row][col] = QString(QChar(letter));
-    }
-    for (int i = foreignCount; i < free; ++i) {
-        int row = 0;
-        int col = 0;
-        pickEmptyCell(row, col);
-        char16_t letter = 0;
-        for (;;) {
-            letter = drawLetter();
-            const bool lucky = Choice(random.Rnd(), 20) == 1;
-            if (used[letter - u'a'] || (isVowel(letter) && lucky))
-                break;
+    // Letters outside the words, for the foreign cells; at most 21 letters are used, so there are some.
+    std::vector<int> unused;
+    // The other cells' letters, each letter as many times as its weight.
+    std::vector<int> weighted;
+    for (int k = 0; k < 26; ++k) {
+        if (used[k])
+            weighted.insert(weighted.end(), kUsedWeight, k);
+        else {
+            unused.push_back(k);
+            if (isVowel(static_cast<char16_t>(u'a' + k)))
+                weighted.push_back(k);
         }
-        vars.grid[row][col] = QString(QChar(letter));
+    }
+
+    // The foreign cells: a uniformly random choice of foreignCount empty cells, drawn one by one.
+    for (int i = 0; i < foreignCount; ++i) {
+        const int j = i + Choice(random.Rnd(), free - i) - 1;
+        std::swap(emptyCells[i], emptyCells[j]);
+        const auto [row, col] = emptyCells[i];
+        vars.grid[row][col] = letterText[unused[Choice(random.Rnd(), static_cast<int>(unused.size())) - 1]];
+    }
+    const int choices = static_cast<int>(weighted.size());
+    for (int i = foreignCount; i < free; ++i) {
+        const auto [row, col] = emptyCells[i];
+        vars.grid[row][col] = letterText[weighted[Choice(random.Rnd(), choices) - 1]];
     }
 }

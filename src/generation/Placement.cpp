@@ -42,8 +42,11 @@ void Placement::ClearPuzzle() {
     placementState = kPlacementUndecided;
     // The whole table, whatever the size of this puzzle, so nothing of a larger one survives.
     for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col)
-            m_vars.grid[row][col].clear();
+        for (int col = 1; col <= kMaxGridSize; ++col) {
+            QString& cell = m_vars.grid[row][col];
+            if (!cell.isNull())
+                cell.clear();
+        }
     }
     for (int n = 1; n <= kMaxWords; ++n)
         m_vars.placementCandidates[n].clear();
@@ -91,12 +94,27 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
         {static_cast<std::int16_t>(row), static_cast<std::int16_t>(col), direction});
 }
 
+const QString& Placement::cellText(QChar letter) {
+    // Cells share one text per letter instead of each allocating its own.
+    const char16_t code = letter.unicode();
+    if (code >= m_cellTexts.size()) {
+        m_otherCellText = QString(letter);
+        return m_otherCellText;
+    }
+    QString& text = m_cellTexts[code];
+    if (text.isEmpty())
+        text = QString(letter);
+    return text;
+}
+
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
     const Step step = stepOf(direction);
-    // One whole character a cell, a character outside the basic plane included.
-    const QStringList characters = Characters(text);
+    // One whole character a cell, a character outside the basic plane included; a word of the
+    // basic plane alone, nearly every word, takes its cells' texts from the shared ones.
+    const int len = CharacterCount(text);
+    const bool basicPlane = len == text.size();
+    const QStringList characters = basicPlane ? QStringList() : Characters(text);
     // Emptied from the last cell back, so the run tables mend in one step per cell.
-    const int len = static_cast<int>(characters.size());
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
         const int r = row + k * step.dr;
@@ -106,7 +124,7 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
         if (erase)
             m_vars.grid[r][c].clear();
         else
-            m_vars.grid[r][c] = characters[k];
+            m_vars.grid[r][c] = basicPlane ? cellText(text[k]) : characters[k];
         setOccupied(r, c, !erase);
     }
 }
@@ -117,8 +135,11 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     const int cols = m_vars.puzzleCols;
     if (row > rows || col > cols)
         return;
-    // Only the cells before this one on each of its four lines see a different run.
+    // Only the cells before this one on each of its lines see a different run; the runs of
+    // directions not tried are never read.
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        if (!m_tryDirection[d])
+            continue;
         const Step step = stepOf(kDirections[d]);
         auto& run = m_run[d];
         int length = 0;
@@ -137,8 +158,12 @@ void Placement::setOccupied(int row, int col, bool occupied) {
 }
 
 void Placement::loadOccupied() {
-    for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col)
+    m_tryDirection = triedDirections();
+    // Outside the puzzle nothing is ever looked at but the padding, which stays 0.
+    for (auto& row : m_occupied)
+        row = {};
+    for (int row = 1; row <= m_vars.puzzleRows; ++row) {
+        for (int col = 1; col <= m_vars.puzzleCols; ++col)
             m_occupied[row][col] = m_vars.grid[row][col].isEmpty() ? 0 : 1;
     }
 }
@@ -210,6 +235,8 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
         return count;
     }
     const auto threshold = static_cast<std::uint8_t>(std::min(len, 255));
+    // Half a padded row is enough for up to 31 columns.
+    const bool narrow = m_vars.puzzleCols < kRowWidth / 2;
     for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
@@ -217,8 +244,13 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
                 continue;
             const auto& run = m_run[d][r];
             std::uint8_t fits = 0;
-            for (int c = 0; c < kRowWidth; ++c)
-                fits += run[c] >= threshold ? 1 : 0;
+            if (narrow) {
+                for (int c = 0; c < kRowWidth / 2; ++c)
+                    fits += run[c] >= threshold ? 1 : 0;
+            } else {
+                for (int c = 0; c < kRowWidth; ++c)
+                    fits += run[c] >= threshold ? 1 : 0;
+            }
             inRow += fits;
         }
         rowCounts[r] = inRow;
@@ -241,12 +273,20 @@ PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, i
     }
 }
 
-// Tells whether words n to wordCount could still all find room. Each word lies inside one run of
-// empty cells of an allowed direction that is at least as long as the word, so for every length L:
-// the words of length L or more cannot outnumber what those runs can hold side by side, nor have
-// more letters than there are cells on such runs. A search below a level that fails this can never
-// succeed, so skipping it changes no outcome.
-bool Placement::remainingCanFit(std::int32_t n) {
+// remainingCanFit: tells whether words n to wordCount could still all find room, by counting alone.
+//
+// A word lies inside one run of empty cells (a stretch of a line in an allowed direction, ended by
+// the border or a letter) at least as long as the word. So for the words of length L or more,
+// for every L: their letters cannot outnumber the cells lying on runs of length L or more, and a run
+// of length R holds at most as many of them side by side as their shortest ones, added up, fit into
+// R; over all runs of all allowed directions that has to make room for every one of them.
+//
+// Failing either test proves that no way of placing the remaining words exists, so the search cuts
+// that branch off instead of trying its candidates one by one. The outcome is the same as without
+// the cut, and so is its spread: a branch that must fail never places anything. What can differ is
+// which grid a given seed gives, as the cut skips the draws the branch would have made.
+// Thorough: also the bin-packing bound below, which costs more and pays off on the empty grid.
+bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     const auto& lengths = m_remainingLengths[n];
     if (lengths.empty() || lengths.front() == 0)
         return true;
@@ -256,60 +296,179 @@ bool Placement::remainingCanFit(std::int32_t n) {
     const int rows = m_vars.puzzleRows;
     const int cols = m_vars.puzzleCols;
     std::array<int, kMaxGridSize + 1> runsOfLength{};
-    Table longestRun{};
+    // For each direction, the cells on its runs of each length; then for each length L the most
+    // cells one direction has on runs of length L or more.
+    std::array<std::array<int, kMaxGridSize + 2>, 4> cellsAlong{};
+    auto& runs = m_runStarts;
+    runs.clear();
+    std::int64_t steps = 0;
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
-        if (!allowed(kDirections[d]))
+        if (!m_tryDirection[d])
             continue;
         const Step step = stepOf(kDirections[d]);
-        for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= cols; ++c) {
-                const int length = m_run[d][r][c];
-                if (length == 0)
+        const auto& run = m_run[d];
+        // Along each line from its first cell, a run at a time.
+        auto walk = [&](int r, int c) {
+            while (r <= rows && c >= 1 && c <= cols) {
+                ++steps;
+                const int length = run[r][c];
+                if (length == 0) {
+                    r += step.dr;
+                    c += step.dc;
                     continue;
-                const int pr = r - step.dr;
-                const int pc = c - step.dc;
-                const bool starts = pr < 1 || pc < 1 || pc > cols || m_occupied[pr][pc];
-                if (!starts)
-                    continue;
-                ++runsOfLength[length];
-                for (int k = 0; k < length; ++k) {
-                    auto& cell = longestRun[r + k * step.dr][c + k * step.dc];
-                    cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
                 }
+                ++runsOfLength[length];
+                cellsAlong[d][length] += length;
+                runs.push_back({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]});
+                r += length * step.dr;
+                c += length * step.dc;
             }
+        };
+        if (step.dr == 0) {
+            for (int r = 1; r <= rows; ++r)
+                walk(r, 1);
+            continue;
+        }
+        for (int c = 1; c <= cols; ++c)
+            walk(1, c);
+        if (step.dc == 1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, 1);
+        } else if (step.dc == -1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, cols);
         }
     }
-
-    // cellsOnRunsOf[L]: cells lying on some run of length L or more.
+    charge(steps * 2 + static_cast<std::int64_t>(lengths.size()) * 8);
     std::array<int, kMaxGridSize + 2> cellsOnRunsOf{};
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            ++cellsOnRunsOf[longestRun[r][c]];
+    for (auto& along : cellsAlong) {
+        for (int length = kMaxGridSize - 1; length >= 0; --length)
+            along[length] += along[length + 1];
     }
-    for (int length = kMaxGridSize - 1; length >= 0; --length)
-        cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
+    for (int length = 0; length <= kMaxGridSize; ++length) {
+        for (const auto& along : cellsAlong)
+            cellsOnRunsOf[length] = std::max(cellsOnRunsOf[length], along[length]);
+    }
+    // That is at most the number of cells on runs of length L or more in any direction, which is
+    // counted cell by cell only when the letters of the remaining words come to more.
+    bool exact = false;
+    auto countCellsOnRuns = [&] {
+        exact = true;
+        Table longestRun{};
+        for (const PlacementCandidate& start : runs) {
+            const Step step = stepOf(start.direction);
+            const int length = m_run[static_cast<int>(start.direction)][start.row][start.col];
+            for (int k = 0; k < length; ++k) {
+                auto& cell = longestRun[start.row + k * step.dr][start.col + k * step.dc];
+                cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
+            }
+        }
+        cellsOnRunsOf = {};
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c)
+                ++cellsOnRunsOf[longestRun[r][c]];
+        }
+        for (int length = kMaxGridSize - 1; length >= 0; --length)
+            cellsOnRunsOf[length] += cellsOnRunsOf[length + 1];
+        charge(static_cast<std::int64_t>(rows) * cols * 6);
+    };
 
-    int words = 0;
+    // The run lengths there are, shortest first.
+    std::array<int, kMaxGridSize> present{};
+    int kinds = 0;
+    for (int length = 1; length <= kMaxGridSize; ++length) {
+        if (runsOfLength[length] > 0)
+            present[kinds++] = length;
+    }
+
     int letters = 0;
-    for (const int len : lengths) {
+    const int count = static_cast<int>(lengths.size());
+    for (int i = 0; i < count; ++i) {
+        // Words 0 to i of the remaining ones, longest first: all of length len or more.
+        const int len = lengths[i];
         if (len == 0)
             break;
-        ++words;
         letters += len;
-        if (letters > cellsOnRunsOf[len])
-            return false;
+        if (letters > cellsOnRunsOf[len]) {
+            if (!exact)
+                countCellsOnRuns();
+            if (letters > cellsOnRunsOf[len])
+                return false;
+        }
+        const int words = i + 1;
         int room = 0;
-        for (int length = len; length <= kMaxGridSize && room < words; ++length)
-            room += runsOfLength[length] * (length / len);
+        int fitting = 0; // how many of the shortest of them fit side by side into the run at hand
+        int used = 0;
+        for (int kind = 0; kind < kinds && room < words; ++kind) {
+            const int length = present[kind];
+            if (length < len)
+                continue;
+            while (fitting < words && used + lengths[i - fitting] <= length)
+                used += lengths[i - fitting++];
+            room += runsOfLength[length] * fitting;
+        }
         if (room < words)
             return false;
+    }
+    return !thorough || binsCanHold(lengths, runsOfLength, present, kinds);
+}
+
+// The words of length L or more all lie on runs of length L or more. Making every such run as long
+// as the longest one only makes room, so if even those equal runs, taken as bins, are too few for
+// these words by the bin-packing bound of Martello and Toth, no placement exists. For a size K up to
+// half the bin, no two words longer than the bin less K share a bin, nor such a word and one of K or
+// more; words over half the bin take a bin each; the words of K to half the bin fill what those
+// leave over, and more bins after that.
+bool Placement::binsCanHold(const std::vector<int>& lengths,
+                            const std::array<int, kMaxGridSize + 1>& runsOfLength,
+                            const std::array<int, kMaxGridSize>& present, int kinds) const {
+    if (kinds == 0)
+        return false;
+    const int capacity = present[kinds - 1];
+    const int count = static_cast<int>(lengths.size());
+    std::array<int, kMaxGridSize + 2> binsOfAtLeast{};
+    for (int length = kMaxGridSize; length >= 1; --length)
+        binsOfAtLeast[length] = binsOfAtLeast[length + 1] + runsOfLength[length];
+    // letterSum[i]: the letters of words 0 to i - 1.
+    std::array<int, kMaxWords + 2> letterSum{};
+    for (int i = 0; i < count; ++i)
+        letterSum[i + 1] = letterSum[i] + lengths[i];
+    for (int last = 0; last < count; ++last) {
+        // Words 0 to last, all of length threshold or more; only the last of a group of equal ones.
+        const int threshold = lengths[last];
+        if (threshold == 0)
+            break;
+        if (last + 1 < count && lengths[last + 1] == threshold)
+            continue;
+        const int bins = binsOfAtLeast[threshold];
+        const auto first = lengths.begin();
+        const auto end = lengths.begin() + last + 1;
+        // How many of these words are longer than limit (they come first).
+        auto longerThan = [&](int limit) {
+            return static_cast<int>(std::lower_bound(first, end, limit, std::greater<>()) - first);
+        };
+        const int overHalf = longerThan(capacity / 2);
+        for (int k = 0; k <= last + 1; ++k) {
+            // K is 0 or the length of one of these words, up to half the bin.
+            const int size = k == 0 ? 0 : lengths[k - 1];
+            if (2 * size > capacity || (k > 1 && size == lengths[k - 2]))
+                continue;
+            const int alone = longerThan(capacity - size);
+            const int large = overHalf - alone;
+            const int largeLetters = letterSum[overHalf] - letterSum[alone];
+            const int smallLetters = letterSum[longerThan(size - 1)] - letterSum[overHalf];
+            const int leftBeside = large * capacity - largeLetters;
+            const int spill = std::max(0, smallLetters - leftBeside);
+            if (alone + large + (spill + capacity - 1) / capacity > bins)
+                return false;
+        }
     }
     return true;
 }
 
 void Placement::charge(std::int64_t units) {
     m_work += units;
-    if (m_work > m_budget)
+    if (m_work > m_attemptEnd)
         m_aborted = true;
 }
 
@@ -330,8 +489,10 @@ int Placement::drawCandidate(int count, std::vector<std::uint8_t>& tried) {
 void Placement::PlaceFrom(std::int32_t n) {
     m_work = 0;
     m_aborted = false;
-    m_pruning = false;
+    m_budgetSpent = false;
     m_firstLevel = n;
+    m_attempts = 0;
+    m_restarted = false;
     loadOccupied();
     computeRuns();
     const std::int32_t count = m_vars.wordCount;
@@ -342,8 +503,35 @@ void Placement::PlaceFrom(std::int32_t n) {
             lengths.push_back(CharacterCount(m_vars.words[k]));
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
-    placeFrom(n);
-    if (m_aborted)
+
+    // The first attempt is the plain search, and it settles every ordinary list well within its share
+    // of the budget. A list it cannot settle gets more attempts from scratch, each with fresh draws
+    // and cutting every branch that must fail at every level: a search that started badly can
+    // spend the rest of its budget low in the tree, and a new start is as likely as the first one
+    // to need only little backing up. Each is allowed a few descents' worth of work, a tenth more
+    // each time. Any attempt that runs to its end has tried every
+    // candidate that could lead anywhere, which proves that the words cannot all be placed.
+    std::int64_t allowance = std::max<std::int64_t>(m_budget / kFirstAttemptShare, 1);
+    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
+    const std::int64_t descent = std::max<std::int64_t>(count - n + 1, 1) * cells * kDescentCostPerCell;
+    std::int64_t restartAllowance = kRestartDescents * descent;
+    for (;;) {
+        ++m_attempts;
+        m_pruning = m_restarted;
+        m_attemptEnd = std::min(m_budget, m_work + allowance);
+        m_aborted = false;
+        placeFrom(n);
+        if (placementState != kPlacementUndecided || !m_aborted)
+            break;
+        if (m_work >= m_budget) {
+            m_budgetSpent = true;
+            break;
+        }
+        m_restarted = true;
+        allowance = restartAllowance;
+        restartAllowance += restartAllowance / 10;
+    }
+    if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;
 }
 
@@ -360,14 +548,12 @@ void Placement::placeFrom(std::int32_t n) {
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
-    // Proving that the rest cannot fit costs about as much as counting candidates, so it is done
-    // at the start and then only once the search has had to back up.
+    // Proving that the rest cannot fit costs about as much as counting candidates, so the plain
+    // search does it at the start and then only once it has had to back up; a later attempt at
+    // every level. It charges its own work.
     if (n == m_firstLevel || m_pruning) {
-        charge(cells * (2 * directions + 2));
-        if (!remainingCanFit(n)) {
+        if (!remainingCanFit(n, n == m_firstLevel)) {
             m_pruning = true;
-            if (n == 1)
-                placementState = kPlacementFailed;
             return;
         }
     }
@@ -377,8 +563,6 @@ void Placement::placeFrom(std::int32_t n) {
     charge(cells * directions);
     if (count == 0) {
         m_pruning = true;
-        if (n == 1)
-            placementState = kPlacementFailed;
         return;
     }
 
@@ -395,6 +579,7 @@ void Placement::placeFrom(std::int32_t n) {
         const bool ownOrder = Choice(m_random.Rnd(), 2) == 1;
         charge(kDrawCost + len);
         WriteWord(ownOrder ? word : reversed, candidate.row, candidate.col, candidate.direction, false);
+        m_placed[n] = candidate;
         placeFrom(n + 1);
         // A later word found no room: take this one off again and try its next candidate.
         if (placementState == kPlacementUndecided) {
@@ -402,6 +587,4 @@ void Placement::placeFrom(std::int32_t n) {
             WriteWord(word, candidate.row, candidate.col, candidate.direction, true);
         }
     }
-    if (n == 1 && placementState == kPlacementUndecided)
-        placementState = kPlacementFailed;
 }

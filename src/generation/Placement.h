@@ -17,9 +17,10 @@ inline constexpr std::int16_t kPlacementDone = 2;
 
 class Placement {
 public:
-    // Half a second to a second of searching on a current desktop machine, well before anyone
-    // would take the program for hung.
-    static constexpr std::int64_t kDefaultWorkBudget = 400'000'000;
+    // Under a tenth of a second of searching on a current desktop machine: a list that takes longer
+    // is all but certain not to fit (ten times as much places hardly one list more), and the player
+    // should not wait for that.
+    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
@@ -47,7 +48,13 @@ public:
     // (cells looked at, draws, letters written), so the same search stops at the same point anywhere.
     void setWorkBudget(std::int64_t units) { m_budget = units; }
     std::int64_t workDone() const { return m_work; }
-    bool budgetExhausted() const { return m_aborted; }
+    // Whether the last PlaceFrom gave up because its budget ran out, rather than by proof.
+    bool budgetExhausted() const { return m_budgetSpent; }
+
+    // Where word n lies once all words are placed (written in its own order or reversed).
+    PlacementCandidate placedAt(std::int32_t n) const { return m_placed[n]; }
+    // How many times the last PlaceFrom started its search from the first word.
+    int attempts() const { return m_attempts; }
 
 private:
     // Rows padded to 64 cells, all zero outside the puzzle, so a whole row can be counted at once.
@@ -64,28 +71,50 @@ private:
     void collectFromRuns(std::int32_t n);
     int countCandidates(int len, RowCounts& rowCounts) const;
     PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
-    bool remainingCanFit(std::int32_t n);
+    bool remainingCanFit(std::int32_t n, bool thorough);
+    bool binsCanHold(const std::vector<int>& lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
+                     const std::array<int, kMaxGridSize>& present, int kinds) const;
     int drawCandidate(int count, std::vector<std::uint8_t>& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
+    const QString& cellText(QChar letter);
 
     modVars& m_vars;
     modAPI::RandomSource& m_random;
 
     // A copy of which cells hold a letter, and for each direction the number of empty cells in a
     // row from each cell on: a word of length len fits at a start cell exactly when that is >= len.
-    Table m_occupied{};
-    std::array<Table, 4> m_run{};
+    // (Filled in by loadOccupied and computeRuns before any use.)
+    Table m_occupied;
+    std::array<Table, 4> m_run;
+    std::array<bool, 4> m_tryDirection{};
 
     // Word lengths of words n to wordCount, longest first, for each n.
     std::array<std::vector<int>, kMaxWords + 2> m_remainingLengths;
     // Per level: how many of its word's candidates each row holds, and which were tried.
-    std::array<RowCounts, kMaxWords + 2> m_rowCounts{};
+    std::array<RowCounts, kMaxWords + 2> m_rowCounts;
     std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
+    std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
+    // The runs of empty cells remainingCanFit found, each as its first cell and direction.
+    std::vector<PlacementCandidate> m_runStarts;
+    std::array<QString, 128> m_cellTexts;
+    QString m_otherCellText;
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
+    // The first attempt may use a sixteenth of the budget; the second 28 units per cell and word,
+    // a few descents' worth (found by trying: much less gets nowhere on hard lists, much more
+    // spends the budget in too few attempts).
+    static constexpr std::int64_t kFirstAttemptShare = 16;
+    static constexpr std::int64_t kRestartDescents = 2;
+    static constexpr std::int64_t kDescentCostPerCell = 14;
+    std::int64_t m_attemptEnd = 0;
+    // The current attempt ran out of its work allowance.
     bool m_aborted = false;
+    bool m_budgetSpent = false;
     bool m_pruning = false;
+    // A later attempt, which cuts at every level.
+    bool m_restarted = false;
     std::int32_t m_firstLevel = 1;
+    int m_attempts = 0;
 };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 // Readable QStrings in failure messages.
 static void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -113,36 +116,73 @@ TEST(FillGrid, ManyKindsOfLettersMeansNoForeignOnes) {
     EXPECT_LT(vowels, 2500 / 20);
 }
 
-// The draws of one cell: row and column until the cell is empty, then letter and luck until accepted.
+// The draws: the share first, then for each foreign cell the cell among those still empty and the
+// letter among the unused ones, then one letter for each other empty cell in reading order. A used
+// letter weighs 20, an unused vowel 1, an unused consonant nothing.
 TEST(FillGrid, DrawsComeInTheirOrder) {
     struct Case {
-        const char* why;
-        std::initializer_list<double> draws;
+        double letterDraw;
         QString letter;
     };
-    const double z = 25.5 / 26, e = 4.5 / 26, b = 1.5 / 26;
-    const Case cases[] = {
-        // share 8%: none of the one free cell; (1,1) is taken, (1,3) is free
-        {"an unused consonant is never taken, an unused vowel only when lucky",
-         {0.99, 0.3, 0.0, 0.7, 0.9, z, 0.0, e, 0.5, b, 0.9},
-         "b"},
-        {"a lucky vowel is taken", {0.99, 0.3, 0.9, e, 0.01}, "e"},
-    };
-    for (const Case& c : cases) {
+    // "ab" in 1 x 3: the free cell picks among a (0-19), b (20-39), e, i, o, u (40-43).
+    for (const Case c : {Case{0.0, "a"}, Case{22.5 / 44, "b"}, Case{40.5 / 44, "e"}, Case{43.5 / 44, "u"}}) {
         Filled grid(1, 3, QStringLiteral("ab"));
-        grid.random.draws = c.draws;
+        grid.random.draws = {0.99, c.letterDraw}; // share 8%: none of the one free cell
         grid.random.fallback = nullptr;
         grid.fill();
-        EXPECT_EQ(grid.vars.grid[1][3], c.letter) << c.why;
-        EXPECT_EQ(grid.random.count, static_cast<int>(c.draws.size())) << c.why;
+        EXPECT_EQ(grid.vars.grid[1][3], c.letter);
+        EXPECT_EQ(grid.random.count, 2);
     }
 
-    // 13 free cells at 8% give one foreign cell, drawn first: a used letter is drawn again.
+    // 13 free cells at 8% give one foreign cell: the second empty one, with the 15th unused letter.
     Filled grid(1, 15, QStringLiteral("ab"));
-    grid.random.draws = {0.99, 0.0, 0.0, 0.0, 0.2, 0.0, 0.05, 16.5 / 26};
+    grid.random.draws = {0.99, 1.5 / 13, 14.5 / 24};
     grid.fill();
     EXPECT_EQ(grid.vars.grid[1][4], "q");
     EXPECT_EQ(grid.cellsNotIn(QStringLiteral("abeiou")), 1);
+    EXPECT_EQ(grid.random.count, 3 + 12);
+}
+
+// Every empty cell is as likely as any other to get the foreign letter, and every unused letter as
+// likely as any other to be it (chi-square tests at p = 0.001).
+TEST(FillGrid, ForeignCellsAndLettersAreUniform) {
+    // "ab" in 1 x 20: 18 free cells, one foreign cell when the share is 6 to 8 per cent.
+    std::array<int, 18> atCell{};
+    std::array<int, 26> letters{};
+    int foreign = 0;
+    SeededRandom seeded(5);
+    for (int run = 0; run < 12000; ++run) {
+        Filled grid(1, 20, QStringLiteral("ab"));
+        grid.random.fallback = [&] { return seeded.Rnd(); };
+        grid.fill();
+        for (int c = 3; c <= 20; ++c) {
+            const QString cell = grid.vars.grid[1][c];
+            if (!QStringLiteral("abeiou").contains(cell)) {
+                ++atCell[c - 3];
+                ++letters[cell[0].unicode() - u'a'];
+                ++foreign;
+            }
+        }
+    }
+    ASSERT_GT(foreign, 4000); // half the runs, five in six of them a consonant
+    auto chiSquare = [](const auto& counts, int kinds, int total) {
+        double sum = 0;
+        const double expected = static_cast<double>(total) / kinds;
+        for (int h : counts)
+            sum += (h - expected) * (h - expected) / expected;
+        return sum;
+    };
+    EXPECT_LT(chiSquare(atCell, 18, foreign), 40.8); // 17 df
+    // An unused vowel can come from the other cells too: count consonants only (c..z without vowels).
+    std::vector<int> consonants;
+    for (int k = 2; k < 26; ++k) {
+        if (!isVowel(QString(QChar(static_cast<char16_t>(u'a' + k)))))
+            consonants.push_back(letters[k]);
+    }
+    int consonantTotal = 0;
+    for (int h : consonants)
+        consonantTotal += h;
+    EXPECT_LT(chiSquare(consonants, static_cast<int>(consonants.size()), consonantTotal), 43.8); // 19 df
 }
 
 // Capitals count as used characters, but fill letters are lower case: with no lower-case letter in

@@ -345,6 +345,12 @@ TEST(Placement, ListsThatCannotFitEndWithAnEmptyGrid) {
          {"abcde", "fghij", "klmno", "pqrst", "uvwxy", "zabcd"}},
         {"only found by trying every order", 2, 6, kHorizontal, {"abcd", "efgh", "ijk"}},
         {"first word longer than any line", 5, 5, kAll, {"abcdefgh", "ab"}},
+        // 11 + 10 > 20: each row holds one of them at most, and there are 21.
+        {"one word more than rows", 20, 20, kHorizontal,
+         QStringList(20, QStringLiteral("abcdefghijk")) << QStringLiteral("abcdefghij")},
+        // Each column with an 11-letter word has 9 cells left: the three 10-letter ones need two more.
+        {"words that do not pack into the lines", 20, 20, kVertical,
+         QStringList(19, QStringLiteral("abcdefghijk")) << QStringList(3, QStringLiteral("abcdefghij"))},
     };
     for (const Case& c : cases) {
         Puzzle puzzle(c.rows, c.cols, c.directions, c.words);
@@ -369,19 +375,17 @@ TEST(Placement, EmptyListIsDoneAtOnce) {
 // A search that cannot finish within its work budget gives up as a failure, grid empty; so does one
 // whose random source keeps giving the candidate already tried.
 TEST(Placement, WorkBudgetEndsASearchThatWouldRunOn) {
-    // Twenty 11-letter words take all twenty rows; the 10-letter word then has none, which only
-    // trying every arrangement would prove.
-    QStringList words;
-    for (int i = 0; i < 20; ++i)
-        words << QStringLiteral("abcdefghijk");
-    words << QStringLiteral("abcdefghij");
-    Puzzle hard(20, 20, kHorizontal, words);
+    // Twenty-five 10-letter words on the diagonals of 20 x 20: a diagonal keeps to one colour of
+    // the chessboard, and each colour holds at most twelve such words; no count of free lines shows
+    // that, only trying every arrangement would.
+    Puzzle hard(20, 20, kDiagonal, QStringList(25, QStringLiteral("abcdefghij")));
     SeededRandom seeded(5);
     hard.random.fallback = [&] { return seeded.Rnd(); };
     hard.placement.setWorkBudget(2'000'000);
     hard.place();
     EXPECT_EQ(hard.placement.placementState, kPlacementFailed);
     EXPECT_TRUE(hard.placement.budgetExhausted());
+    EXPECT_GT(hard.placement.attempts(), 1);
     EXPECT_EQ(hard.filledCells(), 0);
 
     Puzzle stuck(1, 6, kHorizontal, {"abcd", "ef"});
@@ -391,6 +395,23 @@ TEST(Placement, WorkBudgetEndsASearchThatWouldRunOn) {
     EXPECT_EQ(stuck.placement.placementState, kPlacementFailed);
     EXPECT_TRUE(stuck.placement.budgetExhausted());
     EXPECT_EQ(stuck.filledCells(), 0);
+}
+
+// A list the first attempt cannot settle within its share of the budget is placed by a later one,
+// every word on cells of its own.
+TEST(Placement, HardListsArePlacedByALaterAttempt) {
+    const QStringList words(25, QStringLiteral("abcdefghij"));
+    int restarted = 0;
+    for (int seed = 1; seed <= 12; ++seed) {
+        Puzzle puzzle(20, 20, kAll, words);
+        SeededRandom seeded(seed);
+        puzzle.random.fallback = [&] { return seeded.Rnd(); };
+        puzzle.place();
+        ASSERT_EQ(puzzle.placement.placementState, kPlacementDone) << "seed " << seed;
+        ASSERT_EQ(puzzle.filledCells(), 250) << "seed " << seed;
+        restarted += puzzle.placement.attempts() > 1 ? 1 : 0;
+    }
+    EXPECT_GT(restarted, 0);
 }
 
 // ClearPuzzle empties all 50 x 50 cells and the candidate table, whatever the puzzle's size.
