@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 using modAPI::Answer;
 using modAPI::Buttons;
@@ -16,8 +17,8 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    // The text is read from the box's label; as a description as well it would be read twice.
     box.setAccessibleName(title);
-    box.setAccessibleDescription(text);
     if (buttons == Buttons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -38,11 +39,21 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     box.setTextValue(defaultText);
     box.setInputMode(QInputDialog::TextInput);
     box.setAccessibleName(title);
-    box.setAccessibleDescription(prompt);
-    if (auto* edit = box.findChild<QLineEdit*>()) {
-        edit->setAccessibleName(prompt);
-        edit->selectAll();
+    // The prompt labels the text field, so it is read once, with the field.
+    auto* edit = box.findChild<QLineEdit*>();
+    auto* label = box.findChild<QLabel*>();
+    if (edit && label)
+        label->setBuddy(edit);
+    // The default text stays selected, so typing replaces it, but the cursor goes to its start:
+    // a screen reader reads the line at the cursor, and at the end of the text it reads only
+    // the last character.
+    if (edit) {
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasSelectedText() && edit->selectedText() == edit->text())
+                edit->setSelection(edit->text().size(), -edit->text().size());
+        });
     }
+
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

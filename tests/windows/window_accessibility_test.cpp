@@ -344,9 +344,9 @@ TEST_F(WindowAccessibility, FontSizeListCanBeWorkedWithoutSight) {
     BackTo("frmSearch")(*this);
 }
 
-// Alt+H and Alt+C each mark two controls of the options dialog. Such a key only moves the focus
-// between its controls, pressing neither, so Alt+C never cancels by surprise; Space then works the
-// control reached.
+// Alt+H and Alt+C each mark two controls of the options dialog. Such a key moves the focus to the
+// next control after the focused one, in tab order and wrapping, whose caption carries it, and
+// presses none of them, so Alt+C never cancels by surprise; Space then works the control reached.
 TEST_F(WindowAccessibility, SharedAccessKeysOfTheOptionsDialogReachBothControls) {
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -355,27 +355,32 @@ TEST_F(WindowAccessibility, SharedAccessKeysOfTheOptionsDialogReachBothControls)
     ASSERT_EQ(options->objectName(), "frmOptions");
     auto* horizontal = options->findChild<QCheckBox*>("chkHorizontal");
     auto* hide = options->findChild<QCheckBox*>("chkHide");
+    EXPECT_EQ(focusedName(), "cmdRows");
 
-    const auto reached = [this](Qt::Key key) {
-        QStringList names;
-        for (int i = 0; i < 4; ++i) {
-            press(key, Qt::AltModifier);
-            names << focusedName();
-        }
-        return names;
+    struct From {
+        const char* start;
+        const char* byC;
+        const char* byH;
     };
-    const QStringList byH = reached(Qt::Key_H);
-    EXPECT_EQ(byH.mid(0, 2), byH.mid(2, 2)) << "it goes round the two";
-    QStringList two = byH.mid(0, 2);
-    two.sort();
-    EXPECT_EQ(two, (QStringList{"chkHide", "chkHorizontal"}));
+    const From cases[] = {
+        {"cmdRows", "cmdCols", "chkHorizontal"},        {"cmdCols", "cmdCancel", "chkHorizontal"},
+        {"cmdTimeLimit", "cmdCancel", "chkHorizontal"}, {"chkHorizontal", "cmdCancel", "chkHide"},
+        {"chkVertical", "cmdCancel", "chkHide"},        {"chkDiagonal", "cmdCancel", "chkHide"},
+        {"chkHide", "cmdCancel", "chkHorizontal"},      {"cmdOK", "cmdCancel", "chkHorizontal"},
+        {"cmdCancel", "cmdCols", "chkHorizontal"},
+    };
+    for (const From& from : cases) {
+        for (const auto& [key, expected] : {std::pair{Qt::Key_C, from.byC}, std::pair{Qt::Key_H, from.byH}}) {
+            SCOPED_TRACE(std::string(from.start) + " Alt+" + char(key));
+            for (int i = 0; i < 9 && focusedName() != from.start; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(focusedName(), from.start);
+            press(key, Qt::AltModifier);
+            EXPECT_EQ(focusedName(), expected);
+        }
+    }
     EXPECT_TRUE(horizontal->isChecked());
     EXPECT_FALSE(hide->isChecked());
-
-    const QStringList byC = reached(Qt::Key_C);
-    two = byC.mid(0, 2);
-    two.sort();
-    EXPECT_EQ(two, (QStringList{"cmdCancel", "cmdCols"}));
     EXPECT_EQ(activeWindow(), options) << "Alt+C did not cancel";
     EXPECT_TRUE(fake.dialogs.inputs.empty());
 
