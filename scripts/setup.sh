@@ -12,7 +12,7 @@ packages=(
     fonts-liberation fontconfig
     espeak-ng sox
     poppler-utils
-    xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11
+    xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
 )
 
 missing=()
