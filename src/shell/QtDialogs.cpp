@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 using modAPI::Answer;
 using modAPI::Buttons;
@@ -44,16 +43,6 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     auto* label = box.findChild<QLabel*>();
     if (edit && label)
         label->setBuddy(edit);
-    // The default text stays selected, so typing replaces it, but the cursor goes to its start:
-    // a screen reader reads the line at the cursor, and at the end of the text it reads only
-    // the last character.
-    if (edit) {
-        QTimer::singleShot(0, edit, [edit] {
-            if (edit->hasSelectedText() && edit->selectedText() == edit->text())
-                edit->setSelection(edit->text().size(), -edit->text().size());
-        });
-    }
-
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

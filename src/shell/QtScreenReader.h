@@ -10,8 +10,9 @@ class QWidget;
 namespace QtScreenReader {
 
 // From now on, a list or grid that gets the keyboard focus also says its current entry, so the
-// player hears where they are when a window opens or comes back after a message.
-void announceCurrentEntries();
+// player hears where they are when a window opens or comes back after a message, and a text box
+// is read with its whole text.
+void install();
 
 // Tells the screen reader that the current entry of this list or grid has the focus (when the
 // view has it).

@@ -13,7 +13,7 @@
 WindowChain::WindowChain(modVars& vars, Platform& platform)
     : m_vars(vars)
     , m_platform(platform) {
-    QtScreenReader::announceCurrentEntries();
+    QtScreenReader::install();
 }
 
 WindowChain::~WindowChain() {
