@@ -282,6 +282,20 @@ def the_words_list_and_a_find():
     move(["Return"], *ends[1], "back on the board after the message")
 
 
+def the_output_commands():
+    """Save and braille, each left in its dialog: the board comes back telling its cell."""
+    row, col = focused_cell_position()
+    step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
+    move(["Escape"], row, col, "back on the board after the save dialog")
+    lines = "How many lines on your braille page? If you are unsure, try the default by pressing enter"
+    heard = step(["ctrl+b"], r"selected\.?$", "the braille lines box")
+    once(heard, "Lines Per Page dialog", "the braille lines box")
+    once(heard, lines, "the braille lines box")
+    step(["Return"], r"^Line Length dialog", "the braille line length box")
+    step(["Return"], r"^Name: combo box", "the print dialog")
+    move(["Escape"], row, col, "back on the board after the print dialog")
+
+
 def the_exit_question():
     row, col = focused_cell_position()
     heard = step(["Escape"], r"^Yes push button", "the exit question")
@@ -309,6 +323,7 @@ def session():
     the_options()
     the_board()
     the_words_list_and_a_find()
+    the_output_commands()
     the_exit_question()
 
 
