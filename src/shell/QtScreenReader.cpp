@@ -179,10 +179,6 @@ void SpokenList::currentChanged(const QModelIndex& current, const QModelIndex& p
     announceCurrentEntry(this);
 }
 
-} // namespace QtScreenReader
-
-namespace QtScreenReader {
-
 NewsLine::NewsLine(QWidget* parent)
     : QLabel(parent) {
     static const bool installed = [] {
