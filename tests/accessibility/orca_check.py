@@ -29,6 +29,7 @@ class Orca:
     def __init__(self):
         self.spoken = []  # (time, text), key echoes left out
         self._partial = ""
+        self.lines = 0
         self._chunks = []
         self._lock = threading.Lock()
         self._last_growth = time.time()
@@ -89,6 +90,7 @@ class Orca:
         text = b"".join(chunks).decode(errors="replace").replace("\r", "")
         lines = (self._partial + text).split("\n")
         self._partial = lines.pop()
+        self.lines += len(lines)
         for line in lines:
             if "Startup complete" in line:
                 self._started = True
@@ -167,8 +169,10 @@ def move(names, row, col, what=None):
 
 def quiet(names, what):
     """Keys after which the player hears no cell and no message."""
+    before = orca.lines
     mark = press(*names)
-    time.sleep(0.3)  # gives Orca its turn before asking whether it has fallen quiet
+    # Orca logs every key it hears; once it has, it has had its turn to speak.
+    wait_for(f"Orca to hear {'+'.join(names)}", lambda: orca.read() or orca.lines > before)
     orca.settle()
     heard = orca.texts(mark)
     check(not cells_in(heard) and not any("alert" in text for text in heard), f"{what}: heard {heard}")
