@@ -15,7 +15,7 @@ packages=(
     poppler-utils
     liblouis-dev liblouis-data libcups2-dev
     cups cups-daemon cups-client cups-bsd cups-filters
-    xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11
+    xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
 )
 
 missing=()

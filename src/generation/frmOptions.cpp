@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include <algorithm>
@@ -111,10 +112,10 @@ frmOptions::frmOptions(WindowChain& chain)
     }
     setFixedSize(scaled(kClientWidth, scaleX), scaled(kClientHeight, scaleY));
 
-    QWidget* order[] = {cmdRows,     cmdCols, cmdTimeLimit, chkHorizontal, chkVertical,
-                        chkDiagonal, chkHide, cmdOK,        cmdCancel};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        setTabOrder(order[i], order[i + 1]);
+    m_tabOrder = {cmdRows,     cmdCols, cmdTimeLimit, chkHorizontal, chkVertical,
+                  chkDiagonal, chkHide, cmdOK,        cmdCancel};
+    for (qsizetype i = 0; i + 1 < m_tabOrder.size(); ++i)
+        setTabOrder(m_tabOrder[i], m_tabOrder[i + 1]);
 
     connect(cmdRows, &QPushButton::clicked, this, &frmOptions::cmdRows_Click);
     connect(cmdCols, &QPushButton::clicked, this, &frmOptions::cmdCols_Click);
@@ -261,6 +262,47 @@ void frmOptions::cmdCancel_Click() {
 
 void frmOptions::reject() {
     cmdCancel_Click();
+}
+
+// An access key that more than one caption carries (C: Columns and Cancel, H: Horizontal and Hide)
+// moves the focus to the next of those controls in tab order after the one in focus, wrapping,
+// and presses none of them. Keys of one control only keep their usual meaning.
+QWidget* frmOptions::SharedAccessKeyTarget(const QKeyEvent& key) const {
+    if (key.modifiers() != Qt::AltModifier || key.key() < Qt::Key_A || key.key() > Qt::Key_Z)
+        return nullptr;
+    const QKeySequence pressed(Qt::ALT | Qt::Key(key.key()));
+    QList<QAbstractButton*> carrying;
+    for (QAbstractButton* control : m_tabOrder) {
+        if (control->isEnabled() && control->isVisible() &&
+            QKeySequence::mnemonic(control->text()) == pressed)
+            carrying << control;
+    }
+    if (carrying.size() < 2)
+        return nullptr;
+    const qsizetype focused = m_tabOrder.indexOf(focusWidget());
+    for (qsizetype step = 1; step <= m_tabOrder.size(); ++step) {
+        QAbstractButton* control = m_tabOrder[(focused + step + m_tabOrder.size()) % m_tabOrder.size()];
+        if (carrying.contains(control))
+            return control;
+    }
+    return nullptr;
+}
+
+bool frmOptions::event(QEvent* event) {
+    // Taken before the shortcuts see it, which would press one of the controls in turn.
+    if (event->type() == QEvent::ShortcutOverride && SharedAccessKeyTarget(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    if (QWidget* target = SharedAccessKeyTarget(*event)) {
+        target->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmOptions::closeEvent(QCloseEvent* event) {

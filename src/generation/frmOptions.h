@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 #include <cstdint>
 
+class QAbstractButton;
 class QCheckBox;
+class QKeyEvent;
 class QPushButton;
 class WindowChain;
 
@@ -22,6 +25,8 @@ public:
 protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdRows_Click();
@@ -32,6 +37,7 @@ private:
 
     int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
     void SetCaptions();
+    QWidget* SharedAccessKeyTarget(const QKeyEvent& key) const;
 
     WindowChain& m_chain;
     bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
@@ -45,4 +51,5 @@ private:
     QCheckBox* chkHide;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+    QList<QAbstractButton*> m_tabOrder;
 };

@@ -2,11 +2,13 @@
 
 #include "output/PuzzleOutput.h"
 #include "play/BoardZoom.h"
+#include "play/QtGridAccessible.h"
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
 #include "shell/NumberEntry.h"
+#include "shell/QtScreenReader.h"
 #include "shell/WindowChain.h"
 
 #include <QAction>
@@ -41,6 +43,16 @@ protected:
         if (currentIndex().isValid())
             scrollTo(currentIndex());
     }
+
+    // The table view's own notices count the empty row and column and the headers; the grid
+    // tells the screen reader of the cell under the cursor itself.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
+        QAbstractItemView::currentChanged(current, previous);
+        QtScreenReader::announceCurrentEntry(this);
+    }
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
+        QAbstractItemView::selectionChanged(selected, deselected);
+    }
 };
 
 } // namespace
@@ -52,6 +64,7 @@ frmSearch::frmSearch(WindowChain& chain)
 
     flex = new LetterGrid(this);
     flex->setObjectName(QStringLiteral("flex"));
+    QtGridAccessible::attach(flex);
     flex->setAccessibleName(QStringLiteral("Puzzle"));
     flex->setAccessibleDescription(
         QStringLiteral("Arrow keys move over the letters; spacebar marks the first "

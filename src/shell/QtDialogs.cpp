@@ -46,8 +46,8 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    // The text is read from the box's label; as a description as well it would be read twice.
     box.setAccessibleName(title);
-    box.setAccessibleDescription(text);
     if (buttons == Buttons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -67,11 +67,11 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     box.setTextValue(defaultText);
     box.setInputMode(QInputDialog::TextInput);
     box.setAccessibleName(title);
-    box.setAccessibleDescription(prompt);
-    if (auto* edit = box.findChild<QLineEdit*>()) {
-        edit->setAccessibleName(prompt);
-        edit->selectAll();
-    }
+    // The prompt labels the text field, so it is read once, with the field.
+    auto* edit = box.findChild<QLineEdit*>();
+    auto* label = box.findChild<QLabel*>();
+    if (edit && label)
+        label->setBuddy(edit);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

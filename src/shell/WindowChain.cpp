@@ -3,6 +3,7 @@
 #include "generation/frmOptions.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
+#include "shell/QtScreenReader.h"
 #include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
@@ -11,7 +12,9 @@
 
 WindowChain::WindowChain(modVars& vars, Platform& platform)
     : m_vars(vars)
-    , m_platform(platform) {}
+    , m_platform(platform) {
+    QtScreenReader::install();
+}
 
 WindowChain::~WindowChain() {
     delete m_words;

@@ -1,5 +1,6 @@
 #include "wordlists/frmCreate.h"
 
+#include "shell/QtScreenReader.h"
 #include "shell/WindowChain.h"
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
@@ -54,7 +55,7 @@ frmCreate::frmCreate(WindowChain& chain)
     cmdAdd->setDefault(true);
     cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
-    lstWords = new QListWidget(this);
+    lstWords = new QtScreenReader::SpokenList(this);
     lstWords->setObjectName(QStringLiteral("lstWords"));
     lstWords->setAccessibleName(QStringLiteral("Words"));
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -63,6 +64,8 @@ frmCreate::frmCreate(WindowChain& chain)
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    lblNews = new QtScreenReader::NewsLine(this);
 
     auto* editButtons = new QHBoxLayout;
     editButtons->addWidget(cmdAdd);
@@ -75,6 +78,7 @@ frmCreate::frmCreate(WindowChain& chain)
     layout->addWidget(txtWord);
     layout->addLayout(editButtons);
     layout->addLayout(closeButtons);
+    layout->addWidget(lblNews);
     resize(WindowChain::twips(4200), WindowChain::twips(4800));
 
     setTabOrder(txtWord, cmdAdd);
@@ -139,6 +143,7 @@ void frmCreate::cmdAdd_Click() {
     lstWords->addItem(word);
     lstWords->setCurrentRow(lstWords->count() - 1);
     txtWord->clear();
+    lblNews->tell(QStringLiteral("%1 added").arg(word));
 }
 
 void frmCreate::cmdRemove_Click() {
@@ -148,7 +153,16 @@ void frmCreate::cmdRemove_Click() {
             QStringLiteral("Your word list is empty. There is nothing to remove."));
         return;
     }
+    const QString removed = lstWords->item(k)->text();
     RemoveEntryAndSelectNext(lstWords, k);
+    // In the list the entry now selected is read as it takes the focus; elsewhere it is told.
+    const QListWidgetItem* selected = lstWords->currentItem();
+    if (!selected)
+        lblNews->tell(QStringLiteral("%1 removed, the list is empty").arg(removed));
+    else if (focusWidget() != lstWords)
+        lblNews->tell(QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
+    else
+        lblNews->hide();
 }
 
 void frmCreate::cmdSave_Click() {

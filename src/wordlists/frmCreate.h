@@ -6,6 +6,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class WindowChain;
+namespace QtScreenReader {
+class NewsLine;
+}
 
 // The word list editor: builds a new list word by word, or changes the list chosen for editing,
 // and saves it under a name.
@@ -41,4 +44,5 @@ private:
     QListWidget* lstWords;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
+    QtScreenReader::NewsLine* lblNews; // tells what Add and Remove did
 };

@@ -4,108 +4,15 @@ Every step waits until the screen reader would announce what the player expects:
 has the focus, the control or cell in focus, or the text of a message box.
 """
 import os
-import shutil
 import subprocess
 import sys
-import time
 
-import pyatspi
-
-GAME_DIR = os.environ["LEXOMIR_GAME_DIR"]
-TIMEOUT = 20.0
-failures = []
-
-
-def log(text):
-    print(text, flush=True)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and (app.name or "").lower() == "lexomir":
-            return app
-    return None
-
-
-def walk(acc):
-    yield acc
-    try:
-        count = acc.childCount
-    except Exception:
-        return
-    for i in range(count):
-        try:
-            child = acc.getChildAtIndex(i)
-        except Exception:
-            continue
-        if child is not None:
-            yield from walk(child)
-
-
-def has_state(acc, state):
-    try:
-        return state in acc.getState().getStates()
-    except Exception:
-        return False
-
-
-def windows():
-    app = application()
-    if app is None:
-        return []
-    result = []
-    for i in range(app.childCount):
-        window = app.getChildAtIndex(i)
-        if window is not None and has_state(window, pyatspi.STATE_SHOWING):
-            result.append(window)
-    return result
-
-
-def focused():
-    """The deepest object that has the keyboard focus, and the active window holding it."""
-    shown = windows()
-    shown.sort(key=lambda window: not has_state(window, pyatspi.STATE_ACTIVE))
-    for window in shown:
-        best = None
-        for acc in walk(window):
-            if has_state(acc, pyatspi.STATE_FOCUSED):
-                best = acc
-        if best is not None:
-            return window, best
-    return None, None
-
-
-def texts(window):
-    found = []
-    for acc in walk(window):
-        for text in (acc.name, acc.description):
-            if text:
-                found.append(text)
-    return found
-
-
-def wait_for(what, check):
-    deadline = time.time() + TIMEOUT
-    last = None
-    while time.time() < deadline:
-        try:
-            last = check()
-            if last:
-                return last
-        except Exception as error:  # objects vanish while windows close
-            last = error
-        time.sleep(0.1)
-    window, acc = focused()
-    detail = f"focus in {window.name if window else None!r} on {acc.name if acc else None!r}"
-    failures.append(f"{what}: not seen ({detail})")
-    log(f"FAIL {what} ({detail})")
-    raise SystemExit(finish())
+from session import (GAME_DIR, cell_position, check, focused, keys, locate, log, read_grid, run, texts, type_text,
+                     wait_for, walk, windows)
 
 
 def expect_focus(window_name, focus_name=None, what=None):
-    def check():
+    def seen():
         window, acc = focused()
         if window is None or window.name != window_name:
             return None
@@ -113,55 +20,21 @@ def expect_focus(window_name, focus_name=None, what=None):
             return None
         return acc
 
-    acc = wait_for(what or f"focus in {window_name!r} on {focus_name!r}", check)
+    acc = wait_for(what or f"focus in {window_name!r} on {focus_name!r}", seen)
     log(f"ok   {window_name!r} focus on {acc.getRoleName()} {acc.name!r}")
     return acc
 
 
 def expect_message(text, title="Lexomir"):
-    def check():
+    def seen():
         for window in windows():
             if window.name == title and text in texts(window):
                 window_with_focus, _ = focused()
                 return window_with_focus is not None and window_with_focus.name == title
         return None
 
-    wait_for(f"message {text!r}", check)
+    wait_for(f"message {text!r}", seen)
     log(f"ok   message {title!r}: {text!r}")
-
-
-def keys(*names):
-    for name in names:
-        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-        time.sleep(0.15)
-
-
-def type_text(text):
-    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
-    time.sleep(0.2)
-
-
-def finish():
-    if failures:
-        log(f"0 passed, {len(failures)} failed")
-        return 1
-    log("blind player check: all steps passed")
-    return 0
-
-
-def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    game = subprocess.Popen([os.path.join(GAME_DIR, "lexomir")], cwd="/", env=env)
-    try:
-        run_session()
-        try:
-            game.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            failures.append("the game did not end after Escape in the main menu")
-    finally:
-        if game.poll() is None:
-            game.kill()
-    return finish()
 
 
 def run_session():
@@ -197,9 +70,9 @@ def create_and_delete_a_list():
     keys("Return")
     expect_focus("Lexomir - Select Option", "Create Word List")
     if not os.path.exists(os.path.join(GAME_DIR, "night.wds")):
-        failures.append("night.wds was not written")
+        check(False, "night.wds was not written")
     elif open(os.path.join(GAME_DIR, "night.wds"), "rb").read() != b"owl\r\nbat\r\n":
-        failures.append("night.wds does not hold owl and bat")
+        check(False, "night.wds does not hold owl and bat")
 
     # Edit Existing Word List: the new list is there with its count; Delete removes it.
     keys("Down", "Return")
@@ -215,15 +88,7 @@ def create_and_delete_a_list():
     keys("Escape")
     expect_focus("Lexomir - Select Option", "Edit Existing Word List")
     if os.path.exists(os.path.join(GAME_DIR, "night.wds")):
-        failures.append("night.wds was not deleted")
-
-
-def cell_position(name):
-    """(row, column) from a cell's spoken text such as "h, row 2, column 3"."""
-    parts = [part.strip() for part in name.split(",")]
-    row = int(parts[-2].split()[-1])
-    col = int(parts[-1].split()[-1])
-    return row, col
+        check(False, "night.wds was not deleted")
 
 
 def focused_cell():
@@ -231,28 +96,6 @@ def focused_cell():
     if acc is None or "row" not in (acc.name or ""):
         return None
     return acc
-
-
-def read_grid(table_acc):
-    table = table_acc.queryTable()
-    grid = {}
-    for r in range(table.nRows):
-        for c in range(table.nColumns):
-            cell = table.getAccessibleAt(r, c)
-            if cell is not None and "row" in (cell.name or ""):
-                row, col = cell_position(cell.name)
-                grid[(row, col)] = cell.name.split(",")[0].strip()
-    return grid
-
-
-def locate(grid, word):
-    directions = [(0, 1), (1, 0), (1, 1), (1, -1), (0, -1), (-1, 0), (-1, -1), (-1, 1)]
-    for (row, col) in sorted(grid):
-        for dr, dc in directions:
-            cells = [(row + k * dr, col + k * dc) for k in range(len(word))]
-            if all(grid.get(cell) == letter for cell, letter in zip(cells, word)):
-                return cells[0], cells[-1]
-    return None
 
 
 def walk_to(target):
@@ -266,7 +109,7 @@ def walk_to(target):
         before = cell.name
         keys(key)
         wait_for(f"the cursor to leave {before!r}", lambda: (focused_cell() or cell).name != before)
-    failures.append(f"could not reach {target}")
+    check(False, f"could not reach {target}")
 
 
 def pdf_text(path):
@@ -298,9 +141,9 @@ def save_print_and_braille():
     expect_focus("Lexomir", None, "the board after saving")
     puzzle_file = os.path.join(GAME_DIR, "animals-puzzle.txt")
     if not (os.path.exists(saved) and os.path.exists(puzzle_file)):
-        failures.append("saving did not write animals.txt and animals-puzzle.txt")
+        check(False, "saving did not write animals.txt and animals-puzzle.txt")
     elif not open(puzzle_file, "rb").read().startswith(b"***Lexomir Puzzle:\r\n\r\n"):
-        failures.append("animals-puzzle.txt does not start with its header")
+        check(False, "animals-puzzle.txt does not start with its header")
     else:
         log("ok   saved animals.txt and animals-puzzle.txt")
 
@@ -317,7 +160,7 @@ def save_print_and_braille():
     text = wait_for("the printed PDF", lambda: os.path.exists(pdf) and pdf_text(pdf))
     for expected in ("Word List", "Puzzle", "Puzzle Solution", " is at row "):
         if expected not in text:
-            failures.append(f"the printed PDF lacks {expected!r}")
+            check(False, f"the printed PDF lacks {expected!r}")
     log("ok   printed puzzle.pdf with its solution page")
 
     # Braille: the two page questions answered with Enter, then the same print dialog.
@@ -336,7 +179,7 @@ def save_print_and_braille():
     expect_focus("Lexomir", None, "the board after brailling")
     text = wait_for("the brailled PDF", lambda: os.path.exists(pdf) and pdf_text(pdf))
     if "Word List" not in text or "Puzzle Solution" in text:
-        failures.append("the brailled PDF is not the puzzle without its solution")
+        check(False, "the brailled PDF is not the puzzle without its solution")
     log("ok   brailled puzzle.pdf without a solution page")
 
 
@@ -383,11 +226,11 @@ def play_a_puzzle():
         table = table.parent
     grid = read_grid(table)
     if len(grid) != 18 * 20:
-        failures.append(f"the grid shows {len(grid)} letters, not 18 x 20")
+        check(False, f"the grid shows {len(grid)} letters, not 18 x 20")
     word = words[-1]
     ends = locate(grid, word)
     if ends is None:
-        failures.append(f"{word!r} is not in the grid read through the screen reader")
+        check(False, f"{word!r} is not in the grid read through the screen reader")
         return
     walk_to(ends[0])
     keys("space")
@@ -408,4 +251,4 @@ def play_a_puzzle():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run("blind player check", run_session))

@@ -18,6 +18,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMap>
@@ -344,9 +346,9 @@ TEST_F(WindowAccessibility, FontSizeListCanBeWorkedWithoutSight) {
     BackTo("frmSearch")(*this);
 }
 
-// Alt+H and Alt+C each mark two controls of the options dialog. Such a key only moves the focus
-// between its controls, pressing neither, so Alt+C never cancels by surprise; Space then works the
-// control reached.
+// Alt+H and Alt+C each mark two controls of the options dialog. Such a key moves the focus to the
+// next control after the focused one, in tab order and wrapping, whose caption carries it, and
+// presses none of them, so Alt+C never cancels by surprise; Space then works the control reached.
 TEST_F(WindowAccessibility, SharedAccessKeysOfTheOptionsDialogReachBothControls) {
     press(Qt::Key_Return);
     press(Qt::Key_Return);
@@ -355,27 +357,32 @@ TEST_F(WindowAccessibility, SharedAccessKeysOfTheOptionsDialogReachBothControls)
     ASSERT_EQ(options->objectName(), "frmOptions");
     auto* horizontal = options->findChild<QCheckBox*>("chkHorizontal");
     auto* hide = options->findChild<QCheckBox*>("chkHide");
+    EXPECT_EQ(focusedName(), "cmdRows");
 
-    const auto reached = [this](Qt::Key key) {
-        QStringList names;
-        for (int i = 0; i < 4; ++i) {
-            press(key, Qt::AltModifier);
-            names << focusedName();
-        }
-        return names;
+    struct From {
+        const char* start;
+        const char* byC;
+        const char* byH;
     };
-    const QStringList byH = reached(Qt::Key_H);
-    EXPECT_EQ(byH.mid(0, 2), byH.mid(2, 2)) << "it goes round the two";
-    QStringList two = byH.mid(0, 2);
-    two.sort();
-    EXPECT_EQ(two, (QStringList{"chkHide", "chkHorizontal"}));
+    const From cases[] = {
+        {"cmdRows", "cmdCols", "chkHorizontal"},        {"cmdCols", "cmdCancel", "chkHorizontal"},
+        {"cmdTimeLimit", "cmdCancel", "chkHorizontal"}, {"chkHorizontal", "cmdCancel", "chkHide"},
+        {"chkVertical", "cmdCancel", "chkHide"},        {"chkDiagonal", "cmdCancel", "chkHide"},
+        {"chkHide", "cmdCancel", "chkHorizontal"},      {"cmdOK", "cmdCancel", "chkHorizontal"},
+        {"cmdCancel", "cmdCols", "chkHorizontal"},
+    };
+    for (const From& from : cases) {
+        for (const auto& [key, expected] : {std::pair{Qt::Key_C, from.byC}, std::pair{Qt::Key_H, from.byH}}) {
+            SCOPED_TRACE(std::string(from.start) + " Alt+" + char(key));
+            for (int i = 0; i < 9 && focusedName() != from.start; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(focusedName(), from.start);
+            press(key, Qt::AltModifier);
+            EXPECT_EQ(focusedName(), expected);
+        }
+    }
     EXPECT_TRUE(horizontal->isChecked());
     EXPECT_FALSE(hide->isChecked());
-
-    const QStringList byC = reached(Qt::Key_C);
-    two = byC.mid(0, 2);
-    two.sort();
-    EXPECT_EQ(two, (QStringList{"cmdCancel", "cmdCols"}));
     EXPECT_EQ(activeWindow(), options) << "Alt+C did not cancel";
     EXPECT_TRUE(fake.dialogs.inputs.empty());
 
@@ -395,6 +402,97 @@ TEST_F(WindowAccessibility, SharedAccessKeysOfTheOptionsDialogReachBothControls)
     EXPECT_EQ(activeWindow(), options);
 }
 
+// The board's grid is read one cell at a time: a table of the puzzle's own size, without headers,
+// whose cells are items named by letter and place, its focus child the cell under the cursor.
+TEST_F(WindowAccessibility, TheBoardIsReadOneCellAtATime) {
+    openBoard();
+    auto* flex = chain.search()->findChild<QTableWidget*>("flex");
+    ASSERT_NE(flex, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain.search()));
+    const auto cellName = [this](int r, int c) {
+        return QStringLiteral("%1, row %2, column %3").arg(vars.grid[r][c]).arg(r).arg(c);
+    };
+
+    // The screen reader is told of the focus child whenever the grid gets the focus or the cursor moves.
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    ASSERT_NE(grid->tableInterface(), nullptr);
+    EXPECT_EQ(grid->tableInterface()->rowCount(), vars.puzzleRows);
+    EXPECT_EQ(grid->tableInterface()->columnCount(), vars.puzzleCols);
+    EXPECT_EQ(grid->childCount(), vars.puzzleRows * vars.puzzleCols);
+    for (const auto& [r, c] :
+         {std::pair{1, 1}, std::pair{2, 3}, std::pair{int(vars.puzzleRows), int(vars.puzzleCols)}}) {
+        QAccessibleInterface* cell = grid->tableInterface()->cellAt(r - 1, c - 1);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), cellName(r, c));
+        // An item, not a table cell: a screen reader reads a whole row for a table cell.
+        EXPECT_EQ(cell->role(), QAccessible::ListItem);
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        EXPECT_TRUE(cell->tableCellInterface()->columnHeaderCells().isEmpty());
+        EXPECT_TRUE(cell->tableCellInterface()->rowHeaderCells().isEmpty());
+        EXPECT_EQ(grid->indexOfChild(cell), (r - 1) * vars.puzzleCols + c - 1);
+    }
+
+    struct Move {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int row;
+        int col;
+    };
+    const int rows = vars.puzzleRows;
+    const int cols = vars.puzzleCols;
+    const Move moves[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 2},     {Qt::Key_Down, Qt::NoModifier, 2, 2},
+        {Qt::Key_Left, Qt::NoModifier, 2, 1},      {Qt::Key_End, Qt::NoModifier, 2, cols},
+        {Qt::Key_Home, Qt::NoModifier, 2, 1},      {Qt::Key_End, Qt::ControlModifier, rows, cols},
+        {Qt::Key_Home, Qt::ControlModifier, 1, 1},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(QKeySequence(move.key | move.modifiers).toString().toStdString());
+        press(move.key, move.modifiers);
+        EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), cellName(move.row, move.col));
+    }
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), cellName(1, 1));
+}
+
+// After Add and Remove the player hears what happened while the focus stays where it was: a
+// notification line says the word added, or the word removed and the entry now selected.
+TEST_F(WindowAccessibility, TheEditorTellsWhatAddAndRemoveDid) {
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    QWidget* editor = activeWindow();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->objectName(), "frmCreate");
+    auto* news = editor->findChild<QLabel*>("lblNews");
+    ASSERT_NE(news, nullptr);
+    QAccessibleInterface* newsAccessible = QAccessible::queryAccessibleInterface(news);
+    ASSERT_NE(newsAccessible, nullptr);
+    EXPECT_EQ(newsAccessible->role(), QAccessible::Notification);
+    EXPECT_FALSE(news->isVisible());
+
+    const auto told = [&] { return news->isVisible() ? newsAccessible->text(QAccessible::Name) : QString(); };
+    TypeText(QStringLiteral("owl"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(told(), QStringLiteral("owl added"));
+    TypeText(QStringLiteral("bat"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(told(), QStringLiteral("bat added"));
+    EXPECT_EQ(focusedName(), "txtWord");
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), "cmdRemove");
+    press(Qt::Key_Space);
+    EXPECT_EQ(told(), QStringLiteral("bat removed, owl selected"));
+    // In the list the entry now selected takes the focus and is read as such; the last one gone,
+    // the line says so.
+    while (focusedName() != "lstWords")
+        press(Qt::Key_Tab);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(told(), QStringLiteral("owl removed, the list is empty"));
+    press(Qt::Key_Escape);
+}
+
 // The real message and input boxes give a screen reader their text, and Enter and Escape answer them.
 TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
     QtDialogs dialogs;
@@ -404,6 +502,7 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
         QString text;
         int key;
         QString answer;
+        bool input = false;
     };
     const QString prompt = QStringLiteral(
         "How many lines on your braille page? If you are unsure, try the default by pressing enter");
@@ -418,20 +517,25 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
          [&] { return dialogs.AskYesNo(kExitQuestion, QStringLiteral("Confirmation")) ? "Yes" : "No"; },
          kExitQuestion, Qt::Key_Return, QStringLiteral("Yes")},
         {"inputEnter", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Return, QStringLiteral("23")},
+         prompt, Qt::Key_Return, QStringLiteral("23"), true},
         {"inputEscape", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Escape, QString()},
+         prompt, Qt::Key_Escape, QString(), true},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
         QStringList spoken;
+        QString fieldName;
         WhenModalOpens answer([&](QWidget* modal) {
             spoken = SpokenTexts(QAccessible::queryAccessibleInterface(modal));
+            if (auto* field = modal->findChild<QLineEdit*>())
+                fieldName = SpokenName(field);
             PressKey(box.key);
         });
         EXPECT_EQ(box.show(), box.answer);
         EXPECT_EQ(answer.times(), 1);
         EXPECT_TRUE(spoken.contains(box.text)) << spoken.join(QStringLiteral(" | ")).toStdString();
+        if (box.input)
+            EXPECT_EQ(fieldName, box.text) << "the prompt labels the text field";
     }
 }
 

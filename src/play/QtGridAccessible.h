@@ -1,0 +1,14 @@
+#pragma once
+
+class QTableWidget;
+
+// What a screen reader is told about the board's grid. The grid widget holds an empty row 0 and
+// column 0 and hidden headers; the screen reader sees only the puzzle's letter cells, each one a
+// single item named after its letter and place ("h, row 2, column 3"), so that a move of the
+// cursor is read as the one cell reached and never as a whole row.
+namespace QtGridAccessible {
+
+// Gives the grid its screen-reader interface; call once its object name is set.
+void attach(QTableWidget* grid);
+
+} // namespace QtGridAccessible

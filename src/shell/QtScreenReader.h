@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+
+class QString;
+class QWidget;
+
+// What the screen reader is told beyond what the widgets tell it themselves.
+namespace QtScreenReader {
+
+// From now on, a list or grid that gets the keyboard focus also says its current entry, so the
+// player hears where they are when a window opens or comes back after a message, and a text box
+// is read with its whole text.
+void install();
+
+// Tells the screen reader that the current entry of this list or grid has the focus (when the
+// view has it).
+void announceCurrentEntry(QWidget* view);
+
+// A list that tells the screen reader of its current entry only while it has the focus. A plain
+// list also does so when its entry changes from elsewhere (a word added from the text box), and
+// the screen reader then takes the focus to be in the list.
+class SpokenList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+};
+
+// A line of news in a window: the screen reader reads out what it shows as it appears, and the
+// focus stays where it is.
+class NewsLine : public QLabel {
+    Q_OBJECT
+public:
+    explicit NewsLine(QWidget* parent);
+    void tell(const QString& news);
+};
+
+} // namespace QtScreenReader

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs one check of the game the way a blind player meets it: the built program in a fresh game
+# folder (with the sounds and starter lists of the source tree), started under a virtual display
+# with a window manager and the accessibility bus, driven only by key presses.
+# Usage: desktop_session.sh PROGRAM SOURCE_DIR CHECK.py [tool...]
+# The tools named after the check are needed by it as well; a missing one fails the run.
+set -euo pipefail
+program=$1
+source_dir=$(cd "$2" && pwd)
+check=$3
+shift 3
+here=$(cd "$(dirname "$0")" && pwd)
+
+fail() {
+    echo "FAIL $*" >&2
+    exit 1
+}
+
+missing=()
+for tool in xvfb-run xauth dbus-run-session dbus-send openbox xdotool /usr/libexec/at-spi-bus-launcher \
+    /usr/bin/python3 "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+[ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (scripts/setup.sh installs them)"
+/usr/bin/python3 -c "import pyatspi" 2>/dev/null || fail "missing the python3-pyatspi package (scripts/setup.sh installs it)"
+[ -x "$program" ] || fail "no program at $program"
+
+# Everything the session writes stays in one temporary folder.
+work=$(mktemp -d)
+# LEXOMIR_KEEP_SESSION=1 keeps the folder (with Orca's log) for a look after a failure.
+[ -n "${LEXOMIR_KEEP_SESSION:-}" ] && echo "session folder: $work" >&2 || trap 'rm -rf "$work"' EXIT
+game="$work/game"
+mkdir -p "$game" "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$program" "$game/lexomir"
+cp "$source_dir"/sounds/*.wav "$source_dir"/data/wordlists/*.wds "$game/"
+
+export LEXOMIR_GAME_DIR="$game" LEXOMIR_WORK_DIR="$work"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
+export LEXOMIR_CHECK="$here/$check" PYTHONDONTWRITEBYTECODE=1
+
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+    set -eu
+    # Waits up to a deadline for a condition, instead of sleeping a fixed time.
+    wait_until() {
+        local what=$1
+        shift
+        local deadline=$((SECONDS + 60))
+        until "$@" >/dev/null 2>&1; do
+            if [ $SECONDS -ge $deadline ]; then
+                echo "FAIL $what did not start within 60 seconds" >&2
+                exit 1
+            fi
+            sleep 0.2
+        done
+    }
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    wait_until "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+        /org/a11y/bus org.a11y.Bus.GetAddress
+    openbox --startup "touch $LEXOMIR_WORK_DIR/wm-ready" >/dev/null 2>&1 &
+    wait_until "the window manager" test -e "$LEXOMIR_WORK_DIR/wm-ready"
+    exec /usr/bin/python3 "$LEXOMIR_CHECK"
+'

@@ -1,0 +1,347 @@
+"""What a player hears: the game under the Orca screen reader at its default settings.
+
+Orca runs with an empty settings folder and no sound device, and writes every utterance it would
+speak to its debug log. Each step presses keys, waits (with a deadline) for the utterance the
+player should hear, then waits for Orca to fall quiet and checks everything it said meanwhile:
+one cell per cursor move, never a whole row or a header, every message once.
+"""
+import os
+import re
+import subprocess
+import sys
+import threading
+import time
+
+import pyatspi
+
+from session import (WORK_DIR, TIMEOUT, check, fail, focused, keys, locate, log, read_grid, run,
+                     type_text, walk, wait_for)
+
+ORCA_LOG = os.path.join(WORK_DIR, "orca.log")
+SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+CELL = re.compile(r"^(.*), row (\d+), column (\d+)\.?$")
+ROWS, COLS = 20, 20
+
+
+class Orca:
+    """The utterances Orca logs, read as it writes them."""
+
+    def __init__(self):
+        self.spoken = []  # (time, text), key echoes left out
+        self._partial = ""
+        self.lines = 0
+        self._chunks = []
+        self._lock = threading.Lock()
+        self._last_growth = time.time()
+
+    def start(self):
+        prefs = os.path.join(WORK_DIR, "orca-settings")
+        os.makedirs(prefs)
+        # Orca writes its log through a buffer, flushed only when full; to a terminal it writes
+        # each line at once. So the log goes to a pseudo-terminal, copied from here to a file.
+        master, self._terminal = os.openpty()
+        threading.Thread(target=self._copy, args=(master,), daemon=True).start()
+        output = open(os.path.join(WORK_DIR, "orca.out"), "w")
+        self.process = subprocess.Popen(
+            ["orca", "--replace", "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
+            stdout=output, stderr=subprocess.STDOUT, cwd=WORK_DIR)
+        deadline = time.time() + 60
+        while time.time() < deadline:
+            if self.process.poll() is not None:
+                tail = open(os.path.join(WORK_DIR, "orca.out")).read()[-2000:]
+                fail(f"Orca could not start: it ended with status {self.process.returncode}: {tail}")
+            self.read()
+            if self._started:
+                log("ok   Orca started")
+                return
+            time.sleep(0.1)
+        fail("Orca could not start: no 'Startup complete' in its log within 60 s")
+
+    _started = False
+
+    def _copy(self, master):
+        with open(ORCA_LOG, "wb") as copy:
+            while True:
+                try:
+                    data = os.read(master, 65536)
+                except OSError:
+                    return
+                if not data:
+                    return
+                copy.write(data)
+                copy.flush()
+                with self._lock:
+                    self._chunks.append(data)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+
+    def read(self):
+        with self._lock:
+            chunks, self._chunks = self._chunks, []
+        if not chunks:
+            return
+        self._last_growth = time.time()
+        text = b"".join(chunks).decode(errors="replace").replace("\r", "")
+        lines = (self._partial + text).split("\n")
+        self._partial = lines.pop()
+        self.lines += len(lines)
+        for line in lines:
+            if "Startup complete" in line:
+                self._started = True
+            match = SPEECH.match(line)
+            # Orca echoes each key by its name, ending in a blank; that is not the game speaking.
+            if match and not match.group(2).endswith(" "):
+                self.spoken.append((match.group(1), match.group(2)))
+
+    def mark(self):
+        self.read()
+        return len(self.spoken)
+
+    def expect(self, since, pattern, what):
+        """Waits for an utterance after the mark that matches; everything said since the mark."""
+        regex = re.compile(pattern)
+
+        def heard():
+            self.read()
+            return any(regex.search(text) for _, text in self.spoken[since:])
+
+        wait_for(what, heard, detail=f"heard {self.texts(since)}")
+        self.settle()
+        return self.texts(since)
+
+    def settle(self):
+        """Waits until Orca has said all it will about the last key: its log stops growing."""
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            self.read()
+            if time.time() - self._last_growth > 0.4:
+                return
+            time.sleep(0.05)
+
+    def texts(self, since):
+        self.read()
+        return [text for _, text in self.spoken[since:]]
+
+
+orca = Orca()
+grid = {}
+
+
+def press(*names):
+    mark = orca.mark()
+    keys(*names)
+    return mark
+
+
+def step(names, pattern, what):
+    """Presses the keys and waits to hear the pattern; what was said meanwhile."""
+    heard = orca.expect(press(*names), pattern, what)
+    log(f"ok   {what}: {heard}")
+    return heard
+
+
+def once(heard, text, what):
+    check(sum(text in utterance for utterance in heard) == 1, f"{what}: {text!r} not said exactly once: {heard}")
+
+
+def cells_in(heard):
+    return [CELL.match(text) for text in heard if CELL.match(text)]
+
+
+def move(names, row, col, what=None):
+    """A move of the cursor: exactly one utterance, the cell reached, as its letter and place."""
+    what = what or f"{'+'.join(names)} to row {row}, column {col}"
+    heard = step(names, rf"^.*, row {row}, column {col}\.?$", what)
+    cells = cells_in(heard)
+    check(len(cells) == 1, f"{what}: one cell expected, heard {heard}")
+    check(not any("header" in text for text in heard), f"{what}: a header was read: {heard}")
+    letter = cells[0].group(1) if cells else None
+    if grid:
+        check(letter == grid.get((row, col)), f"{what}: heard {letter!r}, the grid holds {grid.get((row, col))!r}")
+    return heard
+
+
+def quiet(names, what):
+    """Keys after which the player hears no cell and no message."""
+    before = orca.lines
+    mark = press(*names)
+    # Orca logs every key it hears; once it has, it has had its turn to speak.
+    wait_for(f"Orca to hear {'+'.join(names)}", lambda: orca.read() or orca.lines > before)
+    orca.settle()
+    heard = orca.texts(mark)
+    check(not cells_in(heard) and not any("alert" in text for text in heard), f"{what}: heard {heard}")
+    log(f"ok   {what}: {heard}")
+
+
+def the_grid():
+    _, table = focused()
+    while table is not None and table.getRoleName() != "table":
+        table = table.parent
+    if table is None:
+        fail("the board's grid is not in focus")
+    return table
+
+
+def the_editor():
+    step(["Down", "Return"], r"^Word text", "the editor opens on the word box")
+    type_text("owl")
+    step(["Return"], r"notification owl added", "Add tells the word added")
+    type_text("bat")
+    step(["Return"], r"notification bat added", "a second word added")
+    step(["alt+r"], r"notification bat removed, owl selected", "Remove tells the entry now selected")
+    step(["Tab", "Tab", "Tab"], r"^owl\.?$", "the list of words")
+    step(["Delete"], r"notification owl removed, the list is empty", "Delete in the list empties it")
+    step(["Escape"], r"^Create Word List\.?$", "back in the main menu")
+
+
+def the_options():
+    step(["Up", "Return"], r"^animals - 15 words\.?$", "the chooser on its first list")
+    step(["Return"], r"^Rows of letters \(20\)\.\.\. push button", "the options dialog on Rows")
+    # Columns and Cancel share C, Horizontal and Hide share H: each press goes on to the next.
+    step(["alt+c"], r"^Columns of letters \(20\)\.\.\. push button", "Alt+C from Rows reaches Columns")
+    step(["alt+c"], r"^Cancel push button", "Alt+C again reaches Cancel")
+    step(["alt+h"], r"^Horizontal Words check box checked", "Alt+H from Cancel reaches Horizontal Words")
+    step(["alt+h"], r"^Hide Words check box not checked", "Alt+H again reaches Hide Words")
+    step(["alt+c"], r"^Cancel push button", "Alt+C from Hide Words reaches Cancel")
+    step(["alt+c"], r"^Columns of letters \(20\)\.\.\. push button", "Alt+C from Cancel comes round to Columns")
+    prompt = ("How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, "
+              "and maximum is 50")
+    heard = step(["space"], r"text\.?$", "Space on Columns asks for the number")
+    once(heard, "Columns dialog", "the columns box")
+    once(heard, prompt, "the columns box")
+    step(["Return"], r"^Columns of letters \(20\)\.\.\. push button", "back on Columns after the box")
+
+
+def the_board():
+    heard = step(["alt+o"], r"^.*, row 1, column 1\.?$", "the board opens on its first cell")
+    check(any(f"table with {ROWS} rows {COLS} columns" in text for text in heard),
+          f"the board's size is not the puzzle's: {heard}")
+    grid.update(read_grid(the_grid()))
+    check(len(grid) == ROWS * COLS, f"the grid shows {len(grid)} letters, not {ROWS} x {COLS}")
+    move(["Right"], 1, 2)
+    move(["Down"], 2, 2)
+    move(["Left"], 2, 1)
+    move(["Up"], 1, 1)
+    quiet(["Up"], "Up on the first row stays silent")
+    move(["End"], 1, COLS)
+    move(["Home"], 1, 1)
+    move(["ctrl+End"], ROWS, COLS)
+    move(["ctrl+Home"], 1, 1)
+    heard = step(["Page_Down"], r", row \d+, column 1\.?$", "Page Down")
+    check(len(cells_in(heard)) == 1 and int(cells_in(heard)[0].group(2)) > 1, f"Page Down: heard {heard}")
+    move(["Page_Up"], 1, 1)
+
+    # A click on a cell moves the cursor there too. Orca itself stays silent about a click when the
+    # focus has moved by the time it looks at what was clicked (it takes the mouse user to see
+    # it), so what is asked here is that the cursor moved and nothing wrong was said.
+    table = the_grid()
+    x, y, w, h = table.queryTable().getAccessibleAt(2, 3).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    mark = orca.mark()
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
+    wait_for("the cursor on row 3, column 4 after a click", lambda: focused_cell_position() == (3, 4))
+    orca.settle()
+    heard = orca.texts(mark)
+    cells = [(int(c.group(2)), int(c.group(3))) for c in cells_in(heard)]
+    check(cells in ([], [(3, 4)]), f"the click: heard {heard}")
+    log(f"ok   a click on row 3, column 4: {heard}")
+
+    # A mark is a click sound and a miss a buzzer: neither says anything.
+    quiet(["space"], "a first mark")
+    move(["Right"], 3, 5)
+    quiet(["space"], "a miss")
+
+
+def walk_to(row, col, target):
+    """Walks the cursor to the target with the arrow keys, hearing each cell on the way."""
+    while (row, col) != target:
+        if row != target[0]:
+            key, row = ("Down", row + 1) if row < target[0] else ("Up", row - 1)
+        else:
+            key, col = ("Right", col + 1) if col < target[1] else ("Left", col - 1)
+        move([key], row, col)
+    return row, col
+
+
+def the_words_list_and_a_find():
+    heard = step(["ctrl+w"], r"^List with 15 items", "the words to find")
+    words = [acc.name for acc in walk(focused()[0]) if acc.getRoleName() == "list item"]
+    check(len(words) == 15 and words[0] in heard[-1], f"the words list: heard {heard}, shows {words}")
+    move(["Escape"], 3, 5, "back on the board after the list")
+
+    word = words[-1]
+    ends = locate(grid, word)
+    if ends is None:
+        fail(f"{word!r} is not in the grid read through the screen reader")
+    position = walk_to(3, 5, ends[0])
+    quiet(["space"], "the first letter marked")
+    walk_to(*position, ends[1])
+    heard = step(["space"], r"^OK push button", "the found message")
+    once(heard, f"Correct! You found the word {word}!", "the found message")
+    move(["Return"], *ends[1], "back on the board after the message")
+
+
+def the_output_commands():
+    """Save and braille, each left in its dialog: the board comes back telling its cell."""
+    row, col = focused_cell_position()
+    step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
+    move(["Escape"], row, col, "back on the board after the save dialog")
+    lines = "How many lines on your braille page? If you are unsure, try the default by pressing enter"
+    heard = step(["ctrl+b"], r"selected\.?$", "the braille lines box")
+    once(heard, "Lines Per Page dialog", "the braille lines box")
+    once(heard, lines, "the braille lines box")
+    step(["Return"], r"^Line Length dialog", "the braille line length box")
+    step(["Return"], r"^Name: combo box", "the print dialog")
+    move(["Escape"], row, col, "back on the board after the print dialog")
+
+
+def the_exit_question():
+    row, col = focused_cell_position()
+    heard = step(["Escape"], r"^Yes push button", "the exit question")
+    once(heard, "Really exit this word search?", "the exit question")
+    check(any("Confirmation" in text for text in heard), f"the exit question's title: {heard}")
+    step(["Tab"], r"^No push button", "No in the exit question")
+    move(["Return"], row, col, "back on the board after No")
+    step(["Escape"], r"^Yes push button", "the exit question again")
+    step(["Return"], r"^Play a Puzzle\.?$", "Yes leaves for the main menu")
+    keys("Escape")
+
+
+def focused_cell_position():
+    _, acc = focused()
+    match = CELL.match(acc.name or "") if acc is not None else None
+    if match is None:
+        raise LookupError("no cell in focus on the board")
+    return int(match.group(2)), int(match.group(3))
+
+
+def session():
+    heard = orca.expect(0, r"^Play a Puzzle\.?$", "the main menu opens on its first entry")
+    log(f"ok   the main menu: {heard}")
+    the_editor()
+    the_options()
+    the_board()
+    the_words_list_and_a_find()
+    the_output_commands()
+    the_exit_question()
+
+
+def main():
+    try:
+        orca.start()
+    except Exception:
+        log("orca check: Orca could not start")
+        return 1
+    try:
+        return run("orca check", session)
+    finally:
+        orca.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
