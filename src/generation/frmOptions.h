@@ -6,14 +6,14 @@
 
 class QCheckBox;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // The last step before play: loads the chosen list, asks for the grid size, the time limit and the
 // directions, and generates the puzzle.
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOptions(WindowChain& chain);
+    explicit frmOptions(Navigation& chain);
     bool Form_Load();
 
     // The generator's result for the last press of OK.
@@ -33,7 +33,7 @@ private:
     int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
     void SetCaptions();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
 
     QPushButton* cmdRows;

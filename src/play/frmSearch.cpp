@@ -5,8 +5,8 @@
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
+#include "shell/Navigation.h"
 #include "shell/NumberEntry.h"
-#include "shell/WindowChain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,7 +31,7 @@ public:
 
 } // namespace
 
-frmSearch::frmSearch(WindowChain& chain)
+frmSearch::frmSearch(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Lexomir"));
@@ -96,7 +96,7 @@ bool frmSearch::Form_Load() {
     flex->setColumnCount(vars.puzzleCols + 1);
     flex->setRowCount(1);
     for (int c = 1; c < flex->columnCount(); ++c)
-        flex->setColumnWidth(c, WindowChain::twips(200));
+        flex->setColumnWidth(c, Navigation::twips(200));
 
     // Row 0 and column 0 stay empty and out of the cursor's reach.
     const auto blankCell = [] {
@@ -143,7 +143,7 @@ void frmSearch::fitToGrid() {
     QSize size(width, height);
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-    resize(size.expandedTo(QSize(WindowChain::twips(3000), WindowChain::twips(2000))));
+    resize(size.expandedTo(QSize(Navigation::twips(3000), Navigation::twips(2000))));
 }
 
 void frmSearch::flex_RowColChange() {
@@ -230,7 +230,7 @@ void frmSearch::ShowWordsToFind() {
     list.lstList->addItems(play::WordsToFindEntries(m_state, m_chain.vars()));
     list.setWindowTitle(QStringLiteral("Word List - Words Remaining"));
     list.lstList->setCurrentRow(0);
-    WindowChain::present(&list);
+    Navigation::present(&list);
     list.lstList->setFocus();
     // The list brings the board back when it is dismissed.
     hide();

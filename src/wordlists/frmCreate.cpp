@@ -1,6 +1,6 @@
 #include "wordlists/frmCreate.h"
 
-#include "shell/WindowChain.h"
+#include "shell/Navigation.h"
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
 
@@ -41,7 +41,7 @@ bool IsValidListName(const QString& name) {
 
 } // namespace
 
-frmCreate::frmCreate(WindowChain& chain)
+frmCreate::frmCreate(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmCreate"));
     setWindowTitle(QStringLiteral("Lexomir - Enter Words"));
@@ -75,7 +75,7 @@ frmCreate::frmCreate(WindowChain& chain)
     layout->addWidget(txtWord);
     layout->addLayout(editButtons);
     layout->addLayout(closeButtons);
-    resize(WindowChain::twips(4200), WindowChain::twips(4800));
+    resize(Navigation::twips(4200), Navigation::twips(4800));
 
     setTabOrder(txtWord, cmdAdd);
     setTabOrder(cmdAdd, cmdRemove);

@@ -5,14 +5,14 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // The word list editor: builds a new list word by word, or changes the list chosen for editing,
 // and saves it under a name.
 class frmCreate : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCreate(WindowChain& chain);
+    explicit frmCreate(Navigation& chain);
 
     // Loads the chosen list on the edit path; false when it could not be read and the main menu
     // has been shown again.
@@ -34,7 +34,7 @@ private:
     int SelectedIndex() const;
     void Leave();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     QLineEdit* txtWord;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;

@@ -2,7 +2,7 @@
 #include "fakes/FakePrinter.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAction>
