@@ -3,8 +3,8 @@
 #include "generation/GridFill.h"
 #include "generation/Placement.h"
 #include "generation/WordLoading.h"
+#include "shell/Navigation.h"
 #include "shell/NumberEntry.h"
-#include "shell/WindowChain.h"
 #include "shell/WordCharacters.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ struct BusyCursor {
 
 } // namespace
 
-frmOptions::frmOptions(WindowChain& chain)
+frmOptions::frmOptions(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Lexomir - Set Options"));
@@ -95,16 +95,16 @@ frmOptions::frmOptions(WindowChain& chain)
     cmdRows->setText(QStringLiteral("&Rows of letters (50)..."));
     cmdCols->setText(QStringLiteral("&Columns of letters (50)..."));
     cmdTimeLimit->setText(QStringLiteral("&Time Limit (60)..."));
-    int widest = WindowChain::twips(kControlWidth);
-    int tallest = WindowChain::twips(kControlHeight);
+    int widest = Navigation::twips(kControlWidth);
+    int tallest = Navigation::twips(kControlHeight);
     for (const auto& [control, position] : layout) {
         widest = std::max(widest, control->sizeHint().width());
         tallest = std::max(tallest, control->sizeHint().height());
     }
-    const double scaleX = static_cast<double>(widest) / WindowChain::twips(kControlWidth);
-    const double scaleY = static_cast<double>(tallest) / WindowChain::twips(kControlHeight);
+    const double scaleX = static_cast<double>(widest) / Navigation::twips(kControlWidth);
+    const double scaleY = static_cast<double>(tallest) / Navigation::twips(kControlHeight);
     const auto scaled = [](int twips, double scale) {
-        return static_cast<int>(WindowChain::twips(twips) * scale + 0.5);
+        return static_cast<int>(Navigation::twips(twips) * scale + 0.5);
     };
     for (const auto& [control, position] : layout) {
         control->setGeometry(scaled(position.x(), scaleX), scaled(position.y(), scaleY),

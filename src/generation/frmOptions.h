@@ -9,14 +9,14 @@ class QAbstractButton;
 class QCheckBox;
 class QKeyEvent;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // The last step before play: loads the chosen list, asks for the grid size, the time limit and the
 // directions, and generates the puzzle.
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOptions(WindowChain& chain);
+    explicit frmOptions(Navigation& chain);
     bool Form_Load();
 
     // The generator's result for the last press of OK.
@@ -39,7 +39,7 @@ private:
     void SetCaptions();
     QWidget* SharedAccessKeyTarget(const QKeyEvent& key) const;
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
 
     QPushButton* cmdRows;

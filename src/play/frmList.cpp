@@ -1,13 +1,13 @@
 #include "play/frmList.h"
 
-#include "shell/WindowChain.h"
+#include "shell/Navigation.h"
 
 #include <QEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmList::frmList(WindowChain& chain)
+frmList::frmList(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmList"));
 
@@ -26,7 +26,7 @@ frmList::frmList(WindowChain& chain)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstList);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
-    resize(WindowChain::twips(3600), WindowChain::twips(3600));
+    resize(Navigation::twips(3600), Navigation::twips(3600));
     setTabOrder(lstList, cmdOK);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmList::cmdOK_Click);
@@ -51,7 +51,7 @@ void frmList::reject() {
 void frmList::cmdOK_Click() {
     // The entries and the selection stay for the opener to read.
     hide();
-    if (m_chain.search())
+    if (m_chain.boardOpen())
         m_chain.showSearch();
     else
         m_chain.showChoose();

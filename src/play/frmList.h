@@ -4,14 +4,14 @@
 
 class QListWidget;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // A list and an OK button, reused for the words still to find and for the printing font size.
 // Created once, then only hidden and shown; every opener refills the list and sets the caption.
 class frmList : public QDialog {
     Q_OBJECT
 public:
-    explicit frmList(WindowChain& chain);
+    explicit frmList(Navigation& chain);
 
     void reject() override; // Escape and the window's close box act as OK
 
@@ -25,5 +25,5 @@ protected:
 private:
     void cmdOK_Click();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
 };

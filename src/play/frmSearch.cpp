@@ -7,9 +7,9 @@
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
+#include "shell/Navigation.h"
 #include "shell/NumberEntry.h"
 #include "shell/QtScreenReader.h"
-#include "shell/WindowChain.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -57,7 +57,7 @@ protected:
 
 } // namespace
 
-frmSearch::frmSearch(WindowChain& chain)
+frmSearch::frmSearch(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Lexomir"));
@@ -249,7 +249,7 @@ void frmSearch::fitToGrid() {
         size.rheight() += scrollBar;
     if (size.height() > room.height())
         size.rwidth() += scrollBar;
-    size = size.expandedTo(QSize(WindowChain::twips(3000), WindowChain::twips(2000))).boundedTo(room);
+    size = size.expandedTo(QSize(Navigation::twips(3000), Navigation::twips(2000))).boundedTo(room);
     resize(size);
 
     // Grown past the screen's edge: moved back inside it.
@@ -364,7 +364,7 @@ void frmSearch::ShowWordsToFind() {
     list.lstList->addItems(play::WordsToFindEntries(m_state, m_chain.vars()));
     list.setWindowTitle(QStringLiteral("Word List - Words Remaining"));
     list.lstList->setCurrentRow(0);
-    WindowChain::present(&list);
+    Navigation::present(&list);
     list.lstList->setFocus();
     // The list brings the board back when it is dismissed.
     hide();

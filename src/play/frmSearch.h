@@ -9,14 +9,14 @@
 class QAction;
 class QMenu;
 class QTableWidget;
-class WindowChain;
+class Navigation;
 
 // The puzzle board: the letter grid with its spoken cursor, marking words with the spacebar, and
 // the Puzzle menu.
 class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmSearch(WindowChain& chain);
+    explicit frmSearch(Navigation& chain);
 
     // The loading steps: fills the grid, puts the cursor on the first letter and starts the clock.
     bool Form_Load();
@@ -45,7 +45,7 @@ private:
     void showMarks();
     template <typename Job> void runOutput(Job job);
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     play::BoardState m_state;
     bool m_loaded = false;  // cursor changes run the cell-change rule only once the grid is built
     bool m_leaving = false; // the exit was confirmed

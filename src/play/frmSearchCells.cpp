@@ -1,6 +1,6 @@
 #include "play/frmSearchCells.h"
 
-#include "shell/WindowChain.h"
+#include "shell/Navigation.h"
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
@@ -59,7 +59,7 @@ int LetterCellSide(const QFont& font, const QStringList& letters) {
     for (const QString& letter : letters)
         measure(letter);
     const int margin = CellMargin(metrics);
-    return std::max({WindowChain::twips(200), widest + margin, metrics.height() + margin});
+    return std::max({Navigation::twips(200), widest + margin, metrics.height() + margin});
 }
 
 QColor FoundFill(const QPalette& palette) {

@@ -1,6 +1,6 @@
 #include "shell/frmChoose.h"
 
-#include "shell/WindowChain.h"
+#include "shell/Navigation.h"
 #include "wordlists/WordListFiles.h"
 
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmChoose::frmChoose(WindowChain& chain)
+frmChoose::frmChoose(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Lexomir - Select Option"));
@@ -30,7 +30,7 @@ frmChoose::frmChoose(WindowChain& chain)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstStyle);
     layout->addLayout(buttons);
-    resize(WindowChain::twips(4200), WindowChain::twips(3000));
+    resize(Navigation::twips(4200), Navigation::twips(3000));
 
     setTabOrder(lstStyle, cmdOK);
     setTabOrder(cmdOK, cmdExit);

@@ -4,13 +4,13 @@
 
 class QListWidget;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // The main menu: the first and last window of the program.
 class frmChoose : public QDialog {
     Q_OBJECT
 public:
-    explicit frmChoose(WindowChain& chain);
+    explicit frmChoose(Navigation& chain);
 
     // The start-up steps; false when the system check failed and the program has to end.
     bool Form_Load();
@@ -22,7 +22,7 @@ private:
     void cmdExit_Click();
     void CountWordLists();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     QListWidget* lstStyle;
     QPushButton* cmdOK;
     QPushButton* cmdExit;

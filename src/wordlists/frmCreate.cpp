@@ -1,7 +1,7 @@
 #include "wordlists/frmCreate.h"
 
+#include "shell/Navigation.h"
 #include "shell/QtScreenReader.h"
-#include "shell/WindowChain.h"
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
 
@@ -42,7 +42,7 @@ bool IsValidListName(const QString& name) {
 
 } // namespace
 
-frmCreate::frmCreate(WindowChain& chain)
+frmCreate::frmCreate(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmCreate"));
     setWindowTitle(QStringLiteral("Lexomir - Enter Words"));
@@ -79,7 +79,7 @@ frmCreate::frmCreate(WindowChain& chain)
     layout->addLayout(editButtons);
     layout->addLayout(closeButtons);
     layout->addWidget(lblNews);
-    resize(WindowChain::twips(4200), WindowChain::twips(4800));
+    resize(Navigation::twips(4200), Navigation::twips(4800));
 
     setTabOrder(txtWord, cmdAdd);
     setTabOrder(cmdAdd, cmdRemove);

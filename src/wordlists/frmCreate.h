@@ -5,7 +5,7 @@
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class WindowChain;
+class Navigation;
 namespace QtScreenReader {
 class NewsLine;
 }
@@ -15,7 +15,7 @@ class NewsLine;
 class frmCreate : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCreate(WindowChain& chain);
+    explicit frmCreate(Navigation& chain);
 
     // Loads the chosen list on the edit path; false when it could not be read and the main menu
     // has been shown again.
@@ -37,7 +37,7 @@ private:
     int SelectedIndex() const;
     void Leave();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     QLineEdit* txtWord;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;

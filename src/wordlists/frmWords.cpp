@@ -1,6 +1,6 @@
 #include "wordlists/frmWords.h"
 
-#include "shell/WindowChain.h"
+#include "shell/Navigation.h"
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
 
@@ -24,7 +24,7 @@ QString FileNameOf(const QListWidgetItem* item) {
 
 } // namespace
 
-frmWords::frmWords(WindowChain& chain)
+frmWords::frmWords(Navigation& chain)
     : m_chain(chain) {
     setObjectName(QStringLiteral("frmWords"));
     setWindowTitle(QStringLiteral("Lexomir - Select Word List"));
@@ -47,7 +47,7 @@ frmWords::frmWords(WindowChain& chain)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstWords);
     layout->addLayout(buttons);
-    resize(WindowChain::twips(4800), WindowChain::twips(3600));
+    resize(Navigation::twips(4800), Navigation::twips(3600));
 
     setTabOrder(lstWords, cmdOK);
     setTabOrder(cmdOK, cmdCancel);

@@ -5,14 +5,14 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-class WindowChain;
+class Navigation;
 
 // The word list chooser: picks a list for a puzzle (with a random choice) or for the editor
 // (where the Delete key deletes lists).
 class frmWords : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWords(WindowChain& chain);
+    explicit frmWords(Navigation& chain);
 
     // Fills the list; false when there is no list at all and the main menu has been shown again.
     bool Form_Load();
@@ -31,7 +31,7 @@ private:
     int SelectedIndex() const;
     void Leave();
 
-    WindowChain& m_chain;
+    Navigation& m_chain;
     QListWidget* lstWords;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;

@@ -3,7 +3,7 @@
 #include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // Measured on a 1280 x 800 screen, which the test runner gives this program.
 #include "fakes/FakePlatform.h"
 #include "play/frmSearch.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAccessible>

@@ -9,7 +9,7 @@
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "shell/SystemServices.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"

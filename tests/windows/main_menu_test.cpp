@@ -1,6 +1,6 @@
 #include "fakes/FakePlatform.h"
 #include "fakes/WindowTestSupport.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "shell/QtDialogs.h"
 #include "shell/QtSoundPlayer.h"
 #include "shell/SystemServices.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAbstractButton>

@@ -4,7 +4,7 @@
 // from the main menu the way a player reaches these windows.
 
 #include "fakes/FakePlatform.h"
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"

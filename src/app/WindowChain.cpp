@@ -1,4 +1,4 @@
-#include "shell/WindowChain.h"
+#include "app/WindowChain.h"
 
 #include "generation/frmOptions.h"
 #include "play/frmList.h"
@@ -100,6 +100,10 @@ frmList& WindowChain::list() {
     return *m_list;
 }
 
+bool WindowChain::boardOpen() const {
+    return m_search != nullptr;
+}
+
 bool WindowChain::activityShown() const {
     const QWidget* windows[] = {m_words, m_create, m_options, m_search, m_list};
     for (const QWidget* window : windows) {
@@ -112,12 +116,4 @@ bool WindowChain::activityShown() const {
 void WindowChain::endProgram() {
     if (onEndProgram)
         onEndProgram();
-}
-
-void WindowChain::present(QWidget* window) {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "shell/modAPI.h"
+#include "shell/modVars.h"
+
+#include <QWidget>
+
+class frmList;
+
+// How a window reaches the shared state, the platform and the other windows. The window chain
+// implements it; a window knows only this, never the windows it opens.
+class Navigation {
+public:
+    virtual ~Navigation() = default;
+
+    virtual modVars& vars() = 0;
+    virtual Platform& platform() = 0;
+
+    virtual void showChoose() = 0;
+    virtual void showWords() = 0;
+    virtual void showCreate() = 0;
+    virtual void showOptions() = 0;
+    virtual void showSearch() = 0;
+
+    // The one list window, created on first use and kept for the rest of the run.
+    virtual frmList& list() = 0;
+
+    // True while a puzzle board exists (shown or hidden behind the list window).
+    virtual bool boardOpen() const = 0;
+    // True while a window other than the main menu is shown.
+    virtual bool activityShown() const = 0;
+
+    // Ends the program at once.
+    virtual void endProgram() = 0;
+
+    // Shows a window on top with the keyboard focus.
+    static void present(QWidget* window) {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    // Twips (1/1440 inch) as pixels at the standard 96 dots per inch.
+    static int twips(int value) { return (value + 7) / 15; }
+};
