@@ -50,8 +50,8 @@ struct BusyCursor {
 
 } // namespace
 
-frmOptions::frmOptions(Navigation& chain)
-    : m_chain(chain) {
+frmOptions::frmOptions(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Lexomir - Set Options"));
     // Left and top of each control in twips; placed once every control exists.
@@ -125,13 +125,13 @@ frmOptions::frmOptions(Navigation& chain)
 }
 
 bool frmOptions::Form_Load() {
-    auto& vars = m_chain.vars();
+    auto& vars = m_navigation.vars();
     vars.puzzleRows = 20;
     vars.puzzleCols = 20;
     vars.timeLimitMinutes = 0;
     SetCaptions();
 
-    auto& dialogs = m_chain.platform().dialogs;
+    auto& dialogs = m_navigation.platform().dialogs;
     bool shortWordsLeftOut = false;
     const WordListLoad load = LoadWordList(vars, &shortWordsLeftOut);
     switch (load) {
@@ -140,13 +140,13 @@ bool frmOptions::Form_Load() {
         // The file went away (or became unreadable) since it was chosen, or is no list at all.
         dialogs.Message(load == WordListLoad::TooLarge ? kTooLarge : kUnreadable);
         m_leaving = true;
-        m_chain.showChoose();
+        m_navigation.showChoose();
         return false;
     case WordListLoad::NoWords:
         // A board with nothing to find could never be finished: the player picks another list.
         dialogs.Message(kNoWords);
         m_leaving = true;
-        m_chain.showWords();
+        m_navigation.showWords();
         return false;
     case WordListLoad::Cut:
     case WordListLoad::Loaded: {
@@ -166,7 +166,7 @@ bool frmOptions::Form_Load() {
 }
 
 void frmOptions::SetCaptions() {
-    const auto& vars = m_chain.vars();
+    const auto& vars = m_navigation.vars();
     const auto caption = [](QPushButton* button, const QString& text) {
         button->setText(text);
         button->setAccessibleName(withoutAccessKey(text));
@@ -180,15 +180,15 @@ int frmOptions::AskNumber(const QString& prompt, const QString& title, const QSt
                           int high) {
     // An answer out of range, however large, just brings the same box back.
     for (;;) {
-        const auto value =
-            WholeNumberInRange(m_chain.platform().dialogs.InputBox(prompt, title, defaultText), low, high);
+        const auto value = WholeNumberInRange(
+            m_navigation.platform().dialogs.InputBox(prompt, title, defaultText), low, high);
         if (value)
             return *value;
     }
 }
 
 void frmOptions::cmdRows_Click() {
-    m_chain.vars().puzzleRows = static_cast<std::int16_t>(
+    m_navigation.vars().puzzleRows = static_cast<std::int16_t>(
         AskNumber(QStringLiteral("How many rows of letters would you like in the puzzle? The default is 20, "
                                  "minimum is 5, and maximum is 50"),
                   QStringLiteral("Rows"), QStringLiteral("20"), 5, 50));
@@ -196,7 +196,7 @@ void frmOptions::cmdRows_Click() {
 }
 
 void frmOptions::cmdCols_Click() {
-    m_chain.vars().puzzleCols = static_cast<std::int16_t>(AskNumber(
+    m_navigation.vars().puzzleCols = static_cast<std::int16_t>(AskNumber(
         QStringLiteral("How many columns of letters would you like in the puzzle? The default is 20, "
                        "minimum is 5, and maximum is 50"),
         QStringLiteral("Columns"), QStringLiteral("20"), 5, 50));
@@ -205,7 +205,7 @@ void frmOptions::cmdCols_Click() {
 
 void frmOptions::cmdTimeLimit_Click() {
     // Cancel gives the empty answer, which reads as 0: no limit.
-    m_chain.vars().timeLimitMinutes = AskNumber(
+    m_navigation.vars().timeLimitMinutes = AskNumber(
         QStringLiteral("How many minutes would you like to have to complete the puzzle? The default "
                        "is 0, meaining that you have as much time as you want. The minimum you can "
                        "set is 1, and maximum is 60."),
@@ -214,8 +214,8 @@ void frmOptions::cmdTimeLimit_Click() {
 }
 
 void frmOptions::cmdOK_Click() {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
 
     // Only words up to wordCount belong to this list; a longer earlier list may have left more.
     const std::int64_t longest = vars.wordCount > 0 ? CharacterCount(vars.words[1]) : 0;
@@ -250,13 +250,13 @@ void frmOptions::cmdOK_Click() {
         return;
     }
     m_leaving = true;
-    m_chain.showSearch();
+    m_navigation.showSearch();
     close();
 }
 
 void frmOptions::cmdCancel_Click() {
     m_leaving = true;
-    m_chain.showChoose();
+    m_navigation.showChoose();
     close();
 }
 
@@ -309,7 +309,7 @@ void frmOptions::closeEvent(QCloseEvent* event) {
     // Closed from its title bar: the same as Cancel, so the main menu comes back.
     if (!m_leaving) {
         m_leaving = true;
-        m_chain.showChoose();
+        m_navigation.showChoose();
     }
     event->accept();
 }

@@ -16,7 +16,7 @@ class Navigation;
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    explicit frmOptions(Navigation& chain);
+    explicit frmOptions(Navigation& navigation);
     bool Form_Load();
 
     // The generator's result for the last press of OK.
@@ -39,7 +39,7 @@ private:
     void SetCaptions();
     QWidget* SharedAccessKeyTarget(const QKeyEvent& key) const;
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
     bool m_leaving = false; // set once the window has handed over, so closing it does not do so again
 
     QPushButton* cmdRows;

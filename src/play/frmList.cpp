@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmList::frmList(Navigation& chain)
-    : m_chain(chain) {
+frmList::frmList(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmList"));
 
     lstList = new QListWidget(this);
@@ -51,8 +51,8 @@ void frmList::reject() {
 void frmList::cmdOK_Click() {
     // The entries and the selection stay for the opener to read.
     hide();
-    if (m_chain.boardOpen())
-        m_chain.showSearch();
+    if (m_navigation.boardOpen())
+        m_navigation.showSearch();
     else
-        m_chain.showChoose();
+        m_navigation.showChoose();
 }

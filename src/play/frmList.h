@@ -11,7 +11,7 @@ class Navigation;
 class frmList : public QDialog {
     Q_OBJECT
 public:
-    explicit frmList(Navigation& chain);
+    explicit frmList(Navigation& navigation);
 
     void reject() override; // Escape and the window's close box act as OK
 
@@ -25,5 +25,5 @@ protected:
 private:
     void cmdOK_Click();
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
 };

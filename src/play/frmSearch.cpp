@@ -57,8 +57,8 @@ protected:
 
 } // namespace
 
-frmSearch::frmSearch(Navigation& chain)
-    : m_chain(chain) {
+frmSearch::frmSearch(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmSearch"));
     setWindowTitle(QStringLiteral("Lexomir"));
 
@@ -132,15 +132,15 @@ frmSearch::frmSearch(Navigation& chain)
     onTriggered(mnuSaveBrailleFile, &frmSearch::mnuSaveBrailleFile_Click);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(mnuLargerLetters, &QAction::triggered, this,
-            [this] { setLetterSize(play::LargerZoom(m_chain.vars().boardZoomPercent)); });
+            [this] { setLetterSize(play::LargerZoom(m_navigation.vars().boardZoomPercent)); });
     connect(mnuSmallerLetters, &QAction::triggered, this,
-            [this] { setLetterSize(play::SmallerZoom(m_chain.vars().boardZoomPercent)); });
+            [this] { setLetterSize(play::SmallerZoom(m_navigation.vars().boardZoomPercent)); });
     connect(mnuNormalSize, &QAction::triggered, this, [this] { setLetterSize(play::kNormalZoom); });
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
 }
 
 bool frmSearch::Form_Load() {
-    const modVars& vars = m_chain.vars();
+    const modVars& vars = m_navigation.vars();
     m_state = {};
     m_look = {};
 
@@ -178,9 +178,9 @@ bool frmSearch::Form_Load() {
     flex->setCurrentCell(1, 1);
 
     m_state.wordsRemaining = vars.wordCount;
-    m_state.startTicks = m_chain.platform().clock.GetTickCount();
+    m_state.startTicks = m_navigation.platform().clock.GetTickCount();
     // A name chosen for an earlier puzzle would save this one over it.
-    m_chain.platform().saveDialog.ForgetLastName();
+    m_navigation.platform().saveDialog.ForgetLastName();
     fitToGrid();
     flex->setFocus();
     return true;
@@ -188,7 +188,7 @@ bool frmSearch::Form_Load() {
 
 void frmSearch::applyLetterSize() {
     const int percent =
-        std::clamp<int>(m_chain.vars().boardZoomPercent, play::kNormalZoom, play::kLargestZoom);
+        std::clamp<int>(m_navigation.vars().boardZoomPercent, play::kNormalZoom, play::kLargestZoom);
     QFont font = m_normalFont;
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * percent / 100);
@@ -211,7 +211,7 @@ void frmSearch::applyLetterSize() {
 }
 
 void frmSearch::setLetterSize(int percent) {
-    m_chain.vars().boardZoomPercent = static_cast<std::int16_t>(percent);
+    m_navigation.vars().boardZoomPercent = static_cast<std::int16_t>(percent);
     applyLetterSize();
     fitToGrid();
     // The window may keep its size while the cells change theirs.
@@ -279,7 +279,7 @@ void frmSearch::flex_RowColChange() {
     const QTableWidgetItem* cell = flex->currentItem();
     if (!cell || cell->text().isEmpty())
         return;
-    auto& platform = m_chain.platform();
+    auto& platform = m_navigation.platform();
     platform.sound.sndPlaySound(play::LetterSoundPath(platform.programFolder, cell->text()));
 }
 
@@ -304,7 +304,8 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSearch::MarkCell() {
     const std::int32_t remaining = m_state.wordsRemaining;
-    play::MarkCell(m_state, m_chain.vars(), m_chain.platform(), static_cast<std::int16_t>(flex->currentRow()),
+    play::MarkCell(m_state, m_navigation.vars(), m_navigation.platform(),
+                   static_cast<std::int16_t>(flex->currentRow()),
                    static_cast<std::int16_t>(flex->currentColumn()));
     if (m_state.wordsRemaining < remaining) {
         // A find: the cells from one mark to the other, which lie on one line.
@@ -325,14 +326,14 @@ void frmSearch::showMarks() {
 }
 
 bool frmSearch::AskExit() {
-    return m_chain.platform().dialogs.AskYesNo(QStringLiteral("Really exit this word search?"),
-                                               QStringLiteral("Confirmation"));
+    return m_navigation.platform().dialogs.AskYesNo(QStringLiteral("Really exit this word search?"),
+                                                    QStringLiteral("Confirmation"));
 }
 
 void frmSearch::ConfirmExit() {
     if (!AskExit())
         return; // the game goes on, a pending mark included
-    m_chain.showChoose();
+    m_navigation.showChoose();
     m_leaving = true;
     close();
 }
@@ -349,19 +350,19 @@ void frmSearch::closeEvent(QCloseEvent* event) {
             return;
         }
         m_leaving = true;
-        m_chain.showChoose();
+        m_navigation.showChoose();
     }
     QMainWindow::closeEvent(event);
 }
 
 void frmSearch::ShowWordsToFind() {
     if (m_state.wordsRemaining == 0) {
-        m_chain.platform().dialogs.Message(QStringLiteral("You've found all the words!"));
+        m_navigation.platform().dialogs.Message(QStringLiteral("You've found all the words!"));
         return;
     }
-    frmList& list = m_chain.list();
+    frmList& list = m_navigation.list();
     list.lstList->clear();
-    list.lstList->addItems(play::WordsToFindEntries(m_state, m_chain.vars()));
+    list.lstList->addItems(play::WordsToFindEntries(m_state, m_navigation.vars()));
     list.setWindowTitle(QStringLiteral("Word List - Words Remaining"));
     list.lstList->setCurrentRow(0);
     Navigation::present(&list);
@@ -371,14 +372,14 @@ void frmSearch::ShowWordsToFind() {
 }
 
 void frmSearch::ShowTimeRemaining() {
-    auto& platform = m_chain.platform();
+    auto& platform = m_navigation.platform();
     const std::uint32_t elapsed =
         play::ElapsedMilliseconds(m_state.startTicks, platform.clock.GetTickCount());
-    platform.dialogs.Message(play::TimeRemainingText(m_chain.vars().timeLimitMinutes, elapsed));
+    platform.dialogs.Message(play::TimeRemainingText(m_navigation.vars().timeLimitMinutes, elapsed));
 }
 
 int frmSearch::ChooseFontSize() {
-    frmList& list = m_chain.list();
+    frmList& list = m_navigation.list();
     list.lstList->clear();
     list.lstList->addItems({QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
                             QStringLiteral("14 point"), QStringLiteral("16 point"),
@@ -409,17 +410,19 @@ template <typename Job> void frmSearch::runOutput(Job job) {
 }
 
 void frmSearch::mnuSavePuzzle_Click() {
-    runOutput([this] { output::SavePuzzle(m_chain.vars(), m_chain.platform()); });
+    runOutput([this] { output::SavePuzzle(m_navigation.vars(), m_navigation.platform()); });
 }
 
 void frmSearch::mnuPrintPuzzle_Click() {
-    runOutput([this] { output::PrintPuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
+    runOutput([this] { output::PrintPuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
 }
 
 void frmSearch::mnuBraillePuzzle_Click() {
-    runOutput([this] { output::BraillePuzzle(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
+    runOutput(
+        [this] { output::BraillePuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
 }
 
 void frmSearch::mnuSaveBrailleFile_Click() {
-    runOutput([this] { output::SaveBrailleFile(m_chain.vars(), m_chain.platform(), HooksFor(this)); });
+    runOutput(
+        [this] { output::SaveBrailleFile(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
 }

@@ -16,7 +16,7 @@ class Navigation;
 class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmSearch(Navigation& chain);
+    explicit frmSearch(Navigation& navigation);
 
     // The loading steps: fills the grid, puts the cursor on the first letter and starts the clock.
     bool Form_Load();
@@ -45,7 +45,7 @@ private:
     void showMarks();
     template <typename Job> void runOutput(Job job);
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
     play::BoardState m_state;
     bool m_loaded = false;  // cursor changes run the cell-change rule only once the grid is built
     bool m_leaving = false; // the exit was confirmed

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmChoose::frmChoose(Navigation& chain)
-    : m_chain(chain) {
+frmChoose::frmChoose(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmChoose"));
     setWindowTitle(QStringLiteral("Lexomir - Select Option"));
 
@@ -40,8 +40,8 @@ frmChoose::frmChoose(Navigation& chain)
 }
 
 bool frmChoose::Form_Load() {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
 
     // The system folder is not used afterwards; failing to read it means the system is not usable.
     vars.systemDirectory = platform.systemFolder.GetSystemDirectory().left(255);
@@ -61,7 +61,7 @@ bool frmChoose::Form_Load() {
 }
 
 void frmChoose::cmdOK_Click() {
-    auto& vars = m_chain.vars();
+    auto& vars = m_navigation.vars();
     const int index = lstStyle->currentRow();
     const bool selected = index >= 0 && lstStyle->item(index)->isSelected();
     if (!selected) {
@@ -73,16 +73,16 @@ void frmChoose::cmdOK_Click() {
     case 0:
         vars.editingExisting = false;
         vars.listMode = QStringLiteral("options");
-        m_chain.showWords();
+        m_navigation.showWords();
         break;
     case 1:
         vars.editingExisting = false;
-        m_chain.showCreate();
+        m_navigation.showCreate();
         break;
     case 2:
         vars.listMode = QStringLiteral("edit");
         vars.editingExisting = true;
-        m_chain.showWords();
+        m_navigation.showWords();
         break;
     case 3:
         CountWordLists();
@@ -91,22 +91,22 @@ void frmChoose::cmdOK_Click() {
 
     // The menu waits hidden while its activity runs; a chooser that found no list has already
     // closed itself and shown the menu again, so the menu stays.
-    if (index != 3 && m_chain.activityShown())
+    if (index != 3 && m_navigation.activityShown())
         hide();
     lstStyle->setFocus();
 }
 
 void frmChoose::CountWordLists() {
     // Counted in full: a 16-bit count would turn 40,005 lists into a negative number.
-    const qsizetype count = wordlists::ListWordLists(m_chain.platform().programFolder).size();
-    m_chain.platform().dialogs.Message(QStringLiteral("You have a total of %1 word lists.").arg(count));
+    const qsizetype count = wordlists::ListWordLists(m_navigation.platform().programFolder).size();
+    m_navigation.platform().dialogs.Message(QStringLiteral("You have a total of %1 word lists.").arg(count));
     lstStyle->setFocus();
 }
 
 void frmChoose::cmdExit_Click() {
-    m_chain.endProgram();
+    m_navigation.endProgram();
 }
 
 void frmChoose::reject() {
-    m_chain.endProgram();
+    m_navigation.endProgram();
 }

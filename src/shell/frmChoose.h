@@ -10,7 +10,7 @@ class Navigation;
 class frmChoose : public QDialog {
     Q_OBJECT
 public:
-    explicit frmChoose(Navigation& chain);
+    explicit frmChoose(Navigation& navigation);
 
     // The start-up steps; false when the system check failed and the program has to end.
     bool Form_Load();
@@ -22,7 +22,7 @@ private:
     void cmdExit_Click();
     void CountWordLists();
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
     QListWidget* lstStyle;
     QPushButton* cmdOK;
     QPushButton* cmdExit;

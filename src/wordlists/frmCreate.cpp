@@ -42,8 +42,8 @@ bool IsValidListName(const QString& name) {
 
 } // namespace
 
-frmCreate::frmCreate(Navigation& chain)
-    : m_chain(chain) {
+frmCreate::frmCreate(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmCreate"));
     setWindowTitle(QStringLiteral("Lexomir - Enter Words"));
 
@@ -94,15 +94,15 @@ frmCreate::frmCreate(Navigation& chain)
 }
 
 bool frmCreate::Form_Load() {
-    auto& vars = m_chain.vars();
+    auto& vars = m_navigation.vars();
 
     lstWords->clear();
     if (vars.editingExisting) {
         // Read by lines: every word comes back exactly as it was saved, commas and quotes included.
         const auto lines = wordlists::ReadWordLines(vars.wordListName);
         if (!lines) {
-            m_chain.platform().dialogs.Message(QStringLiteral("The word list could not be opened."));
-            m_chain.showChoose();
+            m_navigation.platform().dialogs.Message(QStringLiteral("The word list could not be opened."));
+            m_navigation.showChoose();
             return false;
         }
         lstWords->addItems(*lines);
@@ -119,7 +119,7 @@ int frmCreate::SelectedIndex() const {
 }
 
 void frmCreate::cmdAdd_Click() {
-    auto& dialogs = m_chain.platform().dialogs;
+    auto& dialogs = m_navigation.platform().dialogs;
 
     // A list made outside the program may bring more than the editor allows.
     if (lstWords->count() >= kMaxListWords) {
@@ -149,7 +149,7 @@ void frmCreate::cmdAdd_Click() {
 void frmCreate::cmdRemove_Click() {
     const int k = SelectedIndex();
     if (k < 0) {
-        m_chain.platform().dialogs.Message(
+        m_navigation.platform().dialogs.Message(
             QStringLiteral("Your word list is empty. There is nothing to remove."));
         return;
     }
@@ -166,8 +166,8 @@ void frmCreate::cmdRemove_Click() {
 }
 
 void frmCreate::cmdSave_Click() {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
     auto& dialogs = platform.dialogs;
 
     if (lstWords->count() == 0) {
@@ -208,12 +208,12 @@ void frmCreate::cmdSave_Click() {
         return;
     }
     dialogs.Message(QStringLiteral("Your word list has been saved"));
-    m_chain.showChoose();
+    m_navigation.showChoose();
     Leave();
 }
 
 void frmCreate::cmdCancel_Click() {
-    m_chain.showChoose();
+    m_navigation.showChoose();
     Leave();
 }
 

@@ -15,7 +15,7 @@ class NewsLine;
 class frmCreate : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCreate(Navigation& chain);
+    explicit frmCreate(Navigation& navigation);
 
     // Loads the chosen list on the edit path; false when it could not be read and the main menu
     // has been shown again.
@@ -37,7 +37,7 @@ private:
     int SelectedIndex() const;
     void Leave();
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
     QLineEdit* txtWord;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;

@@ -24,8 +24,8 @@ QString FileNameOf(const QListWidgetItem* item) {
 
 } // namespace
 
-frmWords::frmWords(Navigation& chain)
-    : m_chain(chain) {
+frmWords::frmWords(Navigation& navigation)
+    : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmWords"));
     setWindowTitle(QStringLiteral("Lexomir - Select Word List"));
 
@@ -57,15 +57,15 @@ frmWords::frmWords(Navigation& chain)
 }
 
 bool frmWords::Form_Load() {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
 
     lstWords->clear();
     const QStringList files = wordlists::ListWordLists(platform.programFolder);
     if (files.isEmpty()) {
         platform.dialogs.Message(QStringLiteral("No word lists are available. "
                                                 "Please choose the Create Word List option first."));
-        m_chain.showChoose();
+        m_navigation.showChoose();
         return false;
     }
 
@@ -91,8 +91,8 @@ int frmWords::SelectedIndex() const {
 }
 
 void frmWords::cmdOK_Click() {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
 
     int k = SelectedIndex();
     if (k < 0)
@@ -108,14 +108,14 @@ void frmWords::cmdOK_Click() {
     Leave();
     if (vars.listMode == QStringLiteral("edit")) {
         vars.editingExisting = true;
-        m_chain.showCreate();
+        m_navigation.showCreate();
     } else {
-        m_chain.showOptions();
+        m_navigation.showOptions();
     }
 }
 
 void frmWords::cmdCancel_Click() {
-    m_chain.showChoose();
+    m_navigation.showChoose();
     Leave();
 }
 
@@ -136,8 +136,8 @@ bool frmWords::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmWords::lstWords_KeyDown(int keyCode) {
-    auto& vars = m_chain.vars();
-    auto& platform = m_chain.platform();
+    auto& vars = m_navigation.vars();
+    auto& platform = m_navigation.platform();
     if (keyCode != Qt::Key_Delete || !vars.editingExisting)
         return false;
 

@@ -12,7 +12,7 @@ class Navigation;
 class frmWords : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWords(Navigation& chain);
+    explicit frmWords(Navigation& navigation);
 
     // Fills the list; false when there is no list at all and the main menu has been shown again.
     bool Form_Load();
@@ -31,7 +31,7 @@ private:
     int SelectedIndex() const;
     void Leave();
 
-    Navigation& m_chain;
+    Navigation& m_navigation;
     QListWidget* lstWords;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
