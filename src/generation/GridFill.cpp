@@ -2,6 +2,8 @@
 
 #include "generation/Draws.h"
 
+#include <QStringList>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -26,11 +28,12 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     const int cols = vars.puzzleCols;
 
     // The distinct characters of the placed words, capitals and all; fill letters are a to z only,
-    // so for them a table of 26 answers "is it used" at once.
-    QString usedLetters;
+    // so for them a table of 26 answers "is it used" at once. A cell holds one whole character (two
+    // units for one outside the basic plane), so characters from 128 up are compared as whole texts.
+    int usedCount = 0;
     std::array<bool, 26> used{};
-    // Which characters below 128 are in usedLetters already, so the scan seldom searches it.
     std::array<bool, 128> seen{};
+    QStringList otherUsed;
     std::vector<std::pair<int, int>> emptyCells;
     emptyCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
     for (int r = 1; r <= rows; ++r) {
@@ -40,13 +43,17 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
                 emptyCells.emplace_back(r, c);
                 continue;
             }
-            const QChar ch = cell[0];
-            const char16_t code = ch.unicode();
-            if (code < seen.size() ? seen[code] : usedLetters.contains(ch))
-                continue;
-            usedLetters += ch;
-            if (code < seen.size())
+            const char16_t code = cell[0].unicode();
+            if (code < seen.size()) {
+                if (seen[code])
+                    continue;
                 seen[code] = true;
+            } else {
+                if (otherUsed.contains(cell))
+                    continue;
+                otherUsed << cell;
+            }
+            ++usedCount;
             if (code >= u'a' && code <= u'z')
                 used[code - u'a'] = true;
         }
@@ -56,7 +63,7 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     const int free = static_cast<int>(emptyCells.size());
 
     int foreignCount = 0;
-    if (usedLetters.size() <= 21) {
+    if (usedCount <= 21) {
         const int percent = Choice(random.Rnd(), 6) + 2;
         foreignCount = percent * free / 100;
     }

@@ -116,6 +116,21 @@ TEST(FillGrid, ManyKindsOfLettersMeansNoForeignOnes) {
     EXPECT_LT(vowels, 2500 / 20);
 }
 
+// Characters outside the basic plane count whole: 22 emoji that share their first UTF-16 unit are
+// 22 kinds, so no cell gets a foreign letter and, with no lower-case letter used, every one a vowel.
+TEST(FillGrid, CharactersOutsideTheBasicPlaneCountWhole) {
+    Filled grid(10, 10, QString());
+    for (int i = 0; i < 22; ++i) {
+        const char32_t emoji = U'\U0001F600' + static_cast<char32_t>(i);
+        grid.vars.grid[1 + i / 10][1 + i % 10] = QString::fromUcs4(&emoji, 1);
+    }
+    grid.vars.totalLetters = 22;
+    grid.random.draws = {0.99};
+    grid.fill();
+    for (int i = 22; i < 100; ++i)
+        EXPECT_TRUE(isVowel(grid.vars.grid[1 + i / 10][1 + i % 10])) << i;
+}
+
 // The draws: the share first, then for each foreign cell the cell among those still empty and the
 // letter among the unused ones, then one letter for each other empty cell in reading order. A used
 // letter weighs 20, an unused vowel 1, an unused consonant nothing.
