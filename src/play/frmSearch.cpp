@@ -72,6 +72,7 @@ frmSearch::frmSearch(Navigation& navigation)
     flex->horizontalHeader()->hide();
     flex->verticalHeader()->hide();
     flex->horizontalHeader()->setMinimumSectionSize(1);
+    flex->verticalHeader()->setMinimumSectionSize(1);
     flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flex->setSelectionMode(QAbstractItemView::SingleSelection);
     flex->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -206,8 +207,13 @@ void frmSearch::applyLetterSize() {
     const int side = LetterCellSide(font, letters);
     for (int c = 1; c < flex->columnCount(); ++c)
         flex->setColumnWidth(c, side);
-    for (int r = 0; r < flex->rowCount(); ++r)
+    for (int r = 1; r < flex->rowCount(); ++r)
         flex->setRowHeight(r, side);
+    // Row 0 and column 0 hold nothing: a narrow margin above and left of the letters, not a band
+    // that takes room from them.
+    const int margin = std::max(2, side / 4);
+    flex->setColumnWidth(0, margin);
+    flex->setRowHeight(0, margin);
 }
 
 void frmSearch::setLetterSize(int percent) {

@@ -1,9 +1,9 @@
 // What a player who sees the board meets: letters that never touch, the whole grid in view, large
 // print that lasts for the run, found words filled in, and a cursor visible in every palette.
 // Measured on a 1280 x 800 screen, which the test runner gives this program.
+#include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "play/frmSearch.h"
-#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAccessible>
@@ -152,7 +152,8 @@ protected:
 };
 
 // No letter reaches into its neighbour: every column is at least the widest letter plus a margin
-// (and 200 twips), every row at least a letter's height, at every step of the large print.
+// (and 200 twips), every row at least a letter's height, the empty row and column narrow, at every
+// step of the large print.
 TEST_F(BoardViewTest, CellsFitTheWidestLetterAtEveryStep) {
     open(5, 5);
     QList<qreal> sizes;
@@ -168,6 +169,9 @@ TEST_F(BoardViewTest, CellsFitTheWidestLetterAtEveryStep) {
         }
         for (int r = 1; r <= 5; ++r)
             EXPECT_GE(flex()->rowHeight(r), metrics.height() + 2) << "step " << step << ", row " << r;
+        // The empty row 0 and column 0 are a margin, not a band that takes the letters' room.
+        EXPECT_LE(flex()->columnWidth(0), flex()->columnWidth(1) / 2) << "step " << step;
+        EXPECT_LE(flex()->rowHeight(0), flex()->rowHeight(1) / 2) << "step " << step;
         EXPECT_TRUE(windowOnScreen()) << "step " << step;
         sizes << flex()->font().pointSizeF();
         press(Qt::Key_Equal, Qt::ControlModifier);
