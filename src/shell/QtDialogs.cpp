@@ -1,5 +1,6 @@
 #include "shell/QtDialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using modAPI::Answer;
@@ -38,6 +40,46 @@ protected:
     }
 };
 
+// The box selects its whole text as it is shown, while its window is not yet the active one. The
+// screen reader reads any selection change out at once, wherever it happens, and then reads the
+// text field with its selected text once more as it gets the focus; so that first notice is held
+// back. The text is still there, selected, for typing to replace.
+class TextBoxDialog : public QInputDialog {
+public:
+    using QInputDialog::QInputDialog;
+
+    void setVisible(bool visible) override {
+        if (!visible || !QAccessible::isActive()) {
+            QInputDialog::setVisible(visible);
+            return;
+        }
+        s_quiet = findChild<QLineEdit*>();
+        s_next = QAccessible::installUpdateHandler(holdBackSelection);
+        QInputDialog::setVisible(visible);
+        QAccessible::installUpdateHandler(s_next);
+        s_quiet = nullptr;
+    }
+
+private:
+    static void holdBackSelection(QAccessibleEvent* event) {
+        if (s_quiet && event->object() == s_quiet &&
+            (event->type() == QAccessible::TextSelectionChanged ||
+             event->type() == QAccessible::TextCaretMoved))
+            return;
+        if (s_next) {
+            s_next(event);
+            return;
+        }
+        // Without a handler before this one, events go to the platform's screen reader bridge.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(holdBackSelection);
+    }
+
+    static inline QPointer<QLineEdit> s_quiet;
+    static inline QAccessible::UpdateHandler s_next = nullptr;
+};
+
 } // namespace
 
 Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons buttons, Answer defaultButton) {
@@ -61,7 +103,7 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog box(QApplication::activeWindow());
+    TextBoxDialog box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
