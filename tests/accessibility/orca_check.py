@@ -111,7 +111,7 @@ class Orca:
             self.read()
             return any(regex.search(text) for _, text in self.spoken[since:])
 
-        wait_for(what, heard, detail=f"heard {self.texts(since)}")
+        wait_for(what, heard, detail=lambda: f"heard {self.texts(since)}")
         self.settle()
         return self.texts(since)
 
@@ -148,6 +148,18 @@ def step(names, pattern, what):
 
 def once(heard, text, what):
     check(sum(text in utterance for utterance in heard) == 1, f"{what}: {text!r} not said exactly once: {heard}")
+
+
+def input_box(heard, title, prompt, value, what):
+    """An input box is heard once, in order: its title, its prompt, the field with its value."""
+    once(heard, f"{title} dialog", what)
+    once(heard, prompt, what)
+    values = [text for text in heard if re.fullmatch(rf"{re.escape(value)}( selected)?\.?", text)]
+    check(values == [f"{value} selected."], f"{what}: the value {value!r} not heard once, selected: {heard}")
+    if len(values) == 1:
+        order = [next(i for i, text in enumerate(heard) if part in text)
+                 for part in (f"{title} dialog", prompt, values[0])]
+        check(order == sorted(order), f"{what}: not heard as title, prompt, value: {heard}")
 
 
 def cells_in(heard):
@@ -212,10 +224,18 @@ def the_options():
     step(["alt+c"], r"^Columns of letters \(20\)\.\.\. push button", "Alt+C from Cancel comes round to Columns")
     prompt = ("How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, "
               "and maximum is 50")
-    heard = step(["space"], r"text\.?$", "Space on Columns asks for the number")
-    once(heard, "Columns dialog", "the columns box")
-    once(heard, prompt, "the columns box")
+    heard = step(["space"], r"^20 selected\.?$", "Space on Columns asks for the number")
+    input_box(heard, "Columns", prompt, "20", "the columns box")
     step(["Return"], r"^Columns of letters \(20\)\.\.\. push button", "back on Columns after the box")
+    prompt = ("How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, "
+              "and maximum is 50")
+    heard = step(["alt+r"], r"^20 selected\.?$", "Alt+R asks for the rows")
+    input_box(heard, "Rows", prompt, "20", "the rows box")
+    # The rows cannot be left unset: Escape brings the box back, heard as new.
+    heard = step(["Escape"], r"^20 selected\.?$", "Escape in the rows box asks again")
+    input_box(heard, "Rows", prompt, "20", "the rows box asked again")
+    # Alt+R pressed Rows without moving the focus, so the focus is still on Columns.
+    step(["Return"], r"^Columns of letters \(20\)\.\.\. push button", "back on Columns after the rows box")
 
 
 def the_board():
@@ -292,10 +312,11 @@ def the_output_commands():
     step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
     move(["Escape"], row, col, "back on the board after the save dialog")
     lines = "How many lines on your braille page? If you are unsure, try the default by pressing enter"
-    heard = step(["ctrl+b"], r"selected\.?$", "the braille lines box")
-    once(heard, "Lines Per Page dialog", "the braille lines box")
-    once(heard, lines, "the braille lines box")
-    step(["Return"], r"^Line Length dialog", "the braille line length box")
+    heard = step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box")
+    input_box(heard, "Lines Per Page", lines, "23", "the braille lines box")
+    length = "What is your braille line length? If you are unsure, try the default by pressing enter"
+    heard = step(["Return"], r"^35 selected\.?$", "the braille line length box")
+    input_box(heard, "Line Length", length, "35", "the braille line length box")
     step(["Return"], r"^Name: combo box", "the print dialog")
     move(["Escape"], row, col, "back on the board after the print dialog")
 

@@ -111,6 +111,8 @@ def wait_for(what, condition, timeout=TIMEOUT, detail=None):
         except Exception:  # objects vanish while windows close
             pass
         time.sleep(0.05)
+    if callable(detail):
+        detail = detail()  # what was there at the deadline
     if detail is None:
         window, acc = focused()
         detail = f"focus in {window.name if window else None!r} on {acc.name if acc else None!r}"

@@ -3,6 +3,7 @@
 // Enter and Escape have their buttons, access keys tell the controls apart, and nothing depends on
 // hearing a sound file.
 
+#include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
 #include "fakes/KeyboardPlayer.h"
@@ -12,7 +13,6 @@
 #include "shell/QtDialogs.h"
 #include "shell/QtSoundPlayer.h"
 #include "shell/SystemServices.h"
-#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAbstractButton>
@@ -503,6 +503,7 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
         int key;
         QString answer;
         bool input = false;
+        QString typed; // before the key
     };
     const QString prompt = QStringLiteral(
         "How many lines on your braille page? If you are unsure, try the default by pressing enter");
@@ -520,6 +521,9 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
          prompt, Qt::Key_Return, QStringLiteral("23"), true},
         {"inputEscape", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
          prompt, Qt::Key_Escape, QString(), true},
+        // The default shows selected, so typing replaces it.
+        {"inputTyped", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
+         prompt, Qt::Key_Return, QStringLiteral("30"), true, QStringLiteral("30")},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
@@ -529,6 +533,7 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
             spoken = SpokenTexts(QAccessible::queryAccessibleInterface(modal));
             if (auto* field = modal->findChild<QLineEdit*>())
                 fieldName = SpokenName(field);
+            TypeText(box.typed);
             PressKey(box.key);
         });
         EXPECT_EQ(box.show(), box.answer);
