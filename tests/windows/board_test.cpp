@@ -1,9 +1,9 @@
+#include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
 #include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QAction>

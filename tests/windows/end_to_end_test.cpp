@@ -2,6 +2,7 @@
 // to whatever has the focus, the fakes answer the message boxes, input boxes and dialogs, and after
 // each step exactly one window of the program is on the screen.
 
+#include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
 #include "fakes/KeyboardPlayer.h"
@@ -9,7 +10,6 @@
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "shell/SystemServices.h"
-#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"

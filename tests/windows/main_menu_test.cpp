@@ -1,6 +1,6 @@
+#include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/WindowTestSupport.h"
-#include "app/WindowChain.h"
 #include "shell/frmChoose.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // What the chooser and editor tests share: the whole window chain on a fake platform, driven
 // from the main menu the way a player reaches these windows.
 
-#include "fakes/FakePlatform.h"
 #include "app/WindowChain.h"
+#include "fakes/FakePlatform.h"
 #include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
