@@ -1,8 +1,7 @@
 #include "output/BrailleFile.h"
 
 #include "output/PrintJob.h"
-
-#include <QSaveFile>
+#include "wordlists/WordListFiles.h"
 
 #include <liblouis.h>
 
@@ -241,14 +240,8 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
 }
 
 bool WriteBrailleFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The same atomic replacement as every other file the game writes.
+    return wordlists::ReplaceFile(path, bytes);
 }
 
 } // namespace output

@@ -1,6 +1,7 @@
 #include "play/Selection.h"
 
 #include "play/TimeRules.h"
+#include "shell/WordCharacters.h"
 
 #include <QList>
 
@@ -25,13 +26,6 @@ const QString kAllFound = QStringLiteral(
 
 void PlayCue(Platform& platform, const char* fileName) {
     platform.sound.sndPlaySound(CueSoundPath(platform.programFolder, QString::fromLatin1(fileName)));
-}
-
-// Reversed character by character, keeping a character outside the basic plane whole.
-QString Reversed(const QString& text) {
-    auto characters = text.toUcs4();
-    std::reverse(characters.begin(), characters.end());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
 }
 
 } // namespace
@@ -93,7 +87,7 @@ void CheckSelection(BoardState& state, const modVars& vars, Platform& platform, 
     if (state.wordsRemaining == 0)
         return;
 
-    const QString reversed = Reversed(letters);
+    const QString reversed = ReversedCharacters(letters);
     bool matched = false;
     // One selection may find several words: a list can hold the same word twice.
     for (int i = 1; i <= vars.wordCount; ++i) {
