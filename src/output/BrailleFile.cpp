@@ -1,7 +1,7 @@
 #include "output/BrailleFile.h"
 
+#include "files/ReplaceFile.h"
 #include "output/PrintJob.h"
-#include "wordlists/WordListFiles.h"
 
 #include <liblouis.h>
 
@@ -241,7 +241,7 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
 
 bool WriteBrailleFile(const QString& path, const QByteArray& bytes) {
     // The same atomic replacement as every other file the game writes.
-    return wordlists::ReplaceFile(path, bytes);
+    return files::ReplaceFile(path, bytes);
 }
 
 } // namespace output

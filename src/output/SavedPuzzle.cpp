@@ -1,5 +1,6 @@
 #include "output/SavedPuzzle.h"
 
+#include "files/ReplaceFile.h"
 #include "wordlists/WordListFiles.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ QString DerivedPuzzleName(const QString& chosenPath) {
 bool WriteTextFile(const QString& path, const QString& text) {
     // Written beside the old file and renamed over it once complete: a full disk must not cost
     // the player the file that was there.
-    return wordlists::ReplaceFile(path, wordlists::EncodeListText(text));
+    return files::ReplaceFile(path, wordlists::EncodeListText(text));
 }
 
 } // namespace output

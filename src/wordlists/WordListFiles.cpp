@@ -1,9 +1,10 @@
 #include "wordlists/WordListFiles.h"
 
+#include "files/ReplaceFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -220,34 +221,11 @@ std::optional<QStringList> ReadWordFields(const QString& path) {
     return fields;
 }
 
-bool ReplaceFile(const QString& path, const QByteArray& bytes) {
-    const QFileInfo old(path);
-    const bool replacing = old.exists();
-    // The User flags say what this user may do; set back, they would make a read-only file writable.
-    const QFileDevice::Permissions permissions =
-        old.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-    // Unbuffered, so a full disk shows in write() itself and the old file is never replaced.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    // The new file is a new inode: a read-only list would otherwise come back writable.
-    if (replacing)
-        QFile::setPermissions(path, permissions);
-    return true;
-}
-
 bool WriteWordList(const QString& folder, const QString& name, const QStringList& words) {
     QString text;
     for (const QString& word : words)
         text += word + QStringLiteral("\r\n");
-    return ReplaceFile(WordListPath(folder, name), EncodeListText(text));
+    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text));
 }
 
 bool DeleteWordList(const QString& folder, const QString& name) {

@@ -48,10 +48,6 @@ std::optional<QStringList> ReadWordFields(const QString& path);
 // the new content is completely written, so a failed save leaves it whole.
 bool WriteWordList(const QString& folder, const QString& name, const QStringList& words);
 
-// Writes bytes to a temporary file beside path and renames it over path only once complete, so a
-// failure leaves an old file whole; a replaced file keeps its permissions.
-bool ReplaceFile(const QString& path, const QByteArray& bytes);
-
 // Removes the list's file.
 bool DeleteWordList(const QString& folder, const QString& name);
 
