@@ -3,6 +3,7 @@
 #include "shell/modVars.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -26,5 +27,7 @@ struct BoardState {
 QString LetterSoundPath(const QString& programFolder, const QString& cellText);
 // A cue sound ("mark.wav" and the like) beside the program.
 QString CueSoundPath(const QString& programFolder, const QString& fileName);
+// Every sound a board of this grid can play: each letter's once, then the cues.
+QStringList BoardSoundPaths(const QString& programFolder, const modVars& vars);
 
 } // namespace play

@@ -174,6 +174,10 @@ bool frmSearch::Form_Load() {
 
     applyLetterSize();
 
+    // Only this board's sounds load, before the first of them is heard.
+    m_navigation.platform().sound.PrepareSounds(
+        play::BoardSoundPaths(m_navigation.platform().programFolder, vars));
+
     // The first move runs the cell-change rule like any other: the first letter is heard.
     m_loaded = true;
     flex->setCurrentCell(1, 1);

@@ -1,17 +1,14 @@
 #include "shell/QtSoundPlayer.h"
 
+#include "shell/WaveFile.h"
+
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QSet>
 #include <QSoundEffect>
 #include <QUrl>
-
-namespace {
-
-constexpr qint64 kWaveHeaderSize = 44;
-
-} // namespace
 
 QtSoundPlayer::QtSoundPlayer() = default;
 
@@ -26,29 +23,56 @@ QString QtSoundPlayer::FindSoundFile(const QString& path) {
     if (info.isFile())
         return info.filePath();
     // Names ignore case on Windows, where the sound files were named; elsewhere look for the same
-    // name in any case ("A.wav" finds "a.wav").
-    const QDir folder = info.dir();
-    const QString wanted = info.fileName();
-    const QStringList names = folder.entryList(QDir::Files);
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return folder.filePath(name);
+    // name in any case ("A.wav" finds "a.wav"). Many letters have no file (a space, a sign): the
+    // folder is listed once, not at every move onto one.
+    const QString folder = info.absolutePath();
+    auto names = m_folderNames.find(folder);
+    if (names == m_folderNames.end()) {
+        names = m_folderNames.insert(folder, {});
+        QDirIterator it(folder, QDir::Files | QDir::Hidden);
+        while (it.hasNext()) {
+            const QString name = it.nextFileInfo().fileName();
+            names->insert(name.toCaseFolded(), name);
+        }
     }
-    return {};
+    const QString name = names->value(info.fileName().toCaseFolded());
+    return name.isEmpty() ? QString() : QDir(folder).filePath(name);
 }
 
-bool QtSoundPlayer::HasWaveHeader(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(kWaveHeaderSize);
-    return header.size() == kWaveHeaderSize && header.startsWith("RIFF") && header.mid(8, 4) == "WAVE";
+QStringList QtSoundPlayer::LoadedFiles() const {
+    QStringList files;
+    for (auto it = m_effects.cbegin(); it != m_effects.cend(); ++it) {
+        if (it.value())
+            files << it.key();
+    }
+    return files;
+}
+
+void QtSoundPlayer::PrepareSounds(const QStringList& paths) {
+    m_folderNames.clear();
+    // The sounds of an earlier board go, except one still playing; those of this board load now,
+    // so that each starts at once when its letter is reached.
+    QSet<QString> wanted;
+    for (const QString& path : paths) {
+        const QString file = FindSoundFile(path);
+        if (!file.isEmpty())
+            wanted.insert(QFileInfo(file).absoluteFilePath());
+    }
+    for (auto it = m_effects.begin(); it != m_effects.end();) {
+        if (wanted.contains(it.key()) || (it.value() && it.value() == m_playing)) {
+            ++it;
+            continue;
+        }
+        delete it.value();
+        it = m_effects.erase(it);
+    }
+    for (const QString& file : std::as_const(wanted))
+        effectFor(file);
 }
 
 void QtSoundPlayer::sndPlaySound(const QString& path) {
-    preloadFolder(QFileInfo(path).absolutePath());
     const QString file = FindSoundFile(path);
-    QSoundEffect* effect = file.isEmpty() || !HasWaveHeader(file) ? nullptr : effectFor(file);
+    QSoundEffect* effect = file.isEmpty() ? nullptr : effectFor(file);
     stopPlaying();
     if (!effect || effect->status() == QSoundEffect::Error) {
         Beep();
@@ -65,10 +89,16 @@ void QtSoundPlayer::Beep() {
 
 QSoundEffect* QtSoundPlayer::effectFor(const QString& file) {
     const QString key = QFileInfo(file).absoluteFilePath();
-    if (QSoundEffect* effect = m_effects.value(key))
-        return effect;
+    if (const auto known = m_effects.constFind(key); known != m_effects.cend())
+        return known.value();
+    // The decoder believes the sizes a file claims: only a file that passed the check reaches it.
+    // One that fails is remembered, so it is read once, not at every key.
+    if (!sound::IsPlayableWaveFile(key)) {
+        m_effects.insert(key, nullptr);
+        return nullptr;
+    }
     auto* effect = new QSoundEffect;
-    // A file with a WAV header can still fail to decode; asked to play, it beeps instead.
+    // A file with a sound header can still fail to decode; asked to play, it beeps instead.
     QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
         if (effect->status() == QSoundEffect::Error && m_playing == effect) {
             m_playing = nullptr;
@@ -78,22 +108,6 @@ QSoundEffect* QtSoundPlayer::effectFor(const QString& file) {
     effect->setSource(QUrl::fromLocalFile(key));
     m_effects.insert(key, effect);
     return effect;
-}
-
-void QtSoundPlayer::preloadFolder(const QString& folder) {
-    // Every sound of a folder starts loading at its first use, so later sounds start at once.
-    if (m_preloadedFolders.contains(folder))
-        return;
-    m_preloadedFolders.insert(folder);
-    const QDir dir(folder);
-    // Hidden files too: the full stop's "..wav" starts with a dot.
-    const QStringList names =
-        dir.entryList({QStringLiteral("*.wav")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& name : names) {
-        const QString file = dir.filePath(name);
-        if (HasWaveHeader(file))
-            effectFor(file);
-    }
 }
 
 void QtSoundPlayer::stopPlaying() {

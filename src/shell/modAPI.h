@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void sndPlaySound(const QString& path) = 0;
+    // A board opens that plays only these files: they may load now, and what was looked up for an
+    // earlier board is looked up anew.
+    virtual void PrepareSounds(const QStringList& paths) { (void)paths; }
 };
 
 // The program's one random generator: each draw is a number x with 0 <= x < 1.

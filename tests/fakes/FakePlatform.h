@@ -84,6 +84,7 @@ public:
 class FakeSound : public modAPI::SoundPlayer {
 public:
     void sndPlaySound(const QString& path) override { played << path; }
+    void PrepareSounds(const QStringList& paths) override { prepared.append(paths); }
     // The file names played, without their folder.
     QStringList names() const {
         QStringList result;
@@ -103,6 +104,7 @@ public:
         return result;
     }
     QStringList played;
+    QList<QStringList> prepared; // the sounds each opened board named
 };
 
 // Draws taken from a script; when it runs out, a fixed fallback (or a seeded sequence) continues.

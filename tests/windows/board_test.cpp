@@ -125,6 +125,15 @@ TEST_F(BoardTest, OpeningLaysOutTheGridAndSpeaksTheFirstLetter) {
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->windowTitle(), QStringLiteral("Lexomir"));
     EXPECT_EQ(fake.sound.played, QStringList{fake.path(QStringLiteral("A.wav"))});
+    // The board names its sounds once: each of its letters and the four cues, nothing else.
+    ASSERT_EQ(fake.sound.prepared.size(), 1);
+    QStringList sounds;
+    for (const QString& row : kLetters)
+        for (const QChar letter : row)
+            sounds << fake.path(QString(letter) + QStringLiteral(".wav"));
+    for (const char* cue : {"mark.wav", "wrong.wav", "cheer1.wav", "cheer2.wav"})
+        sounds << fake.path(QString::fromLatin1(cue));
+    EXPECT_EQ(fake.sound.prepared[0], sounds);
 
     QTableWidget* grid = flex();
     EXPECT_EQ(QApplication::focusWidget(), grid);
