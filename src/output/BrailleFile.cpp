@@ -239,9 +239,9 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
     return pages.Brf();
 }
 
-bool WriteBrailleFile(const QString& path, const QByteArray& bytes) {
+bool WriteBrailleFile(const QString& path, const QByteArray& bytes, QString* refusal) {
     // The same atomic replacement as every other file the game writes.
-    return files::ReplaceFile(path, bytes);
+    return files::ReplaceFile(path, bytes, refusal);
 }
 
 } // namespace output

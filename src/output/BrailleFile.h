@@ -86,6 +86,7 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
 
 // Writes the bytes under the path all at once: a temporary file beside it is renamed over the old
 // one, so a failure leaves the old file (or none) and nothing half-written. False when it failed.
-bool WriteBrailleFile(const QString& path, const QByteArray& bytes);
+// refusal, when given, says why a path that is not a regular file was left alone.
+bool WriteBrailleFile(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
 
 } // namespace output

@@ -42,6 +42,16 @@ QString SaveFailedText(const QString& path) {
                "folder and try again.")
         .arg(path);
 }
+// A target that is no file (a device, a pipe, a folder) is refused, and the message says what it is.
+QString SaveRefusedText(const QString& path, const QString& refusal) {
+    return QStringLiteral(
+               "Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please "
+               "choose a different file name or folder and try again.")
+        .arg(path, refusal);
+}
+void TellSaveFailed(Platform& platform, const QString& path, const QString& refusal) {
+    platform.dialogs.Message(refusal.isEmpty() ? SaveFailedText(path) : SaveRefusedText(path, refusal));
+}
 const QString kPrintFailed =
     QStringLiteral("Error. The puzzle could not be printed. Please check the printer and try again.");
 
@@ -111,19 +121,20 @@ void SavePuzzle(const modVars& vars, Platform& platform) {
         return;
     const bool separate = platform.dialogs.AskYesNo(kSeparateQuestion, kSeparateTitle, modAPI::Answer::Yes);
 
+    QString refusal;
     if (!separate) {
-        if (!WriteTextFile(*chosen, OneFileText(vars)))
-            platform.dialogs.Message(SaveFailedText(*chosen));
+        if (!WriteTextFile(*chosen, OneFileText(vars), &refusal))
+            TellSaveFailed(platform, *chosen, refusal);
         return;
     }
     // The word list file stays when the puzzle file cannot be written.
-    if (!WriteTextFile(*chosen, WordListFileText(vars))) {
-        platform.dialogs.Message(SaveFailedText(*chosen));
+    if (!WriteTextFile(*chosen, WordListFileText(vars), &refusal)) {
+        TellSaveFailed(platform, *chosen, refusal);
         return;
     }
     const QString puzzlePath = DerivedPuzzleName(*chosen);
-    if (!WriteTextFile(puzzlePath, PuzzleFileText(vars)))
-        platform.dialogs.Message(SaveFailedText(puzzlePath));
+    if (!WriteTextFile(puzzlePath, PuzzleFileText(vars), &refusal))
+        TellSaveFailed(platform, puzzlePath, refusal);
 }
 
 void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
@@ -145,8 +156,9 @@ void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks)
     const auto chosen = platform.saveDialog.ShowSaveWithExtension(kBrailleFileFilter, kBrailleFileExtension);
     if (!chosen)
         return;
-    if (!WriteBrailleFile(*chosen, BrailleFileBytes(vars, solution, hooks.processEvents)))
-        platform.dialogs.Message(SaveFailedText(*chosen));
+    QString refusal;
+    if (!WriteBrailleFile(*chosen, BrailleFileBytes(vars, solution, hooks.processEvents), &refusal))
+        TellSaveFailed(platform, *chosen, refusal);
 }
 
 } // namespace output

@@ -59,10 +59,10 @@ QString DerivedPuzzleName(const QString& chosenPath) {
     return stem + QStringLiteral("-puzzle.txt");
 }
 
-bool WriteTextFile(const QString& path, const QString& text) {
+bool WriteTextFile(const QString& path, const QString& text, QString* refusal) {
     // Written beside the old file and renamed over it once complete: a full disk must not cost
     // the player the file that was there.
-    return files::ReplaceFile(path, wordlists::EncodeListText(text));
+    return files::ReplaceFile(path, wordlists::EncodeListText(text), refusal);
 }
 
 } // namespace output

@@ -31,7 +31,8 @@ QString PuzzleFileText(const modVars& vars);
 QString DerivedPuzzleName(const QString& chosenPath);
 
 // Creates or replaces the file with the text; false when that failed, and then a file that was
-// there is left as it was. A replaced file keeps its permissions.
-bool WriteTextFile(const QString& path, const QString& text);
+// there is left as it was. A replaced file keeps its permissions. refusal, when given, says why a
+// path that is not a regular file was left alone.
+bool WriteTextFile(const QString& path, const QString& text, QString* refusal = nullptr);
 
 } // namespace output

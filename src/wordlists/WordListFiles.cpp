@@ -221,11 +221,11 @@ std::optional<QStringList> ReadWordFields(const QString& path) {
     return fields;
 }
 
-bool WriteWordList(const QString& folder, const QString& name, const QStringList& words) {
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words, QString* refusal) {
     QString text;
     for (const QString& word : words)
         text += word + QStringLiteral("\r\n");
-    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text));
+    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text), refusal);
 }
 
 bool DeleteWordList(const QString& folder, const QString& name) {

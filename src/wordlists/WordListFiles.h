@@ -46,7 +46,9 @@ std::optional<QStringList> ReadWordFields(const QString& path);
 
 // Creates or replaces the list's file with one line per word. The old file is replaced only once
 // the new content is completely written, so a failed save leaves it whole.
-bool WriteWordList(const QString& folder, const QString& name, const QStringList& words);
+// refusal, when given, says why a path that is not a regular file was left alone.
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words,
+                   QString* refusal = nullptr);
 
 // Removes the list's file.
 bool DeleteWordList(const QString& folder, const QString& name);

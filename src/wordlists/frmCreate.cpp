@@ -5,6 +5,7 @@
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -202,9 +203,14 @@ void frmCreate::cmdSave_Click() {
     QStringList words;
     for (int i = 0; i < lstWords->count(); ++i)
         words << lstWords->item(i)->text();
-    if (!wordlists::WriteWordList(platform.programFolder, name, words)) {
+    QString refusal;
+    if (!wordlists::WriteWordList(platform.programFolder, name, words, &refusal)) {
         // Nothing is lost: the words stay here, and an old list of that name is still whole.
-        dialogs.Message(QStringLiteral("Your word list could not be saved."));
+        dialogs.Message(refusal.isEmpty() ? QStringLiteral("Your word list could not be saved.")
+                                          : QStringLiteral("Your word list could not be saved: %1 is %2.")
+                                                .arg(QDir::toNativeSeparators(wordlists::WordListPath(
+                                                         platform.programFolder, name)),
+                                                     refusal));
         return;
     }
     dialogs.Message(QStringLiteral("Your word list has been saved"));

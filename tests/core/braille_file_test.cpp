@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using output::BraillePages;
@@ -183,26 +185,36 @@ TEST_F(BrailleFileTest, TooWideForTheLineIsToldBeforeAnyDialog) {
 }
 
 TEST_F(BrailleFileTest, FailedSaveIsToldAndLeavesNothingBehind) {
-    // A name that cannot be written (an existing folder, a folder under a file): the failure is
-    // told, the folder stays as it was and no temporary file is left.
+    // A name that cannot be written (an existing folder, a pipe, a folder under a file): the
+    // failure is told, saying what a name that is no file is; the folder and the pipe stay as they
+    // were and no temporary file is left.
     QDir dir(folder.path());
     dir.mkdir("taken.brf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.brf")).constData(), 0644), 0);
     QFile plain(dir.filePath("plain.txt"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    for (const QString& name : {dir.filePath("taken.brf"), dir.filePath("plain.txt/puzzle.brf")}) {
+    const struct {
+        QString name;
+        QString why;
+    } cases[] = {
+        {dir.filePath("taken.brf"), ": it is a folder, not a file, and it was left as it is"},
+        {dir.filePath("pipe.brf"), ": it is a pipe, not a file, and it was left as it is"},
+        {dir.filePath("plain.txt/puzzle.brf"), ""},
+    };
+    for (const auto& c : cases) {
         fake.dialogs.messages.clear();
-        fake.saveDialog.chosen = name;
+        fake.saveDialog.chosen = c.name;
         output::SaveBrailleFile(vars, fake.platform, hooks);
-        ASSERT_EQ(fake.dialogs.messages.size(), 2u) << name.toStdString();
+        ASSERT_EQ(fake.dialogs.messages.size(), 2u) << c.name.toStdString();
         EXPECT_EQ(fake.dialogs.lastMessage(),
-                  QString("Error. The puzzle could not be saved to %1. Please choose a different file name "
+                  QString("Error. The puzzle could not be saved to %1%2. Please choose a different file name "
                           "or folder and try again.")
-                      .arg(name));
+                      .arg(c.name, c.why));
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("taken.brf")).isDir());
-    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              (QStringList{"plain.txt", "taken.brf"}));
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"pipe.brf", "plain.txt", "taken.brf"}));
 }
 
 TEST_F(BrailleFileTest, SavingAgainReplacesTheOldFileWhole) {

@@ -12,6 +12,7 @@
 #include <csignal>
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -135,6 +136,29 @@ TEST_F(SavePuzzleTest, ANameWithoutTxtKeepsBothFilesInItsFolder) {
     EXPECT_EQ(QDir(fake.folder.path()).entryList(QDir::Files), (QStringList{"zoo", "zoo-puzzle.txt"}));
 }
 
+TEST_F(SavePuzzleTest, APipeOrALinkLeadingNowhereIsRefusedAndKept) {
+    // Neither is replaced by a file: the message names the chosen path and says what it is.
+    ASSERT_EQ(mkfifo(QFile::encodeName(fake.path("pipe.txt")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(fake.path("loop.txt"), fake.path("loop.txt")));
+    const struct {
+        const char* name;
+        const char* what;
+    } cases[] = {{"pipe.txt", "a pipe, not a file"}, {"loop.txt", "a link that leads to no file"}};
+    for (const auto& c : cases) {
+        fake.dialogs.messages.clear();
+        fake.saveDialog.chosen = fake.path(c.name);
+        save(modAPI::Answer::No);
+        ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+        EXPECT_EQ(fake.dialogs.lastMessage(), "Error. The puzzle could not be saved to " + fake.path(c.name) +
+                                                  ": it is " + c.what +
+                                                  ", and it was left as it is. Please choose a different "
+                                                  "file name or folder and try again.");
+    }
+    EXPECT_TRUE(QFileInfo(fake.path("pipe.txt")).isReadable());
+    EXPECT_EQ(QFileInfo(fake.path("loop.txt")).symLinkTarget(), fake.path("loop.txt"));
+    EXPECT_EQ(QDir(fake.folder.path()).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(SavePuzzleTest, AFailedWordListFileStopsTheSaveWithOneMessage) {
     // The word list cannot be written (a folder holds its name): no puzzle file is written, and
     // one message says which file failed.
@@ -145,7 +169,8 @@ TEST_F(SavePuzzleTest, AFailedWordListFileStopsTheSaveWithOneMessage) {
     ASSERT_EQ(fake.dialogs.messages.size(), 2u); // the question, then the failure
     EXPECT_EQ(fake.dialogs.messages[1].text,
               "Error. The puzzle could not be saved to " + fake.path("zoo.txt") +
-                  ". Please choose a different file name or folder and try again.");
+                  ": it is a folder, not a file, and it was left as it is. Please choose a different file "
+                  "name or folder and try again.");
     EXPECT_EQ(fake.dialogs.messages[1].title, "Lexomir");
     EXPECT_EQ(fake.dialogs.messages[1].buttons, modAPI::Buttons::OK);
 }

@@ -358,6 +358,19 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsEveryWord) {
     EXPECT_TRUE(editorGone());
 }
 
+TEST_F(EditorTest, ASaveOverWhatIsNoFileIsRefusedByName) {
+    // A folder named like the list is left alone, and the message names it.
+    ASSERT_TRUE(QDir(fake.folder.path()).mkdir("pets.wds"));
+    openNew();
+    add("cat");
+    fake.dialogs.typed = {"pets"};
+    save();
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"Your word list could not be saved: " +
+                                                       fake.path("pets.wds") + " is a folder, not a file."});
+    EXPECT_TRUE(QFileInfo(fake.path("pets.wds")).isDir());
+    EXPECT_FALSE(editorGone());
+}
+
 TEST_F(EditorTest, EscapeDiscardsEverythingAndTouchesNoFile) {
     fake.writeFile("pets.wds", "cat\r\ndog\r\n");
     for (bool existing : {false, true}) {
