@@ -18,9 +18,12 @@ WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut) {
 
     bool cut = false;
     for (const QString& line : *lines) {
-        if (line.isEmpty())
+        // A letter typed as a base and an accent is the one letter; a control character has no
+        // cell or sound a player could find.
+        const QString word = PlayableWord(line);
+        if (word.isEmpty())
             continue;
-        const int length = CharacterCount(line);
+        const int length = CharacterCount(word);
         if (length < 2) {
             if (shortWordsLeftOut)
                 *shortWordsLeftOut = true;
@@ -30,7 +33,7 @@ WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut) {
             cut = true;
             break;
         }
-        vars.words[++vars.wordCount] = line;
+        vars.words[++vars.wordCount] = word;
         vars.totalLetters += length;
     }
     if (vars.wordCount == 0)

@@ -12,8 +12,10 @@ enum class WordListLoad {
 };
 
 // Loads the list file at vars.wordListName into words, wordCount and totalLetters, longest word
-// first and words of equal length in file order; lengths count whole characters. Empty lines are
-// passed over, and so are words of one character, which marking can never find: a puzzle holding
-// one could never be finished. shortWordsLeftOut, when given, tells whether a one-character word
-// was passed over. At most 50 words are kept; entries past wordCount keep what they held.
+// first and words of equal length in file order; lengths count whole characters. Each line is
+// played as PlayableWord gives it (normalization form C, control characters dropped). Empty lines,
+// and lines of nothing but control characters, are passed over, and so are words of one character, which
+// marking can never find: a puzzle holding one could never be finished. shortWordsLeftOut, when given, tells
+// whether a one-character word was passed over. At most 50 words are kept; entries past wordCount keep what
+// they held.
 WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut = nullptr);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 // A character outside the Basic Multilingual Plane is two UTF-16 units but one letter of the
@@ -29,68 +30,115 @@ TEST(WordCharacters, SplitsCountsAndReversesWholeCharacters) {
     EXPECT_EQ(CharacterCount(word), 4);
     EXPECT_EQ(ReversedCharacters(word), kCat + "b" + kGrin + "a");
     EXPECT_EQ(CharacterCount(QString()), 0);
-    // A lone half of a pair is a character of its own, never glued to its neighbour.
-    const QString lone = QString(QChar(0xD83D)) + "a";
-    EXPECT_EQ(Characters(lone), (QStringList{QString(QChar(0xD83D)), "a"}));
+}
+
+// A reader's letter is one character however many units it takes: a base with its accents, a
+// flag, an emoji with a skin tone or joined into a family. A lone surrogate half is U+FFFD, so no
+// reversal can make a pair of two halves.
+TEST(WordCharacters, LettersWithAccentsAndSequencesAreWhole) {
+    const QString acute = QString::fromUtf8("e\xCC\x81");
+    const QString doubleAccent = QString::fromUtf8("a\xCC\x81\xCC\xA3");
+    const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    const QString hangul = QString::fromUtf8("\xE1\x84\x80\xE1\x85\xA1"); // conjoining jamo
+    const QChar high(0xD83D), low(0xDE00), replacement(0xFFFD);
+    struct Case {
+        QString word;
+        QStringList characters;
+    } const cases[] = {
+        {"caf" + acute, {"c", "a", "f", acute}},
+        {doubleAccent + "b", {doubleAccent, "b"}},
+        {"x" + flag + family + "y", {"x", flag, family, "y"}},
+        {hangul + "a", {hangul, "a"}},
+        {"a\r\nb", {"a", "\r\n", "b"}},
+        {QString(high) + "a", {QString(replacement), "a"}},
+        {QString(low) + QString(high), {QString(replacement), QString(replacement)}},
+        {QString(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        EXPECT_EQ(Characters(c.word), c.characters);
+        EXPECT_EQ(CharacterCount(c.word), c.characters.size());
+        QStringList reversed = c.characters;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(ReversedCharacters(c.word), reversed.join(QString()));
+    }
+    // A low half then a high half, reversed, must not become the pair U+1F600.
+    EXPECT_FALSE(ReversedCharacters(QString(low) + QString(high)).toUcs4().contains(0x1F600));
+}
+
+// A line is played composed, without control characters; the editor's bytes are its own affair.
+TEST(WordCharacters, PlayableWord) {
+    EXPECT_EQ(PlayableWord(QString::fromUtf8("cafe\xCC\x81")), QString::fromUtf8("caf\xC3\xA9"));
+    EXPECT_EQ(PlayableWord(QString::fromUtf8(QByteArray("c\0a\x1Ft\xC2\x85", 7))), "cat");
+    EXPECT_EQ(PlayableWord(QString(QChar(0xDC00)) + "a"), QString(QChar(0xFFFD)) + "a");
+    // Format characters are not control characters: the joiner of an emoji sequence stays.
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+    EXPECT_EQ(PlayableWord(family), family);
 }
 
 // Every order and direction the placement may draw: the word lies whole, one character a cell,
-// is found by marking its two ends either way round, by the solution search, and is saved whole.
+// is found by marking its two ends either way round, by the solution search, and is saved whole;
+// so is a word of letters with accents that have no composed form.
 TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
-    const QString word = "x" + kGrin + kCat + "y";
-    std::mt19937 engine(11);
-    std::uniform_real_distribution<double> draw(0.0, 1.0);
-    for (int run = 0; run < 40; ++run) {
-        SCOPED_TRACE(run);
-        modVars vars;
-        vars.puzzleRows = 5;
-        vars.puzzleCols = 5;
-        AllowAll(vars);
-        SetWords(vars, {word});
-        ScriptedRandom random;
-        random.fallback = [&] { return draw(engine); };
-        Placement placement(vars, random);
-        placement.ClearPuzzle();
-        placement.PlaceFrom(1);
-        ASSERT_EQ(placement.placementState, kPlacementDone);
+    const QString qAcute = QString::fromUtf8("q\xCC\x81");
+    const QString eGrave = QString::fromUtf8("e\xCC\x80\xCC\xA3");
+    for (const auto& [word, middle] : {std::pair{"x" + kGrin + kCat + "y", QStringList{kGrin, kCat}},
+                                       std::pair{"x" + qAcute + eGrave + "y", QStringList{qAcute, eGrave}}}) {
+        std::mt19937 engine(11);
+        std::uniform_real_distribution<double> draw(0.0, 1.0);
+        for (int run = 0; run < 40; ++run) {
+            SCOPED_TRACE(run);
+            modVars vars;
+            vars.puzzleRows = 5;
+            vars.puzzleCols = 5;
+            AllowAll(vars);
+            SetWords(vars, {word});
+            ScriptedRandom random;
+            random.fallback = [&] { return draw(engine); };
+            Placement placement(vars, random);
+            placement.ClearPuzzle();
+            placement.PlaceFrom(1);
+            ASSERT_EQ(placement.placementState, kPlacementDone);
 
-        // The ends are the cells holding x and y; every placed cell holds one whole character.
-        QList<QPoint> ends;
-        int placed = 0;
-        for (int r = 1; r <= 5; ++r) {
-            for (int c = 1; c <= 5; ++c) {
-                const QString& cell = vars.grid[r][c];
-                if (cell.isEmpty())
-                    continue;
-                ++placed;
-                EXPECT_TRUE(cell == "x" || cell == "y" || cell == kGrin || cell == kCat)
-                    << cell.toStdString();
-                if (cell == "x" || cell == "y")
-                    ends << QPoint(c, r);
+            // The ends are the cells holding x and y; every placed cell holds one whole character.
+            QList<QPoint> ends;
+            int placed = 0;
+            for (int r = 1; r <= 5; ++r) {
+                for (int c = 1; c <= 5; ++c) {
+                    const QString& cell = vars.grid[r][c];
+                    if (cell.isEmpty())
+                        continue;
+                    ++placed;
+                    EXPECT_TRUE(cell == "x" || cell == "y" || middle.contains(cell)) << cell.toStdString();
+                    if (cell == "x" || cell == "y")
+                        ends << QPoint(c, r);
+                }
             }
+            EXPECT_EQ(placed, 4);
+            ASSERT_EQ(ends.size(), 2);
+
+            const output::FoundCell found = output::LocateWord(vars, word);
+            EXPECT_EQ(vars.grid[found.foundRow][found.foundCol], "x");
+
+            for (const bool backwards : {false, true}) {
+                FakePlatform fake;
+                play::BoardState state;
+                state.wordsRemaining = 1;
+                const QPoint first = ends[backwards ? 1 : 0];
+                const QPoint second = ends[backwards ? 0 : 1];
+                play::MarkCell(state, vars, fake.platform, first.y(), first.x());
+                play::MarkCell(state, vars, fake.platform, second.y(), second.x());
+                EXPECT_EQ(state.wordsRemaining, 0);
+                EXPECT_TRUE(
+                    fake.dialogs.messageTexts().contains("Correct! You found the word " + word + "!"));
+            }
+
+            // The cells join into the saved rows without a broken pair.
+            const QString saved = output::PuzzleText(vars);
+            EXPECT_TRUE(saved.contains(middle[0]) && saved.contains(middle[1]));
+            EXPECT_FALSE(saved.toUcs4().contains(0xFFFD));
         }
-        EXPECT_EQ(placed, 4);
-        ASSERT_EQ(ends.size(), 2);
-
-        const output::FoundCell found = output::LocateWord(vars, word);
-        EXPECT_EQ(vars.grid[found.foundRow][found.foundCol], "x");
-
-        for (const bool backwards : {false, true}) {
-            FakePlatform fake;
-            play::BoardState state;
-            state.wordsRemaining = 1;
-            const QPoint first = ends[backwards ? 1 : 0];
-            const QPoint second = ends[backwards ? 0 : 1];
-            play::MarkCell(state, vars, fake.platform, first.y(), first.x());
-            play::MarkCell(state, vars, fake.platform, second.y(), second.x());
-            EXPECT_EQ(state.wordsRemaining, 0);
-            EXPECT_TRUE(fake.dialogs.messageTexts().contains("Correct! You found the word " + word + "!"));
-        }
-
-        // The cells join into the saved rows without a broken pair.
-        const QString saved = output::PuzzleText(vars);
-        EXPECT_TRUE(saved.contains(kGrin) && saved.contains(kCat));
-        EXPECT_FALSE(saved.toUcs4().contains(0xFFFD));
     }
 }
 

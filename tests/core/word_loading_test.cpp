@@ -34,6 +34,12 @@ TEST(LoadWordList, SortsLongestFirstKeepingFileOrder) {
         {"cat\r\n\r\ndog\r\n\r\n", {"cat", "dog"}, 6},
         // Lengths count whole characters: the emoji is one letter of the puzzle.
         {"abcd\r\nx\xF0\x9F\x98\x80y\r\n", {"abcd", QString::fromUtf8("x\xF0\x9F\x98\x80y")}, 7},
+        // A letter typed as a base and a combining accent is the one composed letter (UTF-8 file).
+        {"cafe\xCC\x81\r\nab\r\n", {QString::fromUtf8("caf\xC3\xA9"), "ab"}, 6},
+        // An accent that has no composed form stays with its letter: one letter of three.
+        {"q\xCC\x81ui\r\n", {QString::fromUtf8("q\xCC\x81ui")}, 3},
+        // Control characters are no letters: dropped, and a line of nothing else is no word.
+        {QByteArray("c\0a\tt\x7F\r\n\x01\x02\r\ndog\r\n", 17), {"cat", "dog"}, 6},
     };
     for (const Case& c : cases) {
         FakePlatform fake;
