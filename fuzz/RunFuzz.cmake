@@ -1,10 +1,19 @@
-# A short, bounded fuzzing run of the word list reader, for CTest. When the build at hand has no
+# A short, bounded fuzzing run of one fuzz target, for CTest. When the build at hand has no
 # fuzz target (the default g++ build), a clang build of just that target is made beside it first.
 #
 #   -DFUZZER=<path>                  a fuzz target already built, or
 #   -DSOURCE_DIR= -DBUILD_DIR= -DCLANG_C= -DCLANG_CXX= -DGENERATOR=   to build one
+#   -DTARGET=<name>                  the target to build (word_list_fuzz when not given)
 #   -DSEEDS=<folder;folder>          starting inputs
+#   -DSEED_PATTERN=<glob>            the files of those folders taken (*.wds when not given)
 #   -DSECONDS=<n>                    how long to fuzz
+
+if(NOT TARGET)
+    set(TARGET word_list_fuzz)
+endif()
+if(NOT SEED_PATTERN)
+    set(SEED_PATTERN *.wds)
+endif()
 
 if(NOT FUZZER)
     execute_process(
@@ -15,12 +24,12 @@ if(NOT FUZZER)
     if(NOT configured EQUAL 0)
         message(FATAL_ERROR "configuring the clang fuzz build failed")
     endif()
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target word_list_fuzz --parallel 2
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET} --parallel 2
         RESULT_VARIABLE built)
     if(NOT built EQUAL 0)
         message(FATAL_ERROR "building the fuzz target failed")
     endif()
-    set(FUZZER ${BUILD_DIR}/fuzz/word_list_fuzz)
+    set(FUZZER ${BUILD_DIR}/fuzz/${TARGET})
 endif()
 
 # Inputs the run finds and any crash it writes go to a temporary folder, removed afterwards.
@@ -33,7 +42,7 @@ string(RANDOM LENGTH 8 suffix)
 set(work ${temp_root}/lexomir-fuzz-${suffix})
 file(MAKE_DIRECTORY ${work}/corpus)
 foreach(folder IN LISTS SEEDS)
-    file(GLOB seeds ${folder}/*.wds)
+    file(GLOB seeds LIST_DIRECTORIES false ${folder}/${SEED_PATTERN})
     file(COPY ${seeds} DESTINATION ${work}/corpus)
 endforeach()
 
