@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -151,9 +152,10 @@ protected:
     std::unique_ptr<WindowChain> chain;
 };
 
-// No letter reaches into its neighbour: every column is at least the widest letter plus a margin
-// (and 200 twips), every row at least a letter's height, the empty row and column narrow, at every
-// step of the large print.
+// No letter reaches into its neighbour: every cell is a square exactly as wide as the widest
+// letter (drawn or advanced) plus a margin of a third of the line height (at least 6 pixels), and
+// never under 200 twips or a line's height plus that margin; the empty row and column narrow; at
+// every step of the large print.
 TEST_F(BoardViewTest, CellsFitTheWidestLetterAtEveryStep) {
     open(5, 5);
     QList<qreal> sizes;
@@ -161,14 +163,16 @@ TEST_F(BoardViewTest, CellsFitTheWidestLetterAtEveryStep) {
         const QFontMetrics metrics(flex()->font());
         int widest = 0;
         for (const QChar letter :
-             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"))
-            widest = std::max(widest, metrics.horizontalAdvance(letter));
-        for (int c = 1; c <= 5; ++c) {
-            EXPECT_GE(flex()->columnWidth(c), widest + 4) << "step " << step << ", column " << c;
-            EXPECT_GE(flex()->columnWidth(c), WindowChain::twips(200));
+             QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")) {
+            widest =
+                std::max({widest, metrics.horizontalAdvance(letter), metrics.boundingRect(letter).width()});
         }
+        const int margin = std::max(6, metrics.height() / 3);
+        const int side = std::max({WindowChain::twips(200), widest + margin, metrics.height() + margin});
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(flex()->columnWidth(c), side) << "step " << step << ", column " << c;
         for (int r = 1; r <= 5; ++r)
-            EXPECT_GE(flex()->rowHeight(r), metrics.height() + 2) << "step " << step << ", row " << r;
+            EXPECT_EQ(flex()->rowHeight(r), side) << "step " << step << ", row " << r;
         // The empty row 0 and column 0 are a margin, not a band that takes the letters' room.
         EXPECT_LE(flex()->columnWidth(0), flex()->columnWidth(1) / 2) << "step " << step;
         EXPECT_LE(flex()->rowHeight(0), flex()->rowHeight(1) / 2) << "step " << step;
