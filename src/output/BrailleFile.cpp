@@ -625,7 +625,9 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
         for (std::size_t i = 0; i < gridBlock.size(); ++i) {
             if (i >= 2 && !pages.fitHere({gridBlock[i]})) {
                 pages.newPage();
-                pages.add(goesOn);
+                // Pages of one or two lines have no room to spare for it.
+                if (vars.brailleLinesPerPage > 2)
+                    pages.add(goesOn);
             }
             pages.add(gridBlock[i]);
         }
