@@ -79,7 +79,11 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
         return;
     if (outputKind == kBrailleKind && choice->brailleQueue) {
         // A braille queue gets the braille-ready file: drawn as graphics, the layout would not
-        // survive the way to the embosser.
+        // survive the way to the embosser. Letters of more than one cell may make it too wide.
+        if (!BrailleFileFits(vars)) {
+            platform.dialogs.Message(kTooWideForBraille);
+            return;
+        }
         const bool solution =
             platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
         if (!choice->brailleQueue->Send(BrailleFileBytes(vars, solution, hooks.processEvents),
@@ -148,7 +152,7 @@ void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
 
 void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
     AskBraillePage(vars, platform);
-    if (!FitsBrailleLine(vars)) {
+    if (!BrailleFileFits(vars)) {
         platform.dialogs.Message(kTooWideForBraille);
         return;
     }

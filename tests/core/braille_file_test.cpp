@@ -4,6 +4,7 @@
 #include "core/PuzzleFixture.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/FakePrinter.h"
+#include "shell/WordCharacters.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <liblouis.h>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 namespace {
 
-using output::BraillePages;
+using output::BrailleCode;
 
 const QString kTooWide =
     "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.";
@@ -41,6 +45,26 @@ std::vector<QList<QByteArray>> PagesOf(const QByteArray& brf) {
         pages.push_back(lines);
     }
     return pages;
+}
+
+// The text a braille reader's liblouis reads from these braille ASCII cells.
+QString BackTranslate(const QByteArray& cells, const BrailleCode& code) {
+    static const QByteArray kAscii(" A1B'K2L@CIF/MSP\"E3H9O6R^DJG>NTQ,*5<-U8V.%[$+X!&;:4\\0Z7(_?W]#Y)=");
+    std::vector<widechar> in;
+    for (const char c : cells)
+        in.push_back(static_cast<widechar>(0x8000 | kAscii.indexOf(c)));
+    std::vector<widechar> out(in.size() * 4 + 16);
+    int inLength = static_cast<int>(in.size());
+    int outLength = static_cast<int>(out.size());
+    if (!lou_backTranslateString(code.table, in.data(), &inLength, out.data(), &outLength, nullptr, nullptr,
+                                 dotsIO))
+        return QStringLiteral("(no back-translation)");
+    QString text;
+    for (int i = 0; i < outLength; ++i) {
+        const char32_t c = out[i];
+        text += QString::fromUcs4(&c, 1);
+    }
+    return text;
 }
 
 // What a braille queue of the printing system was sent; it outlives the job's queue.
@@ -79,14 +103,14 @@ protected:
 };
 
 TEST_F(BrailleFileTest, SmallPuzzleGivesTheHandWorkedFile) {
-    // 16 lines of 26 cells. Page 1: "Word List" centred: its 9 letters would start 8 cells in,
-    // its 11 cells (",WORD ,LIST", two capital signs) keep that centre and start 7 in; two empty
-    // lines; the three words in columns 9 cells apart (",CAT" with its capital sign); two empty
-    // lines since 5 rows fit in the 12 lines left less 7; ",PUZZLE" 10 cells in (nearest(9.5));
-    // two empty lines; the five grid rows one letter a cell with no capital sign; two empty lines
-    // to fill the page. A form feed. Page 2: ",PUZZLE ,SOLUTION" 5 cells in (6 less 1), two empty
-    // lines, the three solution lines with number signs and the comma after a number as "1", ten
-    // empty lines; no form feed after it.
+    // 16 lines of 26 cells, each page numbered at the end of its 16th line. Page 1: the
+    // transcriber's note in its indicators, broken at spaces with runovers in cell 3 (English
+    // braille; a blank cell between grid letters; row numbers; the capital C of the grid unmarked);
+    // an empty line; "Word List" centred (11 cells, 7.5 cells in, halves to even: 8); the words in
+    // 3 columns of nearest(26 / 3) = 9 cells, ",CAT" with its capital sign. The grid's heading, empty
+    // line and 5 rows do not fit in the 2 lines left: page 2 holds ",PUZZLE" 10 cells in (9.5) and
+    // the rows "#A C A T Q Z" and on, each with its row number. Page 3: ",PUZZLE ,SOLUTION" 4 cells
+    // in (4.5), the three entries with number signs and the comma after a number as "1".
     const QByteArray expected = ReadAll(QStringLiteral(LEXOMIR_FIXTURES "/small-puzzle.brf"));
     ASSERT_FALSE(expected.isEmpty());
 
@@ -106,66 +130,14 @@ TEST_F(BrailleFileTest, SmallPuzzleGivesTheHandWorkedFile) {
 }
 
 TEST_F(BrailleFileTest, DecliningTheSolutionEndsAfterTheGrid) {
-    // No solution: one page, the same as the first page of the full file.
+    // No solution: the file ends with the grid's page, the same as the full file's first two.
     fake.dialogs.typed = {"16", "26"};
     fake.dialogs.answers = {modAPI::Answer::No};
     fake.saveDialog.chosen = QDir(folder.path()).filePath("puzzle.brf");
     output::SaveBrailleFile(vars, fake.platform, hooks);
 
     const QByteArray expected = ReadAll(QStringLiteral(LEXOMIR_FIXTURES "/small-puzzle.brf"));
-    EXPECT_EQ(ReadAll(*fake.saveDialog.chosen), expected.left(expected.indexOf('\f')));
-}
-
-TEST_F(BrailleFileTest, LongListSpansFullPagesOfShortLines) {
-    // 40 words over a 23-line page of 35 cells: every page holds exactly 23 lines, no line is
-    // longer than the line, no page is blank, form feeds only between pages, every grid row whole.
-    QStringList words;
-    for (int i = 0; i < 40; ++i)
-        words << QString("word%1").arg(QChar('a' + i % 26)).repeated(1 + i % 3).left(15);
-    SetWords(vars, words);
-    FillGrid(vars, 20, 20, 'q');
-    for (int i = 0; i < 20; ++i)
-        Lay(vars, words[i].left(15).leftJustified(20, 'z').left(20), i + 1, 1, 0, 1);
-
-    fake.saveDialog.chosen = QDir(folder.path()).filePath("long.brf");
-    output::SaveBrailleFile(vars, fake.platform, hooks);
-    const QByteArray brf = ReadAll(*fake.saveDialog.chosen);
-    ASSERT_FALSE(brf.isEmpty());
-    EXPECT_FALSE(brf.endsWith('\f'));
-
-    const auto pages = PagesOf(brf);
-    ASSERT_GE(pages.size(), 4u); // list, grid, solution over at least two
-    QList<QByteArray> all;
-    for (const auto& page : pages) {
-        EXPECT_EQ(page.size(), 23);
-        bool blank = true;
-        for (const QByteArray& line : page) {
-            EXPECT_LE(line.size(), 35) << line.toStdString();
-            EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
-            blank = blank && line.isEmpty();
-        }
-        EXPECT_FALSE(blank);
-        all += page;
-    }
-    // The grid's 20 rows follow one another on one page, one cell a letter.
-    const auto gridRow = [this](int r) {
-        QByteArray row;
-        for (int c = 1; c <= 20; ++c)
-            row += vars.grid[r][c].toUpper().toLatin1();
-        return row;
-    };
-    const qsizetype start = all.indexOf(gridRow(1));
-    ASSERT_GE(start, 0) << "first grid row not found";
-    EXPECT_LE(start % 23 + 20, 23) << "the grid is split over two pages";
-    for (int r = 1; r <= 20; ++r)
-        EXPECT_EQ(all.value(start + r - 1), gridRow(r)) << "row " << r;
-    // Every word's solution line is there, in order.
-    QByteArray text = all.join(' ');
-    qsizetype at = 0;
-    for (const QString& word : words) {
-        at = text.indexOf(output::BrailleText(word + " is at row"), at);
-        EXPECT_GE(at, 0) << word.toStdString();
-    }
+    EXPECT_EQ(ReadAll(*fake.saveDialog.chosen), expected.left(expected.lastIndexOf('\f')));
 }
 
 TEST_F(BrailleFileTest, TooWideForTheLineIsToldBeforeAnyDialog) {
@@ -229,65 +201,310 @@ TEST_F(BrailleFileTest, SavingAgainReplacesTheOldFileWhole) {
     EXPECT_EQ(ReadAll(path), output::BrailleFileBytes(vars, true, {}));
 }
 
-TEST(BrailleCells, TextAndGridLetters) {
-    // Text in UEB grade 1 (capital and number signs); a grid letter is always one cell; a
-    // character the table lacks is one full cell in both.
+// A puzzle of the given words, each laid across from column 1 of its own row, the rest filler.
+void MakePuzzle(modVars& vars, const QStringList& words, int rows, int cols, const QString& filler) {
+    SetWords(vars, words);
+    FillGrid(vars, rows, cols);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            vars.grid[r][c] = filler;
+    for (int i = 0; i < words.size() && i < rows; ++i) {
+        const QStringList letters = Characters(words[i]);
+        for (int k = 0; k < letters.size() && k < cols; ++k)
+            vars.grid[i + 1][k + 1] = letters[k];
+    }
+    vars.allowHorizontal = true;
+}
+
+// What the reader meets in one file: the pages, each line without its line end.
+struct Reading {
+    std::vector<QList<QByteArray>> pages;
+    QList<QByteArray> lines; // every page's lines in order, page numbers taken off
+
+    explicit Reading(const QByteArray& brf)
+        : pages(PagesOf(brf)) {
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            QList<QByteArray> page = pages[p];
+            QByteArray& last = page.back();
+            if (last.endsWith(PageNumber(int(p) + 1)))
+                last.chop(PageNumber(int(p) + 1).size());
+            while (last.endsWith(' '))
+                last.chop(1);
+            lines += page;
+        }
+    }
+    // The lines after the first line that is the heading, up to the next empty line.
+    QList<QByteArray> section(const QByteArray& heading) const {
+        QList<QByteArray> found;
+        qsizetype at = 0;
+        while (at < lines.size() && lines[at].trimmed() != heading.trimmed())
+            ++at;
+        for (at += 2; at < lines.size() && !lines[at].isEmpty(); ++at)
+            found << lines[at];
+        return found;
+    }
+    // The transcriber's note at the start, its lines joined.
+    QByteArray note() const {
+        QByteArray text;
+        for (const QByteArray& line : lines) {
+            if (!line.isEmpty())
+                text += line.trimmed() + ' ';
+            if (line.endsWith("@.>"))
+                break;
+        }
+        return text.trimmed();
+    }
+    static QByteArray PageNumber(int page) {
+        QByteArray cells("#");
+        for (const char digit : QByteArray::number(page))
+            cells += digit == '0' ? 'J' : char('A' + digit - '1');
+        return cells;
+    }
+};
+
+// Braille has one sigma and one apostrophe: back-translated, a final sigma standing alone reads as
+// the other, a typographic apostrophe standing alone as the typewriter one.
+QString Folded(QString text) {
+    return text.replace(QChar(0x03C2), QChar(0x03C3)).replace(QChar(0x2019), QLatin1Char('\''));
+}
+
+// A grid row as the reader gets it back: the row number left out, the blank cells taken away.
+QString RowBack(QByteArray line, const BrailleCode& code) {
+    if (line.startsWith('#'))
+        line = line.mid(line.indexOf(' ') + 1);
+    return Folded(BackTranslate(line, code).remove(' '));
+}
+
+TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
+    // Each list is written in the code of its script, and the reader gets back, by liblouis's own
+    // back-translation, every word of the list exactly and every grid row letter for letter (lower
+    // case: the grid marks no capitals); each solution entry starts with its word.
+    struct Case {
+        const char* name;
+        QStringList words;
+        QString filler;
+        const char* table;
+    } const cases[] = {
+        {"English", {"Cat", "catch22", "it\u2019s", "zebra"}, "q", "en-ueb-g1.ctb"},
+        {"accented Latin", {"caf\u00e9", "na\u00efve", "\u00c9t\u00e9", "gar\u00e7on"}, "q", "en-ueb-g1.ctb"},
+        {"Greek",
+         {"\u03b3\u03ac\u03c4\u03b1", "\u03c3\u03ba\u03cd\u03bb\u03bf\u03c2",
+          "\u0391\u03b8\u03ae\u03bd\u03b1", "\u03b1\u03bb\u03b5\u03c0\u03bf\u03cd"},
+         "\u03be",
+         "el.ctb"},
+        {"Cyrillic",
+         {"\u043b\u0438\u0441\u0430", "\u0432\u043e\u043b\u043a", "\u0451\u0436", "\u0449\u0443\u043a\u0430"},
+         "\u0436",
+         "ru-litbrl.ctb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modVars vars;
+        MakePuzzle(vars, c.words, 6, 8, c.filler);
+        vars.brailleLinesPerPage = 23;
+        vars.brailleLineLength = 35;
+        const BrailleCode code = output::CodeFor(c.words);
+        EXPECT_STREQ(code.table, c.table);
+
+        const Reading reading(output::BrailleFileBytes(vars, true, {}));
+        QStringList listed;
+        for (const QByteArray& line : reading.section(",WORD ,LIST"))
+            for (const QByteArray& entry : line.split(' '))
+                if (!entry.isEmpty())
+                    listed << BackTranslate(entry, code);
+        EXPECT_EQ(listed, c.words);
+
+        const QList<QByteArray> rows = reading.section(",PUZZLE");
+        ASSERT_EQ(rows.size(), 6);
+        for (int r = 1; r <= 6; ++r) {
+            QString expected;
+            for (int col = 1; col <= 8; ++col)
+                expected += vars.grid[r][col].toLower();
+            EXPECT_EQ(RowBack(rows[r - 1], code), Folded(expected)) << rows[r - 1].toStdString();
+        }
+
+        const QList<QByteArray> solution = reading.section(",PUZZLE ,SOLUTION");
+        ASSERT_EQ(solution.size(), c.words.size());
+        for (qsizetype i = 0; i < c.words.size(); ++i)
+            EXPECT_EQ(solution[i], output::Translate(c.words[i], code).cells + " " +
+                                       output::BrailleText(QString("is at row %1, col 1").arg(i + 1)));
+    }
+}
+
+TEST(BrailleFileScripts, CodeAndStandInFollowTheLetters) {
+    // The code is the one of the script most letters are in; a letter no table of it holds is the
+    // full cell, and the note says what the full cell means only when one is there.
     struct Case {
         QString text;
+        const char* table;
         QByteArray cells;
-    } const texts[] = {{"tiger", "TIGER"},
-                       {"Tiger", ",TIGER"},
-                       {"TIGER", ",,TIGER"},
-                       {"x1", "X#A"},
-                       {"row 3, col 12", "ROW #C1 COL #AB"},
-                       {"ca\u0436t", "CA=T"},
-                       {"-1", "-#A"},
-                       {"", ""}};
-    for (const Case& c : texts)
-        EXPECT_EQ(output::BrailleText(c.text), c.cells) << c.text.toStdString();
+    } const cases[] = {
+        {"Tiger", "en-ueb-g1.ctb", ",TIGER"},
+        {"row 3, col 12", "en-ueb-g1.ctb", "ROW #C1 COL #AB"},
+        {"ca\u0436t", "en-ueb-g1.ctb", "CA=T"},
+        {"\u0449\u0443\u043a\u0430", "ru-litbrl.ctb", "XUKA"},
+        {"\u03c8\u03ac\u03c1\u03b9", "el.ctb", "&\"ARI"},
+        {"\u03b3\u03ac\u03c4\u03b1\u4e00", "el.ctb", "G\"ATA="},
+    };
+    for (const Case& c : cases) {
+        const BrailleCode code = output::CodeFor({c.text});
+        EXPECT_STREQ(code.table, c.table) << c.text.toStdString();
+        EXPECT_EQ(output::Translate(c.text, code).cells, c.cells) << c.text.toStdString();
+        EXPECT_EQ(output::Translate(c.text, code).standIn, c.cells.contains('=')) << c.text.toStdString();
+    }
 
-    struct Cell {
-        QString letter;
-        char cell;
-    } const cells[] = {{"a", 'A'},      {"A", 'A'},      {"z", 'Z'}, {"5", 'E'},
-                       {"\u00e9", 'E'}, {"\u0436", '='}, {" ", ' '}};
-    for (const Cell& c : cells)
-        EXPECT_EQ(output::BrailleCell(c.letter), c.cell) << c.letter.toStdString();
+    const auto note = [](const QStringList& words) {
+        modVars vars;
+        MakePuzzle(vars, words, 5, 8, "q");
+        vars.brailleLinesPerPage = 25;
+        vars.brailleLineLength = 40;
+        return Reading(output::BrailleFileBytes(vars, false, {})).note();
+    };
+    const QByteArray standIn =
+        output::BrailleText("A full cell stands for a letter that has no sign in this code.");
+    const QByteArray digits = output::BrailleText("A digit in the grid keeps its number sign.");
+    const QByteArray plain = note({"tiger", "emu"});
+    EXPECT_TRUE(plain.startsWith(
+        "@.<" + output::BrailleText("The words are in uncontracted Unified English Braille.")));
+    EXPECT_TRUE(plain.endsWith("@.>"));
+    EXPECT_FALSE(plain.contains(standIn));
+    EXPECT_FALSE(plain.contains(digits));
+    const QByteArray odd = note({"ca\u0436t", "r2d2"});
+    EXPECT_TRUE(odd.contains(standIn));
+    EXPECT_TRUE(odd.contains(digits));
 }
 
-TEST(BraillePagesLayout, LongLinesWrapAndFullPagesGoOn) {
-    // A text longer than the line breaks at its last space that fits (or at the line's end when it
-    // has none); a full page goes on on the next; a break on an empty page starts none; a page of
-    // empty lines only is left out.
-    BraillePages pages(3, 10);
-    pages.NewPage(); // nothing on the page yet
-    pages.Print("tiger zebra emu", false);
-    pages.Print("abcdefghijklmn", false);
-    pages.NewPage();
-    pages.NewPage();
-    pages.Print(QString(), false);
-    pages.NewPage();
-    pages.SetCurrentX(7);
-    pages.Print("owl", false);
-    pages.EndDoc();
-
-    const std::vector<std::vector<QByteArray>> expected = {
-        {"TIGER", "ZEBRA EMU", "ABCDEFGHIJ"}, {"KLMN"}, {"       OWL"}};
-    EXPECT_EQ(pages.pages(), expected);
-    EXPECT_EQ(pages.Brf(), QByteArray("TIGER\r\nZEBRA EMU\r\nABCDEFGHIJ\r\n\fKLMN\r\n\r\n\r\n\f       OWL\r\n"
-                                      "\r\n\r\n"));
+TEST(BrailleFileLayout, GridSpacedWhenTheLineHoldsIt) {
+    // 20 columns: a blank cell between letters needs 39 cells, so on 40-cell lines the rows are
+    // spaced (and leave no room for a row number); on 35 they stand side by side after their row
+    // numbers. Both are said in the note.
+    modVars vars;
+    MakePuzzle(vars, {"tiger", "zebra"}, 20, 20, "q");
+    vars.brailleLinesPerPage = 25;
+    struct Case {
+        int cells;
+        int rowCells;
+        bool numbered;
+        QString said;
+    } const cases[] = {{40, 39, false, "The grid has a blank cell between its letters."},
+                       {35, 24, true, "Each grid row begins with its row number."}};
+    for (const Case& c : cases) {
+        vars.brailleLineLength = c.cells;
+        const Reading reading(output::BrailleFileBytes(vars, false, {}));
+        const QList<QByteArray> rows = reading.section(",PUZZLE");
+        ASSERT_EQ(rows.size(), 20) << c.cells;
+        for (int r = 1; r <= 20; ++r) {
+            EXPECT_EQ(rows[r - 1].size(), c.rowCells) << rows[r - 1].toStdString();
+            EXPECT_EQ(rows[r - 1].startsWith(Reading::PageNumber(r) + ' '), c.numbered)
+                << rows[r - 1].toStdString();
+        }
+        EXPECT_EQ(rows[0],
+                  c.numbered ? "#A  TIGERQQQQQQQQQQQQQQQ" : "T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q Q");
+        EXPECT_TRUE(reading.note().contains(output::BrailleText(c.said))) << reading.note().toStdString();
+    }
 }
 
-TEST(BraillePagesLayout, TextNeverOverwritesText) {
-    // A word longer than its column pushes the next one a space past it rather than over it.
-    BraillePages pages(5, 20);
-    pages.SetCurrentX(0);
-    pages.Print("Hippopotamus", true);
-    pages.SetCurrentX(10);
-    pages.Print("emu", true);
-    pages.Print(QString(), false);
-    pages.EndDoc();
-    EXPECT_EQ(pages.pages().at(0).at(0), QByteArray(",HIPPOPOTAMUS EMU"));
+TEST(BrailleFileLayout, WidthTestRefusesOnlyWhatCannotFitSideBySide) {
+    // Plain letters need one cell each; an accented letter (three cells in UEB) widens its column,
+    // so ten columns of accented letters need 30 cells side by side.
+    modVars vars;
+    vars.brailleLinesPerPage = 23;
+    vars.brailleLineLength = 25;
+    FillGrid(vars, 5, 25, 'q');
+    EXPECT_TRUE(output::BrailleFileFits(vars));
+    FillGrid(vars, 5, 26, 'q');
+    EXPECT_FALSE(output::BrailleFileFits(vars));
+    SetWords(vars, {"caf\u00e9"});
+    FillGrid(vars, 5, 10, QChar(0x00e9));
+    EXPECT_FALSE(output::BrailleFileFits(vars));
+    vars.brailleLineLength = 30;
+    EXPECT_TRUE(output::BrailleFileFits(vars));
+    EXPECT_EQ(Reading(output::BrailleFileBytes(vars, false, {})).section(",PUZZLE").value(0),
+              "^/E^/E^/E^/E^/E^/E^/E^/E^/E^/E");
+}
+
+TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
+    // Page models from one of 8 lines to one of 50: every page has exactly its lines, none longer
+    // than the line, the page number at the right end of the last; a grid that fits a page is on
+    // one page; a taller one goes on under "Puzzle continued" with its row numbers; no solution
+    // entry is split over two pages.
+    QStringList words;
+    for (int i = 0; i < 30; ++i)
+        words << QString("word%1").arg(QChar('a' + i % 26)).repeated(1 + i % 3).left(15);
+    modVars vars;
+    MakePuzzle(vars, words, 21, 21, "q");
+    FillGrid(vars, 21, 21, 'q');
+    struct Case {
+        int lines;
+        int cells;
+        bool gridFitsAPage;
+    } const cases[] = {{23, 35, true}, {25, 40, true}, {50, 40, true}, {23, 21, false}, {8, 30, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lines << " x " << c.cells);
+        vars.brailleLinesPerPage = c.lines;
+        vars.brailleLineLength = c.cells;
+        const QByteArray brf = output::BrailleFileBytes(vars, true, {});
+        EXPECT_FALSE(brf.endsWith('\f'));
+        const Reading reading(brf);
+        for (std::size_t p = 0; p < reading.pages.size(); ++p) {
+            const QList<QByteArray>& page = reading.pages[p];
+            ASSERT_EQ(page.size(), c.lines) << "page " << p + 1;
+            EXPECT_TRUE(page.back().endsWith(Reading::PageNumber(int(p) + 1))) << page.back().toStdString();
+            EXPECT_EQ(page.back().size(), c.cells);
+            for (const QByteArray& line : page) {
+                EXPECT_LE(line.size(), c.cells) << line.toStdString();
+                EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
+            }
+        }
+        // Where the grid's rows are, by page; "continued" lines only where it goes on.
+        std::vector<int> pageOfRow;
+        int continuedLines = 0;
+        for (std::size_t p = 0; p < reading.pages.size(); ++p) {
+            for (const QByteArray& line : reading.pages[p]) {
+                if (line.trimmed() == ",PUZZLE CONTINUED")
+                    ++continuedLines;
+                if (line.count('Q') == 21)
+                    pageOfRow.push_back(int(p));
+            }
+        }
+        ASSERT_EQ(pageOfRow.size(), 21u);
+        if (c.gridFitsAPage) {
+            EXPECT_EQ(pageOfRow.front(), pageOfRow.back()) << "the grid is split";
+            EXPECT_EQ(continuedLines, 0);
+        } else {
+            EXPECT_GT(continuedLines, 0);
+            for (std::size_t p = 0; p < reading.pages.size(); ++p) {
+                const QList<QByteArray>& page = reading.pages[p];
+                const bool rowsHere = std::count(pageOfRow.begin(), pageOfRow.end(), int(p)) > 0;
+                if (rowsHere && int(p) != pageOfRow.front())
+                    EXPECT_EQ(page.front().trimmed(), ",PUZZLE CONTINUED");
+            }
+        }
+        // A solution entry's runover line (cell 3) never opens a page.
+        const auto solutionPage =
+            std::find_if(reading.pages.begin(), reading.pages.end(),
+                         [](const auto& page) { return page.front().trimmed() == ",PUZZLE ,SOLUTION"; });
+        ASSERT_NE(solutionPage, reading.pages.end());
+        for (auto page = solutionPage; page != reading.pages.end(); ++page)
+            EXPECT_FALSE(page->front().startsWith("  ") && !page->front().trimmed().startsWith(",PUZZLE"))
+                << page->front().toStdString();
+    }
+}
+
+TEST(BrailleFileLayout, LongWordsRunOverInCellThreeWithTheContinuationSign) {
+    // On a 10-cell line a 15-letter word cannot stand whole: its first 9 cells end with dot 5, the
+    // rest go on in cell 3; its solution entry runs over the same way, its lines on one page.
+    modVars vars;
+    MakePuzzle(vars, {"hippopotamuses", "emu"}, 5, 5, "q");
+    vars.brailleLinesPerPage = 12;
+    vars.brailleLineLength = 12;
+    const Reading reading(output::BrailleFileBytes(vars, true, {}));
+    EXPECT_EQ(reading.section(",WORD ,LIST"), (QList<QByteArray>{"HIPPOPOTAMU\"", "  SES", "EMU"}));
+    // The heading itself is longer than the line; the word is too long for the grid: row -1.
+    EXPECT_EQ(reading.section("  ,SOLUTION"),
+              (QList<QByteArray>{"HIPPOPOTAMU\"", "  SES IS AT", "  ROW -#A1", "  COL -#A", "EMU IS AT",
+                                 "  ROW #B1", "  COL #A"}));
+    EXPECT_TRUE(reading.note().contains("DOT #E")) << reading.note().toStdString();
 }
 
 TEST_F(BrailleFileTest, BrailleQueueGetsTheFileInsteadOfGraphics) {

@@ -7,6 +7,7 @@
 
 #include "output/BrailleFile.h"
 #include "output/PuzzleOutput.h"
+#include "shell/QtBrailleQueue.h"
 #include "shell/QtOutputDialogs.h"
 
 #include "core/PuzzleFixture.h"
@@ -218,21 +219,38 @@ private:
     QString m_queue;
 };
 
-TEST(BrailleQueue, BrailleCommandFilesTheSameBytesAsTheSavedFile) {
+// One server for the whole program: the printing system's client settles on its server and the
+// job's user at its first use in a process, so every test talks to the same one.
+class BrailleQueue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new PrivateCups;
+        failure = server->start();
+        if (failure.isEmpty()) {
+            qputenv("CUPS_SERVER", server->server().toUtf8());
+            qputenv("CUPS_USER", kUser.toUtf8());
+        }
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(failure.isEmpty()) << failure.toStdString(); }
+
+    static inline PrivateCups* server = nullptr;
+    static inline QString failure;
+};
+
+TEST_F(BrailleQueue, BrailleCommandFilesTheSameBytesAsTheSavedFile) {
     // Ctrl+B's job on a braille queue reaches the virtual braille printer as the very bytes that
     // Save Braille File writes; another queue of the same server is not taken for a braille one.
-    PrivateCups cups;
-    const QString failure = cups.start();
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    PrivateCups& cups = *server;
     ASSERT_EQ(
         cups.lpadmin({"-p", kQueue, "-E", "-v", "cups-brf:/", "-m", "drv:///generic-brf.drv/gen-brf.ppd"}),
         QString());
     ASSERT_EQ(cups.lpadmin(
                   {"-p", kPlainQueue, "-E", "-v", "file:/dev/null", "-m", "drv:///sample.drv/generic.ppd"}),
               QString());
-    // Before the first use of the printing system in this process: its server and the job's user.
-    qputenv("CUPS_SERVER", cups.server().toUtf8());
-    qputenv("CUPS_USER", kUser.toUtf8());
 
     modVars vars;
     SetWords(vars, {"Tiger", "zebra", "emu"});
@@ -276,6 +294,87 @@ TEST(BrailleQueue, BrailleCommandFilesTheSameBytesAsTheSavedFile) {
                                      << cups.errorLogTail().toStdString();
     EXPECT_EQ(received, expected);
     EXPECT_EQ(filed.entryList({"*.brf"}, QDir::Files).size(), 1);
+}
+
+TEST(BrailleQueueFormats, BrailleFormatsMakeABrailleQueueWhateverTheDevice) {
+    // The formats a queue reports as it would on a server without the braille conversions: a
+    // queue taking paged or unpaged braille-ready files is a braille queue on a USB embosser as on
+    // the virtual braille printer; any queue on the virtual braille printer is one; an ordinary
+    // printer elsewhere is not.
+    const QStringList paged{"application/octet-stream", "application/vnd.cups-paged-brf"};
+    const QStringList unpaged{"application/octet-stream", "application/vnd.cups-brf"};
+    const QStringList both = paged + unpaged;
+    const QStringList ordinary{"application/octet-stream", "application/pdf", "text/plain"};
+    struct Case {
+        QStringList formats;
+        bool braille;
+    } const cases[] = {{paged, true}, {unpaged, true}, {both, true}, {ordinary, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(QtBrailleQueue::IsBrailleQueue(c.formats, "usb://Generic/Embosser"), c.braille)
+            << c.formats.join(' ').toStdString();
+        EXPECT_TRUE(QtBrailleQueue::IsBrailleQueue(c.formats, "cups-brf:/"))
+            << c.formats.join(' ').toStdString();
+    }
+}
+
+// A driver for a printer that takes the one document format: what a braille driver declares.
+QString DriverTaking(const QString& folder, const QString& name, const QString& format) {
+    const QString path = QDir(folder).filePath(name + ".ppd");
+    const QString ppd = QString("*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                                "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
+                                "*PCFileName: \"%1.ppd\"\n*Manufacturer: \"Lexomir\"\n*Product: \"(%1)\"\n"
+                                "*ModelName: \"%1\"\n*ShortNickName: \"%1\"\n*NickName: \"%1\"\n"
+                                "*PSVersion: \"(3010.000) 0\"\n*cupsVersion: 2.4\n"
+                                "*cupsFilter2: \"%2 %2 0 -\"\n"
+                                "*OpenUI *PageSize: PickOne\n*DefaultPageSize: A4\n"
+                                "*PageSize A4: \"\"\n*CloseUI: *PageSize\n"
+                                "*DefaultImageableArea: A4\n*ImageableArea A4: \"0 0 595 842\"\n"
+                                "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n")
+                            .arg(name, format);
+    return WriteAll(path, ppd.toLatin1()) ? path : QString();
+}
+
+TEST_F(BrailleQueue, AQueueTakingBrailleFilesIsABrailleQueueOnAnyDevice) {
+    // Whether a queue gets the braille-ready file depends on what it takes: paged braille (the
+    // generic embosser driver, or a driver of that one format) or braille-ready files, on a USB
+    // embosser as on the virtual braille printer. An ordinary printer is one only on its own
+    // device; on the virtual braille printer it is a braille queue too.
+    PrivateCups& cups = *server;
+    QTemporaryDir drivers;
+    ASSERT_TRUE(drivers.isValid());
+    const QString pagedOnly =
+        DriverTaking(drivers.path(), "paged-brf-only", "application/vnd.cups-paged-brf");
+    const QString brfOnly = DriverTaking(drivers.path(), "brf-only", "application/vnd.cups-brf");
+    ASSERT_FALSE(pagedOnly.isEmpty());
+    ASSERT_FALSE(brfOnly.isEmpty());
+
+    struct Case {
+        QString queue;
+        QString device;
+        QStringList driver; // lpadmin's arguments for the driver
+        bool braille;
+    } const cases[] = {
+        {"usb-generic-embosser",
+         "usb://Generic/Embosser",
+         {"-m", "drv:///generic-brf.drv/gen-brf.ppd"},
+         true},
+        {"usb-paged-brf", "usb://Generic/Embosser", {"-P", pagedOnly}, true},
+        {"usb-brf", "usb://Generic/Embosser", {"-P", brfOnly}, true},
+        {"usb-plain", "usb://Generic/Printer", {"-m", "drv:///sample.drv/generic.ppd"}, false},
+        {"virtual-generic-embosser", "cups-brf:/", {"-m", "drv:///generic-brf.drv/gen-brf.ppd"}, true},
+        {"virtual-paged-brf", "cups-brf:/", {"-P", pagedOnly}, true},
+        {"virtual-brf", "cups-brf:/", {"-P", brfOnly}, true},
+        {"virtual-plain", "cups-brf:/", {"-m", "drv:///sample.drv/generic.ppd"}, true},
+    };
+    for (const Case& c : cases)
+        ASSERT_EQ(cups.lpadmin(QStringList{"-p", c.queue, "-E", "-v", c.device} + c.driver), QString());
+
+    for (const Case& c : cases) {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPrinterName(c.queue);
+        EXPECT_EQ(QtPrintDialog::ChoiceFor(std::move(printer)).brailleQueue != nullptr, c.braille)
+            << c.queue.toStdString();
+    }
 }
 
 } // namespace
