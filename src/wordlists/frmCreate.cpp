@@ -1,7 +1,7 @@
 #include "wordlists/frmCreate.h"
 
+#include "platform/QtScreenReader.h"
 #include "shell/Navigation.h"
-#include "shell/QtScreenReader.h"
 #include "wordlists/WordListFiles.h"
 #include "wordlists/frmListEntries.h"
 

@@ -1,5 +1,5 @@
 #include "generation/GridFill.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
 
 #include "fakes/FakePlatform.h"
 

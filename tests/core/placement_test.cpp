@@ -1,5 +1,5 @@
 #include "generation/Placement.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
 
 #include "fakes/FakePlatform.h"
 

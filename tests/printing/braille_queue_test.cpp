@@ -7,7 +7,7 @@
 
 #include "output/BrailleFile.h"
 #include "output/PuzzleOutput.h"
-#include "shell/QtOutputDialogs.h"
+#include "platform/QtOutputDialogs.h"
 
 #include "core/PuzzleFixture.h"
 #include "fakes/FakePlatform.h"

@@ -1,7 +1,7 @@
 #include "app/WindowChain.h"
 #include "generation/frmOptions.h"
+#include "platform/HostServices.h"
 #include "play/frmSearch.h"
-#include "shell/SystemServices.h"
 #include "shell/frmChoose.h"
 
 #include "fakes/FakePlatform.h"

@@ -1,5 +1,5 @@
 #include "output/PuzzleOutput.h"
-#include "shell/QtPrinting.h"
+#include "platform/QtPrinting.h"
 
 #include "core/PuzzleFixture.h"
 #include "fakes/FakePlatform.h"

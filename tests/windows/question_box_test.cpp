@@ -1,4 +1,4 @@
-#include "shell/QtDialogs.h"
+#include "platform/QtDialogs.h"
 
 #include "fakes/KeyboardPlayer.h"
 

@@ -1,4 +1,4 @@
-#include "shell/QtSoundPlayer.h"
+#include "platform/QtSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

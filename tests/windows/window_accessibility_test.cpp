@@ -8,11 +8,11 @@
 #include "fakes/FakePrinter.h"
 #include "fakes/KeyboardPlayer.h"
 #include "fakes/WindowTestSupport.h"
+#include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtSoundPlayer.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/QtDialogs.h"
-#include "shell/QtSoundPlayer.h"
-#include "shell/SystemServices.h"
 #include "shell/frmChoose.h"
 
 #include <QAbstractButton>
