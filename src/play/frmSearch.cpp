@@ -9,7 +9,7 @@
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
 #include "shell/Navigation.h"
-#include "shell/NumberEntry.h"
+#include "text/NumberEntry.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "output/Solution.h"
 #include "play/Selection.h"
 #include "play/WordsToFind.h"
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include "core/PuzzleFixture.h"
 #include "fakes/FakePlatform.h"
