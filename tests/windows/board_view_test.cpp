@@ -3,8 +3,8 @@
 // Measured on a 1280 x 800 screen, which the test runner gives this program.
 #include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
+#include "menu/frmChoose.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -7,10 +7,10 @@
 #include "fakes/FakePrinter.h"
 #include "fakes/KeyboardPlayer.h"
 #include "generation/frmOptions.h"
+#include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 

@@ -1,7 +1,7 @@
 #include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
 #include "fakes/WindowTestSupport.h"
-#include "shell/frmChoose.h"
+#include "menu/frmChoose.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "app/WindowChain.h"
 #include "generation/frmOptions.h"
+#include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
 
 #include "fakes/FakePlatform.h"
 

@@ -8,12 +8,12 @@
 #include "fakes/FakePrinter.h"
 #include "fakes/KeyboardPlayer.h"
 #include "fakes/WindowTestSupport.h"
+#include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

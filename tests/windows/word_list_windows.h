@@ -5,7 +5,7 @@
 
 #include "app/WindowChain.h"
 #include "fakes/FakePlatform.h"
-#include "shell/frmChoose.h"
+#include "menu/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 
