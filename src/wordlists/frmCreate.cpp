@@ -2,8 +2,8 @@
 
 #include "platform/QtScreenReader.h"
 #include "shell/Navigation.h"
+#include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
-#include "wordlists/frmListEntries.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
