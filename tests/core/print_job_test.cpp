@@ -266,8 +266,9 @@ TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
         FillGrid(vars, 5, c.cols);
         PrintJob job(vars, page, c.kind);
         job.Start(1);
-        if (c.kind == output::kPrintKind)
+        if (c.kind == output::kPrintKind) {
             EXPECT_EQ(job.CharsPerLine(), Nearest(2000 / c.charWidth));
+        }
         EXPECT_EQ(job.PrintPuzzlePages(), c.fits);
         EXPECT_EQ(page.killed, !c.fits);
         if (c.fits && c.kind == output::kPrintKind) {

@@ -303,8 +303,9 @@ TEST_F(WordListFolder, ASavedListReadsBackAsExactlyTheWordsSaved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteWordList(folder.path(), "list", c.words));
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             EXPECT_EQ(bytesOf("list.wds"), c.bytes);
+        }
         EXPECT_EQ(ReadWordLines(path("list.wds")), c.words);
         EXPECT_EQ(CountWords(folder.path(), "list.wds"), c.words.size());
     }

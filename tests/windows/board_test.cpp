@@ -77,8 +77,9 @@ protected:
         chain->choose()->hide();
         chain->showSearch();
         frmSearch* board = chain->search();
-        if (board)
+        if (board) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        }
         return board;
     }
 

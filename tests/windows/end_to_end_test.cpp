@@ -348,8 +348,9 @@ TEST_F(EndToEnd, PlayAPuzzleFromChoosingAListToLeavingTheBoard) {
     for (const QString& row : gridRows())
         EXPECT_TRUE(printed.contains(row)) << row.toStdString();
     for (const FakePrinter::Line& line : printer.lines()) {
-        if (gridRows().contains(line.text))
+        if (gridRows().contains(line.text)) {
             EXPECT_EQ(line.fontSize, 12);
+        }
     }
     expectAlone(board, "after printing");
 

@@ -116,7 +116,7 @@ TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens) {
 
 TEST(MainMenuStartUp, AnUnreadableSystemFolderEndsTheProgramBeforeTheMenuIsShown) {
     // An empty answer is how the system says the query failed; anything shorter than 3 characters fails too.
-    for (const QString folder : {QString(), QStringLiteral("C:")}) {
+    for (const QString& folder : {QString(), QStringLiteral("C:")}) {
         FakePlatform fake;
         fake.systemFolder.folder = folder;
         modVars vars;

@@ -63,8 +63,9 @@ public:
         vars.wordListName = fake.path("list.wds");
         chain.showOptions();
         // The window takes the keyboard as soon as the system has made it the active one.
-        if (chain.options())
+        if (chain.options()) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(chain.options()));
+        }
         return chain.options();
     }
     template <typename Widget> Widget* child(const char* name) {

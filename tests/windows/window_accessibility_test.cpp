@@ -513,14 +513,14 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
              dialogs.Message(QStringLiteral("You have a total of 2 word lists."));
              return QString();
          },
-         QStringLiteral("You have a total of 2 word lists."), Qt::Key_Return, QString()},
+         QStringLiteral("You have a total of 2 word lists."), Qt::Key_Return, QString(), false, QString()},
         {"questionEnter",
          [&] { return dialogs.AskYesNo(kExitQuestion, QStringLiteral("Confirmation")) ? "Yes" : "No"; },
-         kExitQuestion, Qt::Key_Return, QStringLiteral("Yes")},
+         kExitQuestion, Qt::Key_Return, QStringLiteral("Yes"), false, QString()},
         {"inputEnter", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Return, QStringLiteral("23"), true},
+         prompt, Qt::Key_Return, QStringLiteral("23"), true, QString()},
         {"inputEscape", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Escape, QString(), true},
+         prompt, Qt::Key_Escape, QString(), true, QString()},
         // The default shows selected, so typing replaces it.
         {"inputTyped", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
          prompt, Qt::Key_Return, QStringLiteral("30"), true, QStringLiteral("30")},
@@ -539,8 +539,9 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
         EXPECT_EQ(box.show(), box.answer);
         EXPECT_EQ(answer.times(), 1);
         EXPECT_TRUE(spoken.contains(box.text)) << spoken.join(QStringLiteral(" | ")).toStdString();
-        if (box.input)
+        if (box.input) {
             EXPECT_EQ(fieldName, box.text) << "the prompt labels the text field";
+        }
     }
 }
 
