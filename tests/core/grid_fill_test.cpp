@@ -1,7 +1,7 @@
 #include "generation/GridFill.h"
 #include "platform/HostServices.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "generation/Placement.h"
 #include "platform/HostServices.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QRegularExpression>
 

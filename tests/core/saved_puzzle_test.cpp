@@ -1,8 +1,8 @@
 #include "output/PuzzleOutput.h"
 #include "output/SavedPuzzle.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "fakes/FakePlatform.h"
 #include "play/Selection.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 

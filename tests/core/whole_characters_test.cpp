@@ -6,8 +6,8 @@
 #include "play/WordsToFind.h"
 #include "text/WordCharacters.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #include "generation/WordLoading.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 

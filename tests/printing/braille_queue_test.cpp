@@ -9,8 +9,8 @@
 #include "output/PuzzleOutput.h"
 #include "platform/QtOutputDialogs.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

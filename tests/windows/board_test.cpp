@@ -1,10 +1,10 @@
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
 #include "menu/frmChoose.h"
 #include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // print that lasts for the run, found words filled in, and a cursor visible in every palette.
 // Measured on a 1280 x 800 screen, which the test runner gives this program.
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
 #include "menu/frmChoose.h"
 #include "play/frmSearch.h"
+#include "support/FakePlatform.h"
 
 #include <QAccessible>
 #include <QApplication>

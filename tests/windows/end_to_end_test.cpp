@@ -3,14 +3,14 @@
 // each step exactly one window of the program is on the screen.
 
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
-#include "fakes/KeyboardPlayer.h"
 #include "generation/frmOptions.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/KeyboardPlayer.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 

@@ -1,7 +1,7 @@
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/WindowTestSupport.h"
 #include "menu/frmChoose.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QListWidget>

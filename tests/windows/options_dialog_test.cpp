@@ -4,7 +4,7 @@
 #include "platform/HostServices.h"
 #include "play/frmSearch.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QCheckBox>

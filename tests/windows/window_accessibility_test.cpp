@@ -4,16 +4,16 @@
 // hearing a sound file.
 
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
-#include "fakes/KeyboardPlayer.h"
-#include "fakes/WindowTestSupport.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtSoundPlayer.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/KeyboardPlayer.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
