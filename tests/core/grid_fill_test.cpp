@@ -1,5 +1,6 @@
 #include "generation/GridFill.h"
 #include "platform/HostServices.h"
+#include "support/PrintTo.h"
 
 #include "support/FakePlatform.h"
 
@@ -7,11 +8,6 @@
 
 #include <array>
 #include <vector>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "generation/Placement.h"
 #include "platform/HostServices.h"
+#include "support/PrintTo.h"
 
 #include "support/FakePlatform.h"
 
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

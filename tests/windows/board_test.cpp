@@ -5,6 +5,7 @@
 #include "play/frmSearch.h"
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
+#include "support/PrintTo.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,10 +24,6 @@
 #include <memory>
 
 using modAPI::Answer;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
 #include "support/KeyboardPlayer.h"
+#include "support/PrintTo.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 
@@ -27,10 +28,6 @@
 #include <functional>
 
 using modAPI::Answer;
-
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "play/frmSearch.h"
+#include "support/PrintTo.h"
 
 #include "support/FakePlatform.h"
 
@@ -16,11 +17,6 @@
 #include <cmath>
 
 #include <functional>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

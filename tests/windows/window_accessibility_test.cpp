@@ -13,6 +13,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
 #include "support/KeyboardPlayer.h"
+#include "support/PrintTo.h"
 #include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
@@ -34,10 +35,6 @@
 #include <memory>
 
 using modAPI::Answer;
-
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
