@@ -82,10 +82,8 @@ public:
     }
     void TearDown() override { SettleWindows(); }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        ASSERT_TRUE(PressKey(key, modifiers)) << "nothing has the keyboard focus";
-        SettleWindows();
-    }
+    // For the steps of a table, which get the fixture.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { ::press(key, modifiers); }
     void type(const QString& text) { ASSERT_TRUE(TypeText(text)) << "nothing has the keyboard focus"; }
     // An access key whose button presses itself a moment later, as it shows the press.
     void pressAccessKey(Qt::Key key, const std::function<bool()>& done) {

@@ -131,10 +131,8 @@ public:
     }
     void TearDown() override { SettleWindows(); }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        ASSERT_TRUE(PressKey(key, modifiers)) << "nothing has the keyboard focus";
-        SettleWindows();
-    }
+    // For the steps of a table, which get the fixture.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { ::press(key, modifiers); }
     QString focusedName() {
         const QWidget* focus = KeyboardFocus();
         return focus ? focus->objectName() : QString();
@@ -570,10 +568,6 @@ TEST(GameWithoutSoundFiles, EverySoundIsABeepAndPlayGoesOn) {
     WindowChain chain(*vars, platform);
     ASSERT_TRUE(chain.start());
 
-    const auto press = [](int key) {
-        ASSERT_TRUE(PressKey(key));
-        SettleWindows();
-    };
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     for (int i = 0; i < 3; ++i)
