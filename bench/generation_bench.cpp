@@ -22,7 +22,7 @@
 
 #include "generation/GridFill.h"
 #include "generation/Placement.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
 #include "shell/modVars.h"
 
 #include <algorithm>

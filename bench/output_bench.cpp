@@ -4,7 +4,7 @@
 #include "output/PrintJob.h"
 #include "output/Solution.h"
 
-#include "../tests/fakes/FakePrinter.h"
+#include "../tests/support/FakePrinter.h"
 
 #include <benchmark/benchmark.h>
 

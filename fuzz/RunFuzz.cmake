@@ -2,7 +2,7 @@
 # fuzz target (the default g++ build), a clang build of just that target is made beside it first.
 #
 #   -DFUZZER=<path>                  a fuzz target already built, or
-#   -DSOURCE_DIR= -DBUILD_DIR= -DCLANG_C= -DCLANG_CXX= -DGENERATOR=   to build one
+#   -DSOURCE_DIR= -DBUILD_DIR= -DCLANG_C= -DCLANG_CXX= -DGENERATOR= -DWERROR=   to build one
 #   -DTARGET=<name>                  the target to build (word_list_fuzz when not given)
 #   -DSEEDS=<folder;folder>          starting inputs
 #   -DSEED_PATTERN=<glob>            the files of those folders taken (*.wds when not given)
@@ -20,6 +20,7 @@ if(NOT FUZZER)
         COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G ${GENERATOR}
             -DCMAKE_C_COMPILER=${CLANG_C} -DCMAKE_CXX_COMPILER=${CLANG_CXX} -DCMAKE_BUILD_TYPE=RelWithDebInfo
             -DLEXOMIR_BUILD_FUZZ=ON -DLEXOMIR_BUILD_TESTS=OFF -DLEXOMIR_BUILD_BENCHMARKS=OFF
+            -DLEXOMIR_WERROR=${WERROR}
         RESULT_VARIABLE configured)
     if(NOT configured EQUAL 0)
         message(FATAL_ERROR "configuring the clang fuzz build failed")

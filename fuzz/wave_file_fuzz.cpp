@@ -2,7 +2,7 @@
 // a .wav file holds are checked without a read outside them, and a file that passes holds what its
 // sizes claim.
 
-#include "shell/WaveFile.h"
+#include "files/WaveFile.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -3,7 +3,7 @@
 // counts as many as it splits into, reverses into valid text, and plays without control
 // characters in normalization form C.
 
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include <QString>
 

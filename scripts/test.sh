@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything and runs every test.
+# Sets up the machine, builds everything and runs every test: once as the game ships, then once more
+# under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails either build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja -DLEXOMIR_WERROR=ON
 cmake --build build --parallel
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+
+# The sanitizer run leaves out the blind player and Orca checks, which drive the game as a separate
+# process through the desktop and already ran above, the fuzzing run, which is built with both
+# sanitizers of its own, and the format check, which compiles nothing.
+cmake -S . -B build-asan -G Ninja -DLEXOMIR_WERROR=ON -DLEXOMIR_SANITIZE=ON \
+    -DLEXOMIR_BUILD_BENCHMARKS=OFF -DLEXOMIR_FORMAT_CHECK=OFF
+cmake --build build-asan --parallel
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
+    --exclude-regex '^(blind_player_check|orca_check|fuzz_word_lists)$'

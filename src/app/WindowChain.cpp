@@ -1,10 +1,10 @@
 #include "app/WindowChain.h"
 
 #include "generation/frmOptions.h"
+#include "menu/frmChoose.h"
+#include "platform/QtScreenReader.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/QtScreenReader.h"
-#include "shell/frmChoose.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 

@@ -1,8 +1,8 @@
 #include "app/WindowChain.h"
-#include "shell/QtDialogs.h"
-#include "shell/QtOutputDialogs.h"
-#include "shell/QtSoundPlayer.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtOutputDialogs.h"
+#include "platform/QtSoundPlayer.h"
 
 #include <QApplication>
 

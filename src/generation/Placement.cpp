@@ -1,7 +1,7 @@
 #include "generation/Placement.h"
 
 #include "generation/Draws.h"
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "generation/WordLoading.h"
 
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 #include "wordlists/WordListFiles.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "generation/Placement.h"
 #include "generation/WordLoading.h"
 #include "shell/Navigation.h"
-#include "shell/NumberEntry.h"
-#include "shell/WordCharacters.h"
+#include "text/NumberEntry.h"
+#include "text/WordCharacters.h"
 
 #include <QApplication>
 #include <QCheckBox>

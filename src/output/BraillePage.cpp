@@ -1,6 +1,6 @@
 #include "output/BraillePage.h"
 
-#include "shell/NumberEntry.h"
+#include "text/NumberEntry.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
 #include "output/PrintJob.h"
 
 #include "output/Solution.h"
-#include "shell/NumberEntry.h"
-#include "shell/WordCharacters.h"
+#include "text/NumberEntry.h"
+#include "text/WordCharacters.h"
 
 #include <algorithm>
 #include <cmath>

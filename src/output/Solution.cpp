@@ -1,6 +1,6 @@
 #include "output/Solution.h"
 
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include <QStringView>
 

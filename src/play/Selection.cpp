@@ -1,7 +1,7 @@
 #include "play/Selection.h"
 
 #include "play/TimeRules.h"
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include <QList>
 

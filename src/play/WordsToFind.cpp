@@ -1,6 +1,6 @@
 #include "play/WordsToFind.h"
 
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 namespace play {
 

@@ -1,6 +1,7 @@
 #include "play/frmSearch.h"
 
 #include "output/PuzzleOutput.h"
+#include "platform/QtScreenReader.h"
 #include "play/BoardZoom.h"
 #include "play/QtGridAccessible.h"
 #include "play/Selection.h"
@@ -8,8 +9,7 @@
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
 #include "shell/Navigation.h"
-#include "shell/NumberEntry.h"
-#include "shell/QtScreenReader.h"
+#include "text/NumberEntry.h"
 
 #include <QAction>
 #include <QCloseEvent>

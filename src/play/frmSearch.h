@@ -1,7 +1,7 @@
 #pragma once
 
 #include "play/BoardState.h"
-#include "play/frmSearchCells.h"
+#include "play/LetterCellPainter.h"
 
 #include <QFont>
 #include <QMainWindow>

@@ -1,9 +1,9 @@
 #include "wordlists/frmCreate.h"
 
+#include "platform/QtScreenReader.h"
 #include "shell/Navigation.h"
-#include "shell/QtScreenReader.h"
+#include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
-#include "wordlists/frmListEntries.h"
 
 #include <QDir>
 #include <QHBoxLayout>

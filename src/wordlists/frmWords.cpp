@@ -1,8 +1,8 @@
 #include "wordlists/frmWords.h"
 
 #include "shell/Navigation.h"
+#include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
-#include "wordlists/frmListEntries.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

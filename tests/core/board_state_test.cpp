@@ -1,13 +1,9 @@
 #include "play/BoardState.h"
+#include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "output/BrailleFile.h"
 #include "output/PuzzleOutput.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
-#include "shell/WordCharacters.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/PuzzleFixture.h"
+#include "text/WordCharacters.h"
 
 #include <QDir>
 #include <QFile>

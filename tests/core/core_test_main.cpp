@@ -1,4 +1,4 @@
-#include "fakes/TemporaryHome.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 

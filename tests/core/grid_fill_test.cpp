@@ -1,17 +1,13 @@
 #include "generation/GridFill.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
+#include "support/PrintTo.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -140,7 +136,7 @@ TEST(FillGrid, DrawsComeInTheirOrder) {
         QString letter;
     };
     // "ab" in 1 x 3: the free cell picks among a (0-19), b (20-39), e, i, o, u (40-43).
-    for (const Case c : {Case{0.0, "a"}, Case{22.5 / 44, "b"}, Case{40.5 / 44, "e"}, Case{43.5 / 44, "u"}}) {
+    for (const Case& c : {Case{0.0, "a"}, Case{22.5 / 44, "b"}, Case{40.5 / 44, "e"}, Case{43.5 / 44, "u"}}) {
         Filled grid(1, 3, QStringLiteral("ab"));
         grid.random.draws = {0.99, c.letterDraw}; // share 8%: none of the one free cell
         grid.random.fallback = nullptr;

@@ -1,18 +1,14 @@
 #include "generation/Placement.h"
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
+#include "support/PrintTo.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <random>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "output/PrintJob.h"
 #include "output/PuzzleOutput.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/PuzzleFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -266,8 +266,9 @@ TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
         FillGrid(vars, 5, c.cols);
         PrintJob job(vars, page, c.kind);
         job.Start(1);
-        if (c.kind == output::kPrintKind)
+        if (c.kind == output::kPrintKind) {
             EXPECT_EQ(job.CharsPerLine(), Nearest(2000 / c.charWidth));
+        }
         EXPECT_EQ(job.PrintPuzzlePages(), c.fits);
         EXPECT_EQ(page.killed, !c.fits);
         if (c.fits && c.kind == output::kPrintKind) {

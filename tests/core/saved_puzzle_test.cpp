@@ -1,8 +1,9 @@
 #include "output/PuzzleOutput.h"
 #include "output/SavedPuzzle.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
+#include "support/PuzzleFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,17 +205,13 @@ TEST_F(SavePuzzleTest, ADiskThatFillsUpLeavesTheOldFileWholeAndIsTold) {
     const auto shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(fake.path("animals.txt"), shared));
 
-    // A file size limit makes the write fail part way, for root too.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    fake.saveDialog.chosen = fake.path("animals.txt");
-    save(modAPI::Answer::No);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.saved());
+        ASSERT_TRUE(limit.holds());
+        fake.saveDialog.chosen = fake.path("animals.txt");
+        save(modAPI::Answer::No);
+    }
 
     EXPECT_EQ(ReadBytes(fake.path("animals.txt")), "my notes\r\n");
     EXPECT_EQ(QDir(fake.folder.path()).entryList(QDir::Files), QStringList{"animals.txt"});

@@ -1,13 +1,10 @@
-#include "fakes/FakePlatform.h"
 #include "play/Selection.h"
+#include "support/FakePlatform.h"
+#include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
 
 using namespace play;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

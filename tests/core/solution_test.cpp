@@ -1,6 +1,6 @@
 #include "output/Solution.h"
 
-#include "core/PuzzleFixture.h"
+#include "support/PuzzleFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,9 @@
 #include "play/TimeRules.h"
+#include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
 
 using namespace play;
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include "output/Solution.h"
 #include "play/Selection.h"
 #include "play/WordsToFind.h"
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/GridCell.h"
+#include "support/PuzzleFixture.h"
 
-#include <QPoint>
+#include <QList>
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "wordlists/WordListFiles.h"
 
 #include <QDir>
@@ -148,16 +149,13 @@ TEST_F(WordListFolder, AFailedWriteLeavesTheOldListWhole) {
     // A disk that fills up during a save must not cost the player the list that was there.
     ASSERT_TRUE(WriteWordList(folder.path(), "pets", {"cat", "dog"}));
 
-    // A file size limit makes the write fail part way, for root too.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool wrote = WriteWordList(folder.path(), "pets", QStringList(40, "elephant"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool wrote = true;
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.saved());
+        ASSERT_TRUE(limit.holds());
+        wrote = WriteWordList(folder.path(), "pets", QStringList(40, "elephant"));
+    }
 
     EXPECT_FALSE(wrote);
     EXPECT_EQ(bytesOf("pets.wds"), QByteArray("cat\r\ndog\r\n"));
@@ -303,8 +301,9 @@ TEST_F(WordListFolder, ASavedListReadsBackAsExactlyTheWordsSaved) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteWordList(folder.path(), "list", c.words));
-        if (!c.bytes.isEmpty())
+        if (!c.bytes.isEmpty()) {
             EXPECT_EQ(bytesOf("list.wds"), c.bytes);
+        }
         EXPECT_EQ(ReadWordLines(path("list.wds")), c.words);
         EXPECT_EQ(CountWords(folder.path(), "list.wds"), c.words.size());
     }

@@ -1,13 +1,9 @@
 #include "generation/WordLoading.h"
+#include "support/PrintTo.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "output/BrailleFile.h"
 #include "output/PuzzleOutput.h"
-#include "shell/QtBrailleQueue.h"
-#include "shell/QtOutputDialogs.h"
+#include "platform/QtBrailleQueue.h"
+#include "platform/QtOutputDialogs.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,10 +1,13 @@
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
+#include "menu/frmChoose.h"
 #include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
+#include "support/BoardDriver.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/PrintTo.h"
+#include "support/PuzzleFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,21 +27,12 @@
 
 using modAPI::Answer;
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // Every letter of the test grid is different, so the letters of a line tell where it runs.
 const QStringList kLetters = {
     QStringLiteral("ABCDE"), QStringLiteral("FGHIJ"), QStringLiteral("KLMNO"),
     QStringLiteral("PQRST"), QStringLiteral("UVWXY"),
-};
-
-struct Cell {
-    int row;
-    int col;
 };
 
 QString Found(const QString& word) {
@@ -49,7 +43,7 @@ const QString kAllFound = QStringLiteral(
     "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
     "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public ::testing::Test, protected BoardDriver {
 protected:
     void SetUp() override {
         chain = std::make_unique<WindowChain>(vars, fake.platform);
@@ -63,55 +57,23 @@ protected:
 
     // Opens the board on the test grid with these words, as the options dialog does after generating.
     frmSearch* open(const QStringList& wordList, int timeLimitMinutes = 0, bool hideWords = false) {
-        vars.puzzleRows = static_cast<std::int16_t>(letters.size());
-        vars.puzzleCols = static_cast<std::int16_t>(letters.first().size());
-        for (int r = 1; r <= vars.puzzleRows; ++r) {
-            for (int c = 1; c <= vars.puzzleCols; ++c)
-                vars.grid[r][c] = letters[r - 1].mid(c - 1, 1);
-        }
-        vars.wordCount = static_cast<std::int32_t>(wordList.size());
-        for (int i = 1; i <= vars.wordCount; ++i)
-            vars.words[i] = wordList[i - 1];
+        SetGrid(vars, letters);
+        SetWords(vars, wordList);
         vars.timeLimitMinutes = timeLimitMinutes;
         vars.hideWords = hideWords;
         chain->choose()->hide();
         chain->showSearch();
         frmSearch* board = chain->search();
-        if (board)
+        if (board) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        }
         return board;
     }
 
-    QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
+    QTableWidget* flex() override {
+        return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex"));
+    }
     frmList& list() { return chain->list(); }
-
-    // A key as the player types it, into whatever has the focus.
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-    }
-
-    // Walks the cursor to a cell with the arrow keys.
-    void moveTo(Cell cell) {
-        for (int i = 0; i < 10 && flex()->currentRow() < cell.row; ++i)
-            press(Qt::Key_Down);
-        for (int i = 0; i < 10 && flex()->currentRow() > cell.row; ++i)
-            press(Qt::Key_Up);
-        for (int i = 0; i < 10 && flex()->currentColumn() < cell.col; ++i)
-            press(Qt::Key_Right);
-        for (int i = 0; i < 10 && flex()->currentColumn() > cell.col; ++i)
-            press(Qt::Key_Left);
-        ASSERT_EQ(flex()->currentRow(), cell.row);
-        ASSERT_EQ(flex()->currentColumn(), cell.col);
-    }
-
-    void markLine(Cell first, Cell second) {
-        moveTo(first);
-        press(Qt::Key_Space);
-        moveTo(second);
-        press(Qt::Key_Space);
-    }
 
     FakePlatform fake;
     modVars vars;
@@ -185,7 +147,7 @@ TEST_F(BoardTest, HomeEndAndPageKeysMoveOverTheLetters) {
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        Cell reached;
+        GridCell reached;
         QStringList heard;
     };
     const Step steps[] = {
@@ -253,8 +215,8 @@ TEST_F(BoardTest, ArrowKeysSpeakEachLetterAndTheEdgesStaySilent) {
 struct DirectionCase {
     const char* name;
     const char* word;
-    Cell first; // the cell marked first
-    Cell second;
+    GridCell first; // the cell marked first
+    GridCell second;
 };
 
 void PrintTo(const DirectionCase& c, std::ostream* out) {

@@ -2,9 +2,11 @@
 // print that lasts for the run, found words filled in, and a cursor visible in every palette.
 // Measured on a 1280 x 800 screen, which the test runner gives this program.
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
+#include "menu/frmChoose.h"
 #include "play/frmSearch.h"
-#include "shell/frmChoose.h"
+#include "support/BoardDriver.h"
+#include "support/FakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -45,7 +47,7 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class BoardViewTest : public ::testing::Test {
+class BoardViewTest : public ::testing::Test, protected BoardDriver {
 protected:
     void SetUp() override {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -72,14 +74,13 @@ protected:
                                                    : QString(QChar(u'a' + (r * 7 + c) % 26));
             }
         }
-        vars.wordCount = static_cast<std::int32_t>(wordList.size());
-        for (int i = 1; i <= vars.wordCount; ++i)
-            vars.words[i] = wordList[i - 1];
+        SetWords(vars, wordList);
         chain->choose()->hide();
         chain->showSearch();
         frmSearch* board = chain->search();
-        if (board)
+        if (board) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(board));
+        }
         QCoreApplication::processEvents();
         return board;
     }
@@ -90,29 +91,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
-
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
-        QCoreApplication::processEvents();
-    }
-
-    void moveTo(int row, int col) {
-        for (int i = 0; i < 50 && flex()->currentRow() != row; ++i)
-            press(flex()->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
-        for (int i = 0; i < 50 && flex()->currentColumn() != col; ++i)
-            press(flex()->currentColumn() < col ? Qt::Key_Right : Qt::Key_Left);
-        ASSERT_EQ(flex()->currentRow(), row);
-        ASSERT_EQ(flex()->currentColumn(), col);
-    }
-
-    void markLine(int row1, int col1, int row2, int col2) {
-        moveTo(row1, col1);
-        press(Qt::Key_Space);
-        moveTo(row2, col2);
-        press(Qt::Key_Space);
+    QTableWidget* flex() override {
+        return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex"));
     }
 
     QRect cellRect(int row, int col) { return flex()->visualRect(flex()->model()->index(row, col)); }
@@ -214,7 +194,7 @@ TEST_F(BoardViewTest, TheCursorStaysInView) {
         EXPECT_TRUE(inView(50, 50)) << "step " << step;
         EXPECT_TRUE(windowOnScreen()) << "step " << step;
     }
-    moveTo(25, 1);
+    moveTo({25, 1});
     EXPECT_TRUE(inView(25, 1));
     press(Qt::Key_0, Qt::ControlModifier);
     EXPECT_TRUE(inView(25, 1));
@@ -258,11 +238,11 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     const QStringList names = accessibleNames();
     const QColor plain = fillOf(shot(), 5, 5);
 
-    markLine(1, 4, 1, 2);
-    markLine(2, 3, 3, 2);
-    moveTo(5, 5);
+    markLine({1, 4}, {1, 2});
+    markLine({2, 3}, {3, 2});
+    moveTo({5, 5});
     press(Qt::Key_Space); // a first mark, left pending
-    moveTo(4, 1);
+    moveTo({4, 1});
     const QImage image = shot();
     const QColor found = fillOf(image, 1, 2);
     EXPECT_NE(found, plain);
@@ -277,7 +257,7 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
         EXPECT_EQ(flex()->item(1, c)->text(), kLetters[0].mid(c - 1, 1));
 
     // The second mark ends the pending one: its fill goes.
-    moveTo(5, 4);
+    moveTo({5, 4});
     press(Qt::Key_Space);
     EXPECT_EQ(fillOf(shot(), 5, 5), plain);
 
@@ -316,8 +296,8 @@ TEST_P(BoardPaletteTest, EverythingStaysVisible) {
     }
     QApplication::setPalette(palette);
     open(5, 5, {QStringLiteral("BCD"), QStringLiteral("ZZ")});
-    markLine(1, 2, 1, 4);
-    moveTo(3, 3);
+    markLine({1, 2}, {1, 4});
+    moveTo({3, 3});
     press(Qt::Key_Space);
 
     // Another window takes the focus; the board shows the same.

@@ -3,14 +3,15 @@
 // each step exactly one window of the program is on the screen.
 
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
-#include "fakes/KeyboardPlayer.h"
 #include "generation/frmOptions.h"
+#include "menu/frmChoose.h"
+#include "platform/HostServices.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/SystemServices.h"
-#include "shell/frmChoose.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/KeyboardPlayer.h"
+#include "support/PrintTo.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 
@@ -27,10 +28,6 @@
 #include <functional>
 
 using modAPI::Answer;
-
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -85,10 +82,8 @@ public:
     }
     void TearDown() override { SettleWindows(); }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        ASSERT_TRUE(PressKey(key, modifiers)) << "nothing has the keyboard focus";
-        SettleWindows();
-    }
+    // For the steps of a table, which get the fixture.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { ::press(key, modifiers); }
     void type(const QString& text) { ASSERT_TRUE(TypeText(text)) << "nothing has the keyboard focus"; }
     // An access key whose button presses itself a moment later, as it shows the press.
     void pressAccessKey(Qt::Key key, const std::function<bool()>& done) {
@@ -348,8 +343,9 @@ TEST_F(EndToEnd, PlayAPuzzleFromChoosingAListToLeavingTheBoard) {
     for (const QString& row : gridRows())
         EXPECT_TRUE(printed.contains(row)) << row.toStdString();
     for (const FakePrinter::Line& line : printer.lines()) {
-        if (gridRows().contains(line.text))
+        if (gridRows().contains(line.text)) {
             EXPECT_EQ(line.fontSize, 12);
+        }
     }
     expectAlone(board, "after printing");
 

@@ -1,7 +1,7 @@
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/WindowTestSupport.h"
-#include "shell/frmChoose.h"
+#include "menu/frmChoose.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTestSupport.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -116,7 +116,7 @@ TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens) {
 
 TEST(MainMenuStartUp, AnUnreadableSystemFolderEndsTheProgramBeforeTheMenuIsShown) {
     // An empty answer is how the system says the query failed; anything shorter than 3 characters fails too.
-    for (const QString folder : {QString(), QStringLiteral("C:")}) {
+    for (const QString& folder : {QString(), QStringLiteral("C:")}) {
         FakePlatform fake;
         fake.systemFolder.folder = folder;
         modVars vars;

@@ -1,10 +1,11 @@
 #include "app/WindowChain.h"
 #include "generation/frmOptions.h"
+#include "menu/frmChoose.h"
+#include "platform/HostServices.h"
 #include "play/frmSearch.h"
-#include "shell/SystemServices.h"
-#include "shell/frmChoose.h"
+#include "support/PrintTo.h"
 
-#include "fakes/FakePlatform.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,11 +17,6 @@
 #include <cmath>
 
 #include <functional>
-
-// Readable QStrings in failure messages.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -63,8 +59,9 @@ public:
         vars.wordListName = fake.path("list.wds");
         chain.showOptions();
         // The window takes the keyboard as soon as the system has made it the active one.
-        if (chain.options())
+        if (chain.options()) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(chain.options()));
+        }
         return chain.options();
     }
     template <typename Widget> Widget* child(const char* name) {

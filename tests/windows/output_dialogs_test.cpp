@@ -1,4 +1,4 @@
-#include "shell/QtOutputDialogs.h"
+#include "platform/QtOutputDialogs.h"
 
 #include <QApplication>
 #include <QDir>

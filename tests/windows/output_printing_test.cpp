@@ -1,9 +1,9 @@
 #include "output/PuzzleOutput.h"
-#include "shell/QtPrinting.h"
+#include "platform/QtPrinting.h"
 
-#include "core/PuzzleFixture.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/PuzzleFixture.h"
 
 #include <QFile>
 #include <QPageSize>

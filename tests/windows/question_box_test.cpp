@@ -1,6 +1,6 @@
-#include "shell/QtDialogs.h"
+#include "platform/QtDialogs.h"
 
-#include "fakes/KeyboardPlayer.h"
+#include "support/KeyboardPlayer.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,5 @@
-#include "shell/QtSoundPlayer.h"
-#include "shell/WaveFile.h"
+#include "files/WaveFile.h"
+#include "platform/QtSoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

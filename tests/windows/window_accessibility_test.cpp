@@ -4,16 +4,17 @@
 // hearing a sound file.
 
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "fakes/FakePrinter.h"
-#include "fakes/KeyboardPlayer.h"
-#include "fakes/WindowTestSupport.h"
+#include "menu/frmChoose.h"
+#include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
+#include "platform/QtSoundPlayer.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "shell/QtDialogs.h"
-#include "shell/QtSoundPlayer.h"
-#include "shell/SystemServices.h"
-#include "shell/frmChoose.h"
+#include "support/FakePlatform.h"
+#include "support/FakePrinter.h"
+#include "support/KeyboardPlayer.h"
+#include "support/PrintTo.h"
+#include "support/WindowTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -34,10 +35,6 @@
 #include <memory>
 
 using modAPI::Answer;
-
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -134,10 +131,8 @@ public:
     }
     void TearDown() override { SettleWindows(); }
 
-    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        ASSERT_TRUE(PressKey(key, modifiers)) << "nothing has the keyboard focus";
-        SettleWindows();
-    }
+    // For the steps of a table, which get the fixture.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { ::press(key, modifiers); }
     QString focusedName() {
         const QWidget* focus = KeyboardFocus();
         return focus ? focus->objectName() : QString();
@@ -513,14 +508,14 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
              dialogs.Message(QStringLiteral("You have a total of 2 word lists."));
              return QString();
          },
-         QStringLiteral("You have a total of 2 word lists."), Qt::Key_Return, QString()},
+         QStringLiteral("You have a total of 2 word lists."), Qt::Key_Return, QString(), false, QString()},
         {"questionEnter",
          [&] { return dialogs.AskYesNo(kExitQuestion, QStringLiteral("Confirmation")) ? "Yes" : "No"; },
-         kExitQuestion, Qt::Key_Return, QStringLiteral("Yes")},
+         kExitQuestion, Qt::Key_Return, QStringLiteral("Yes"), false, QString()},
         {"inputEnter", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Return, QStringLiteral("23"), true},
+         prompt, Qt::Key_Return, QStringLiteral("23"), true, QString()},
         {"inputEscape", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
-         prompt, Qt::Key_Escape, QString(), true},
+         prompt, Qt::Key_Escape, QString(), true, QString()},
         // The default shows selected, so typing replaces it.
         {"inputTyped", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
          prompt, Qt::Key_Return, QStringLiteral("30"), true, QStringLiteral("30")},
@@ -539,8 +534,9 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
         EXPECT_EQ(box.show(), box.answer);
         EXPECT_EQ(answer.times(), 1);
         EXPECT_TRUE(spoken.contains(box.text)) << spoken.join(QStringLiteral(" | ")).toStdString();
-        if (box.input)
+        if (box.input) {
             EXPECT_EQ(fieldName, box.text) << "the prompt labels the text field";
+        }
     }
 }
 
@@ -572,10 +568,6 @@ TEST(GameWithoutSoundFiles, EverySoundIsABeepAndPlayGoesOn) {
     WindowChain chain(*vars, platform);
     ASSERT_TRUE(chain.start());
 
-    const auto press = [](int key) {
-        ASSERT_TRUE(PressKey(key));
-        SettleWindows();
-    };
     press(Qt::Key_Return);
     press(Qt::Key_Return);
     for (int i = 0; i < 3; ++i)

@@ -1,4 +1,4 @@
-#include "word_list_windows.h"
+#include "support/WordListWindows.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
-#include "shell/QtSoundPlayer.h"
+#include "platform/QtSoundPlayer.h"
 
-#include "shell/WaveFile.h"
+#include "files/WaveFile.h"
 
 #include <QApplication>
 #include <QDir>

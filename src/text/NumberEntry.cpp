@@ -1,4 +1,4 @@
-#include "shell/NumberEntry.h"
+#include "text/NumberEntry.h"
 
 #include <cfenv>
 #include <clocale>

@@ -1,4 +1,4 @@
-#include "shell/QtDialogs.h"
+#include "platform/QtDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>

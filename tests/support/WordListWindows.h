@@ -4,8 +4,8 @@
 // from the main menu the way a player reaches these windows.
 
 #include "app/WindowChain.h"
-#include "fakes/FakePlatform.h"
-#include "shell/frmChoose.h"
+#include "menu/frmChoose.h"
+#include "support/FakePlatform.h"
 #include "wordlists/frmCreate.h"
 #include "wordlists/frmWords.h"
 

@@ -1,4 +1,4 @@
-#include "shell/SystemServices.h"
+#include "platform/HostServices.h"
 
 #include <QTime>
 

@@ -1,4 +1,4 @@
-#include "shell/QtBrailleQueue.h"
+#include "platform/QtBrailleQueue.h"
 
 #ifdef LEXOMIR_HAVE_CUPS
 #include <cups/cups.h>

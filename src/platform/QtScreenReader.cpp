@@ -1,4 +1,4 @@
-#include "shell/QtScreenReader.h"
+#include "platform/QtScreenReader.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "shell/frmChoose.h"
+#include "menu/frmChoose.h"
 
 #include "shell/Navigation.h"
 #include "wordlists/WordListFiles.h"

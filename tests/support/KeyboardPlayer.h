@@ -4,6 +4,7 @@
 // and what the player can see is the set of windows on the screen.
 
 #include "shell/modVars.h"
+#include "support/GridCell.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -61,17 +62,19 @@ inline void SettleWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A key the player types in a test: it must land on a control. Windows it closed are gone after,
+// and what it set going (a layout, a repaint) has run, as between two keys typed by hand.
+inline void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    ASSERT_TRUE(PressKey(key, modifiers)) << "nothing has the keyboard focus";
+    SettleWindows();
+    QCoreApplication::processEvents();
+}
+
 // The access key a caption marks with "&", or 0 when it has none.
 inline int AccessKeyOf(const QString& caption) {
     const QKeySequence key = QKeySequence::mnemonic(caption);
     return key.isEmpty() ? 0 : key[0].key();
 }
-
-struct GridCell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
-};
 
 // Where a word lies in the grid: the cells of its first and its last letter.
 struct WordInGrid {

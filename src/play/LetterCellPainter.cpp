@@ -1,4 +1,4 @@
-#include "play/frmSearchCells.h"
+#include "play/LetterCellPainter.h"
 
 #include "shell/Navigation.h"
 

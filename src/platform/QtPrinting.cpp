@@ -1,4 +1,4 @@
-#include "shell/QtPrinting.h"
+#include "platform/QtPrinting.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/WordCharacters.h"
+#include "text/WordCharacters.h"
 
 #include <QTextBoundaryFinder>
 

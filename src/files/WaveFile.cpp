@@ -1,4 +1,4 @@
-#include "shell/WaveFile.h"
+#include "files/WaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "shell/QtOutputDialogs.h"
+#include "platform/QtOutputDialogs.h"
 
-#include "shell/QtBrailleQueue.h"
-#include "shell/QtPrinting.h"
+#include "platform/QtBrailleQueue.h"
+#include "platform/QtPrinting.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,16 +3,12 @@
 // Small puzzles for the output tests: words and grid rows given as text.
 
 #include "shell/modVars.h"
+#include "support/PrintTo.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <ostream>
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Sets words 1..n; the grid from its rows (one character per cell).
 inline void SetWords(modVars& vars, const QStringList& words) {
