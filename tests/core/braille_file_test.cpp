@@ -476,8 +476,9 @@ TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
             for (std::size_t p = 0; p < reading.pages.size(); ++p) {
                 const QList<QByteArray>& page = reading.pages[p];
                 const bool rowsHere = std::count(pageOfRow.begin(), pageOfRow.end(), int(p)) > 0;
-                if (rowsHere && int(p) != pageOfRow.front())
+                if (rowsHere && int(p) != pageOfRow.front()) {
                     EXPECT_EQ(page.front().trimmed(), ",PUZZLE CONTINUED");
+                }
             }
         }
         // A solution entry's runover line (cell 3) never opens a page.

@@ -103,7 +103,7 @@ TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
             ASSERT_EQ(placement.placementState, kPlacementDone);
 
             // The ends are the cells holding x and y; every placed cell holds one whole character.
-            QList<QPoint> ends;
+            QList<GridCell> ends;
             int placed = 0;
             for (int r = 1; r <= 5; ++r) {
                 for (int c = 1; c <= 5; ++c) {
@@ -113,7 +113,7 @@ TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
                     ++placed;
                     EXPECT_TRUE(cell == "x" || cell == "y" || middle.contains(cell)) << cell.toStdString();
                     if (cell == "x" || cell == "y")
-                        ends << QPoint(c, r);
+                        ends << GridCell{r, c};
                 }
             }
             EXPECT_EQ(placed, 4);
@@ -126,10 +126,10 @@ TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
                 FakePlatform fake;
                 play::BoardState state;
                 state.wordsRemaining = 1;
-                const QPoint first = ends[backwards ? 1 : 0];
-                const QPoint second = ends[backwards ? 0 : 1];
-                play::MarkCell(state, vars, fake.platform, first.y(), first.x());
-                play::MarkCell(state, vars, fake.platform, second.y(), second.x());
+                const GridCell first = ends[backwards ? 1 : 0];
+                const GridCell second = ends[backwards ? 0 : 1];
+                play::MarkCell(state, vars, fake.platform, first.row, first.col);
+                play::MarkCell(state, vars, fake.platform, second.row, second.col);
                 EXPECT_EQ(state.wordsRemaining, 0);
                 EXPECT_TRUE(
                     fake.dialogs.messageTexts().contains("Correct! You found the word " + word + "!"));
