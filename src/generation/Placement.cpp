@@ -466,6 +466,12 @@ bool Placement::binsCanHold(const std::vector<int>& lengths,
     return true;
 }
 
+std::int64_t Placement::countedCells() const {
+    // Counting looks at whole padded rows, so a narrow grid costs more than its cells.
+    const int width = m_vars.puzzleCols < kRowWidth / 2 ? kRowWidth / 2 : kRowWidth;
+    return static_cast<std::int64_t>(m_vars.puzzleRows) * width;
+}
+
 void Placement::charge(std::int64_t units) {
     m_work += units;
     if (m_work > m_attemptEnd)
@@ -504,17 +510,18 @@ void Placement::PlaceFrom(std::int32_t n) {
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
 
-    // The first attempt is the plain search, and it settles every ordinary list well within its share
-    // of the budget. A list it cannot settle gets more attempts from scratch, each with fresh draws
-    // and cutting every branch that must fail at every level: a search that started badly can
-    // spend the rest of its budget low in the tree, and a new start is as likely as the first one
-    // to need only little backing up. Each is allowed a few descents' worth of work, a tenth more
-    // each time. Any attempt that runs to its end has tried every
-    // candidate that could lead anywhere, which proves that the words cannot all be placed.
-    std::int64_t allowance = std::max<std::int64_t>(m_budget / kFirstAttemptShare, 1);
-    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
-    const std::int64_t descent = std::max<std::int64_t>(count - n + 1, 1) * cells * kDescentCostPerCell;
-    std::int64_t restartAllowance = kRestartDescents * descent;
+    // The first attempt is the plain search, and it settles every ordinary list within half a
+    // descent's worth of work. A list it cannot settle gets more attempts from scratch, each with
+    // fresh draws, so its candidates are tried in another order, and cutting every branch that must
+    // fail at every level: a search that started badly can spend any budget low in the tree, and a
+    // new start is as likely as the first one to need only little backing up. Each is allowed one
+    // descent's worth of work, a tenth more each time, whatever the budget: a larger budget buys
+    // more attempts, not longer ones. Any attempt that runs to its end has tried every candidate
+    // that could lead anywhere, which proves that the words cannot all be placed.
+    const std::int64_t descent =
+        std::max<std::int64_t>(count - n + 1, 1) * countedCells() * kDescentCostPerCell;
+    std::int64_t allowance = std::max<std::int64_t>(descent / 2, 1);
+    std::int64_t restartAllowance = descent;
     for (;;) {
         ++m_attempts;
         m_pruning = m_restarted;
@@ -544,7 +551,6 @@ void Placement::placeFrom(std::int32_t n) {
     }
     const QString& word = m_vars.words[n];
     const int len = CharacterCount(word);
-    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
@@ -560,7 +566,7 @@ void Placement::placeFrom(std::int32_t n) {
 
     auto& rowCounts = m_rowCounts[n];
     const int count = countCandidates(len, rowCounts);
-    charge(cells * directions);
+    charge(countedCells() * directions);
     if (count == 0) {
         m_pruning = true;
         return;

@@ -17,10 +17,11 @@ inline constexpr std::int16_t kPlacementDone = 2;
 
 class Placement {
 public:
-    // Under a tenth of a second of searching on a current desktop machine: a list that takes longer
-    // is all but certain not to fit (ten times as much places hardly one list more), and the player
-    // should not wait for that.
-    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
+    // About a fifth of a second of searching on a current desktop machine (measured on the list
+    // whose work costs the most time, 25 ten-letter words on the diagonals of 20 x 20): about as
+    // long as the player waits without wondering, and room for dozens of fresh attempts on the
+    // hardest lists that fit.
+    static constexpr std::int64_t kDefaultWorkBudget = 50'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
@@ -77,6 +78,7 @@ private:
     int drawCandidate(int count, std::vector<std::uint8_t>& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
+    std::int64_t countedCells() const;
     const QString& cellText(QChar letter);
 
     modVars& m_vars;
@@ -102,11 +104,8 @@ private:
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
-    // The first attempt may use a sixteenth of the budget; the second 28 units per cell and word,
-    // a few descents' worth (found by trying: much less gets nowhere on hard lists, much more
-    // spends the budget in too few attempts).
-    static constexpr std::int64_t kFirstAttemptShare = 16;
-    static constexpr std::int64_t kRestartDescents = 2;
+    // What one descent through every level costs, per cell of the grid and word to place: the
+    // attempts are sized in descents.
     static constexpr std::int64_t kDescentCostPerCell = 14;
     std::int64_t m_attemptEnd = 0;
     // The current attempt ran out of its work allowance.
