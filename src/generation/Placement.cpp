@@ -472,6 +472,18 @@ std::int64_t Placement::countedCells() const {
     return static_cast<std::int64_t>(m_vars.puzzleRows) * width;
 }
 
+std::int64_t Placement::luby(int i) {
+    // The i-th term, from 1: a run of 2^k - 1 terms ends in 2^(k-1) and repeats the run before it twice.
+    for (;;) {
+        int k = 1;
+        while ((1 << k) - 1 < i)
+            ++k;
+        if (i == (1 << k) - 1)
+            return std::int64_t{1} << (k - 1);
+        i -= (1 << (k - 1)) - 1;
+    }
+}
+
 void Placement::charge(std::int64_t units) {
     m_work += units;
     if (m_work > m_attemptEnd)
@@ -514,14 +526,16 @@ void Placement::PlaceFrom(std::int32_t n) {
     // descent's worth of work. A list it cannot settle gets more attempts from scratch, each with
     // fresh draws, so its candidates are tried in another order, and cutting every branch that must
     // fail at every level: a search that started badly can spend any budget low in the tree, and a
-    // new start is as likely as the first one to need only little backing up. Each is allowed one
-    // descent's worth of work, a tenth more each time, whatever the budget: a larger budget buys
-    // more attempts, not longer ones. Any attempt that runs to its end has tried every candidate
-    // that could lead anywhere, which proves that the words cannot all be placed.
+    // new start is as likely as the first one to need only little backing up. The attempts are
+    // allowed three quarters of a descent times 1, 1, 2, 1, 1, 2, 4, ... (the sequence of Luby,
+    // Sinclair and Zuckerman), whatever the budget: mostly short ones, which suit the hardest lists
+    // that fit, and now and then one twice as long as any before, should a list need that. Any
+    // attempt that runs to its end has tried every candidate that could lead anywhere, which proves
+    // that the words cannot all be placed.
     const std::int64_t descent =
         std::max<std::int64_t>(count - n + 1, 1) * countedCells() * kDescentCostPerCell;
     std::int64_t allowance = std::max<std::int64_t>(descent / 2, 1);
-    std::int64_t restartAllowance = descent;
+    int restarts = 0;
     for (;;) {
         ++m_attempts;
         m_pruning = m_restarted;
@@ -535,8 +549,7 @@ void Placement::PlaceFrom(std::int32_t n) {
             break;
         }
         m_restarted = true;
-        allowance = restartAllowance;
-        restartAllowance += restartAllowance / 10;
+        allowance = descent * kRestartQuarterDescents / 4 * luby(++restarts);
     }
     if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;

@@ -79,6 +79,8 @@ private:
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
     std::int64_t countedCells() const;
+    // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for i = 1, 2, ...
+    static std::int64_t luby(int i);
     const QString& cellText(QChar letter);
 
     modVars& m_vars;
@@ -107,6 +109,9 @@ private:
     // What one descent through every level costs, per cell of the grid and word to place: the
     // attempts are sized in descents.
     static constexpr std::int64_t kDescentCostPerCell = 14;
+    // The unit of the restarts, in quarters of a descent (found by trying on the hardest lists:
+    // shorter ones less often reach the bottom, longer ones spend the budget in fewer attempts).
+    static constexpr std::int64_t kRestartQuarterDescents = 3;
     std::int64_t m_attemptEnd = 0;
     // The current attempt ran out of its work allowance.
     bool m_aborted = false;
