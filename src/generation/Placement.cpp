@@ -203,7 +203,7 @@ void Placement::CollectCandidates(std::int32_t n) {
 std::array<bool, 4> Placement::triedDirections() const {
     std::array<bool, 4> tryDirection{};
     for (std::size_t d = 0; d < kDirections.size(); ++d)
-        tryDirection[d] = allowed(kDirections[d]);
+        tryDirection[d] = allowed(kDirections[d]) && m_attemptDirections[d];
     return tryDirection;
 }
 
@@ -535,14 +535,25 @@ void Placement::PlaceFrom(std::int32_t n) {
     const std::int64_t descent =
         std::max<std::int64_t>(count - n + 1, 1) * countedCells() * kDescentCostPerCell;
     std::int64_t allowance = std::max<std::int64_t>(descent / 2, 1);
+    //
+    // Every fourth restart keeps to one of the allowed directions, each in turn. Some lists fit
+    // easily when their words all run one way (a word to each row) but are all but never reached
+    // by draws that mix the directions, which block one another. Such an attempt proves nothing
+    // when it runs to its end: the other directions were left out.
+    std::vector<Direction> allowedDirections;
+    for (Direction direction : kDirections) {
+        if (allowed(direction))
+            allowedDirections.push_back(direction);
+    }
     int restarts = 0;
+    bool oneDirection = false;
     for (;;) {
         ++m_attempts;
         m_pruning = m_restarted;
         m_attemptEnd = std::min(m_budget, m_work + allowance);
         m_aborted = false;
         placeFrom(n);
-        if (placementState != kPlacementUndecided || !m_aborted)
+        if (placementState != kPlacementUndecided || (!m_aborted && !oneDirection))
             break;
         if (m_work >= m_budget) {
             m_budgetSpent = true;
@@ -550,9 +561,27 @@ void Placement::PlaceFrom(std::int32_t n) {
         }
         m_restarted = true;
         allowance = descent * kRestartQuarterDescents / 4 * luby(++restarts);
+        oneDirection = restarts % kOneDirectionEvery == 0 && allowedDirections.size() > 1;
+        m_attemptDirections.fill(!oneDirection);
+        if (oneDirection) {
+            const auto turn = static_cast<std::size_t>(restarts / kOneDirectionEvery - 1);
+            m_attemptDirections[static_cast<std::size_t>(
+                allowedDirections[turn % allowedDirections.size()])] = true;
+        }
+        useAttemptDirections();
+    }
+    if (oneDirection) {
+        m_attemptDirections.fill(true);
+        useAttemptDirections();
     }
     if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;
+}
+
+void Placement::useAttemptDirections() {
+    // The runs of the directions now tried were not kept up to date while they were left out.
+    m_tryDirection = triedDirections();
+    computeRuns();
 }
 
 void Placement::placeFrom(std::int32_t n) {

@@ -79,6 +79,7 @@ private:
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
     std::int64_t countedCells() const;
+    void useAttemptDirections();
     // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for i = 1, 2, ...
     static std::int64_t luby(int i);
     const QString& cellText(QChar letter);
@@ -112,6 +113,9 @@ private:
     // The unit of the restarts, in quarters of a descent (found by trying on the hardest lists:
     // shorter ones less often reach the bottom, longer ones spend the budget in fewer attempts).
     static constexpr std::int64_t kRestartQuarterDescents = 3;
+    static constexpr int kOneDirectionEvery = 4;
+    // The directions the current attempt may use, of those allowed.
+    std::array<bool, 4> m_attemptDirections{true, true, true, true};
     std::int64_t m_attemptEnd = 0;
     // The current attempt ran out of its work allowance.
     bool m_aborted = false;

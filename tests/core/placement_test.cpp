@@ -409,28 +409,39 @@ TEST(Placement, WorkBudgetEndsASearchThatWouldRunOn) {
 }
 
 // Lists that fit only in few ways are placed within the program's budget on every seed, every
-// word on cells of its own: many words of equal length, and the most letters the size test lets
-// through on the largest grid, in words of 31 and 32 letters that cross one another in every
-// direction but one.
+// word on cells of its own: many words of equal length; the most letters the size test lets
+// through on the largest grid, in words of 31 and 32 letters that block one another in every
+// direction but their own; and lists that fit only when nearly all their words run one way.
 TEST(Placement, HardListsArePlacedWithinTheBudget) {
     struct Case {
         const char* why;
-        int size;
+        int rows;
+        int cols;
+        Directions directions;
         QStringList words;
         int seeds;
     };
     const Case cases[] = {
-        {"25 words of 10 letters on 20 x 20", 20, QStringList(25, QStringLiteral("abcdefghij")), 40},
-        {"1562 letters on 50 x 50", 50,
+        {"25 words of 10 letters on 20 x 20", 20, 20, kAll, QStringList(25, QStringLiteral("abcdefghij")),
+         40},
+        {"1562 letters on 50 x 50", 50, 50, kAll,
          QStringList(12, QString(32, QLatin1Char('x'))) << QStringList(38, QString(31, QLatin1Char('y'))),
          500},
+        {"45 words of 17 letters on 50 rows of 25",
+         50,
+         25,
+         {true, false, true},
+         QStringList(45, QString(17, QLatin1Char('z'))),
+         20},
+        {"35 words of 5 letters on the diagonals of 8 x 36", 8, 36, kDiagonal,
+         QStringList(35, QStringLiteral("abcde")), 20},
     };
     for (const Case& c : cases) {
         int letters = 0;
         for (const QString& word : c.words)
             letters += static_cast<int>(word.size());
         for (int seed = 1; seed <= c.seeds; ++seed) {
-            Puzzle puzzle(c.size, c.size, kAll, c.words);
+            Puzzle puzzle(c.rows, c.cols, c.directions, c.words);
             SeededRandom seeded(seed);
             puzzle.random.fallback = [&] { return seeded.Rnd(); };
             puzzle.place();
