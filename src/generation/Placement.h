@@ -107,8 +107,8 @@ private:
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
-    // What one descent through every level costs, per cell of the grid and word to place: the
-    // attempts are sized in descents.
+    // What one descent through every level costs, per word to place and cell counted (the rows
+    // times their padded width): the attempts are sized in descents.
     static constexpr std::int64_t kDescentCostPerCell = 14;
     // The unit of the restarts, in quarters of a descent (found by trying on the hardest lists:
     // shorter ones less often reach the bottom, longer ones spend the budget in fewer attempts).
