@@ -1,8 +1,9 @@
 // Time per finished puzzle (placement plus completion), success rate and a check of every puzzle.
 //
-//   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]
+//   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] [--cpu-time]
 //       for each configuration N puzzles (default: 2000 ordinary, 200 hard, 20 that cannot fit),
-//       seeds S, S+1, ...: median, p95 and slowest time, the share placed, and how many puzzles
+//       seeds S, S+1, ...: the share placed, the refusals by proof and by the budget, median, p95
+//       and slowest time, and how many puzzles
 //       failed the check (every word readable from its own cells along an allowed direction, no cell
 //       shared, no cell left empty), how many needed more than the first attempt of the search, and
 //       the most work (in millions of the search's work units) one of them took. The check runs
@@ -10,10 +11,17 @@
 //       --histogram adds, for the hard configurations, where the words went: reading directions
 //       and the share of cells used, in bands, for puzzles placed at the first attempt and later.
 //       --budget replaces the search's work budget (in every mode), to see what a larger one finds.
+//       --cpu-time (in every mode) times by the processor time the search takes rather than the
+//       wall clock, on a machine busy with other work.
 //   generation_bench --sweep N [--seed S]
 //       N random options and lists, most of them close to the size test's limits; of those that pass
-//       it: how many were placed, how many given up on the budget, the spread of times and the
-//       slowest options.
+//       it: how many were placed, refused by proof and refused by the budget, how many of those
+//       refusals were wrong (a search ten times longer from other seeds places the list), the
+//       spread of times and the slowest options.
+//   generation_bench --list FILE --size ROWSxCOLS --dirs HVD --runs N [--seed S]
+//       places a word list file (loaded as the options dialog loads it) N times on that grid with
+//       those directions (H horizontal, V vertical, D diagonal), seeds S, S+1, ...; its last line:
+//       placed, refused by proof, refused by budget, median, p95 and worst time in ms.
 //   generation_bench --plain CONFIG N [--seed S]
 //       generates N puzzles of one configuration and exits, so the whole process can be timed or
 //       profiled from outside.
@@ -22,7 +30,10 @@
 
 #include "generation/GridFill.h"
 #include "generation/Placement.h"
+#include "generation/PuzzleSize.h"
+#include "generation/WordLoading.h"
 #include "platform/HostServices.h"
+#include "text/WordCharacters.h"
 #include "shell/modVars.h"
 
 #include <algorithm>
@@ -31,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +51,18 @@ namespace {
 
 // A work budget other than the program's, from --budget.
 std::int64_t gBudget = 0;
+// Times taken from the thread's processor time instead of the wall clock, from --cpu-time: on a
+// machine shared with other work, the measure of what the search itself costs.
+bool gCpuTime = false;
+
+double now() {
+    if (gCpuTime) {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) / 1e9;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 enum class Kind { Ordinary, Hard, CannotFit };
 
@@ -67,22 +91,17 @@ std::vector<int> fixedLengths(int count, int length) {
     return std::vector<int>(count, length);
 }
 
-// Lengths 4 to 10 adding up to exactly 140 letters.
+// Lengths 4 to 10 adding up to exactly 140 letters (so 15 x 15 passes the size test: 224 cells
+// needed, and no word longer than 12).
 std::vector<int> about140(std::mt19937_64& engine) {
-    std::uniform_int_distribution<int> length(4, 10);
     std::vector<int> lengths;
-    int total = 0;
-    while (total < 140) {
-        int next = std::min(length(engine), 140 - total);
-        if (140 - total - next > 0 && 140 - total - next < 4)
-            next = 140 - total - 4;
-        if (next < 4) {
-            lengths.back() += next;
-            total += next;
-            break;
-        }
+    int left = 140;
+    while (left > 0) {
+        // What is left after this word is never less than a word of 4.
+        const int next =
+            left <= 10 ? left : std::uniform_int_distribution<int>(4, std::min(10, left - 4))(engine);
         lengths.push_back(next);
-        total += next;
+        left -= next;
     }
     return lengths;
 }
@@ -128,6 +147,13 @@ const Config kConfigs[] = {
      }},
     {"h5", "20x20, 25 words of 10 letters, horizontal and vertical", Kind::Hard, 20, 20, true, true, false,
      [](std::mt19937_64&) { return fixedLengths(25, 10); }},
+    // As many letters as the size test lets through on 50 x 50: 12 x 32 + 38 x 31 = 1562.
+    {"h6", "50x50, 12 words of 32 letters and 38 of 31, all directions", Kind::Hard, 50, 50, true, true, true,
+     [](std::mt19937_64&) {
+         auto lengths = fixedLengths(12, 32);
+         lengths.insert(lengths.end(), 38, 31);
+         return lengths;
+     }},
     {"e1", "cannot fit: 5x5, six words of 5 letters, vertical", Kind::CannotFit, 5, 5, false, true, false,
      [](std::mt19937_64&) { return fixedLengths(6, 5); }},
     {"e2", "cannot fit: 20x20, 24 words of 16 letters, horizontal", Kind::CannotFit, 20, 20, true, false,
@@ -160,6 +186,7 @@ const Config kConfigs[] = {
 
 struct RunResult {
     bool placed = false;
+    bool gaveUp = false; // refused because the budget ran out, not by proof
     bool restarted = false;
     std::int64_t work = 0;
     bool checked = true;
@@ -186,13 +213,6 @@ void loadRun(const Config& config, std::uint64_t seed, modVars& vars) {
         vars.words[i + 1] = word;
         vars.totalLetters += lengths[i];
     }
-}
-
-// What the options dialog lets through to the generator.
-bool passesSizeTest(const modVars& vars) {
-    const int longest = vars.wordCount > 0 ? static_cast<int>(vars.words[1].size()) : 0;
-    return (16 * vars.totalLetters + 5) / 10 <= vars.puzzleRows * vars.puzzleCols &&
-           longest + 3 <= vars.puzzleRows && longest + 3 <= vars.puzzleCols;
 }
 
 struct Step {
@@ -235,7 +255,8 @@ bool check(const modVars& vars, const Placement& placement) {
             return false;
         const Step step = stepOf(at.direction);
         QString read;
-        for (int k = 0; k < word.size(); ++k) {
+        const int len = CharacterCount(word);
+        for (int k = 0; k < len; ++k) {
             const int r = at.row + k * step.dr;
             const int c = at.col + k * step.dc;
             if (r < 1 || r > vars.puzzleRows || c < 1 || c > vars.puzzleCols || taken[r][c])
@@ -243,14 +264,12 @@ bool check(const modVars& vars, const Placement& placement) {
             taken[r][c] = true;
             read += vars.grid[r][c];
         }
-        QString reversed = read;
-        std::reverse(reversed.begin(), reversed.end());
-        if (read != word && reversed != word)
+        if (read != word && ReversedCharacters(read) != word)
             return false;
     }
     for (int r = 1; r <= vars.puzzleRows; ++r) {
         for (int c = 1; c <= vars.puzzleCols; ++c) {
-            if (vars.grid[r][c].size() != 1)
+            if (CharacterCount(vars.grid[r][c]) != 1)
                 return false;
         }
     }
@@ -310,23 +329,23 @@ struct Spread {
     }
 };
 
-RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spread* first = nullptr,
-                   Spread* later = nullptr) {
-    loadRun(config, seed, vars);
+// Places the loaded list and completes the grid as OK does, timed; the check runs after the clock stops.
+RunResult placeLoaded(modVars& vars, std::uint64_t seed, std::int64_t budget, Spread* first = nullptr,
+                      Spread* later = nullptr) {
     SeededRandom random(seed);
     RunResult result;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = now();
     Placement placement(vars, random);
-    if (gBudget > 0)
-        placement.setWorkBudget(gBudget);
+    placement.setWorkBudget(budget);
     placement.ClearPuzzle();
     placement.PlaceFrom(1);
     result.placed = placement.placementState == kPlacementDone;
+    result.gaveUp = placement.budgetExhausted();
     result.restarted = placement.attempts() > 1;
     result.work = placement.workDone();
     if (result.placed)
         FillGrid(vars, random);
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds = now() - start;
     if (result.placed) {
         result.checked = check(vars, placement);
         Spread* spread = placement.attempts() > 1 ? later : first;
@@ -334,6 +353,16 @@ RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spre
             spread->add(vars, placement);
     }
     return result;
+}
+
+std::int64_t budget() {
+    return gBudget > 0 ? gBudget : Placement::kDefaultWorkBudget;
+}
+
+RunResult generate(const Config& config, std::uint64_t seed, modVars& vars, Spread* first = nullptr,
+                   Spread* later = nullptr) {
+    loadRun(config, seed, vars);
+    return placeLoaded(vars, seed, budget(), first, later);
 }
 
 const Config* findConfig(const std::string& name) {
@@ -368,6 +397,7 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     const bool spread = histogram && config.kind == Kind::Hard;
     std::vector<double> times;
     long placed = 0;
+    long gaveUp = 0;
     long failedChecks = 0;
     long restarted = 0;
     std::int64_t mostWork = 0;
@@ -375,18 +405,20 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     for (int i = 0; i < runs; ++i) {
         const RunResult result = generate(config, firstSeed + static_cast<std::uint64_t>(i), vars,
                                           spread ? &first : nullptr, spread ? &later : nullptr);
-        tooBig += passesSizeTest(vars) ? 0 : 1;
+        tooBig += PassesSizeTest(vars) ? 0 : 1;
         times.push_back(1000 * result.seconds);
         placed += result.placed ? 1 : 0;
+        gaveUp += result.gaveUp ? 1 : 0;
         failedChecks += result.checked ? 0 : 1;
         restarted += result.restarted ? 1 : 0;
         mostWork = std::max(mostWork, result.work);
     }
     std::sort(times.begin(), times.end());
     const std::string note = tooBig == 0 ? "" : " (" + std::to_string(tooBig) + " fail the size test)";
-    std::printf("%-4s %6d %8.1f%% %10.4f %10.4f %10.4f %7ld %9ld %10.2f  %s%s\n", config.name, runs,
-                100.0 * static_cast<double>(placed) / runs, at(times, 0.5), at(times, 0.95), times.back(),
-                failedChecks, restarted, static_cast<double>(mostWork) / 1e6, config.title, note.c_str());
+    std::printf("%-4s %6d %8.1f%% %7ld %7ld %10.4f %10.4f %10.4f %7ld %9ld %10.2f  %s%s\n", config.name, runs,
+                100.0 * static_cast<double>(placed) / runs, runs - placed - gaveUp, gaveUp, at(times, 0.5),
+                at(times, 0.95), times.back(), failedChecks, restarted, static_cast<double>(mostWork) / 1e6,
+                config.title, note.c_str());
     if (spread) {
         first.print("placed at the first attempt");
         later.print("placed after a restart");
@@ -407,6 +439,10 @@ std::vector<std::string> split(const std::string& text) {
     return parts;
 }
 
+// A list refused on the budget is searched again this many times longer, from as many other seeds.
+constexpr std::int64_t kRecheckFactor = 10;
+constexpr std::uint64_t kRecheckSeeds = 2;
+
 // Random options and lists that pass the size test, most of them close to its limits: how long the
 // slowest answer took, and the options that gave it.
 void sweep(long count, std::uint64_t firstSeed) {
@@ -418,7 +454,9 @@ void sweep(long count, std::uint64_t firstSeed) {
     std::vector<double> times;
     long placed = 0;
     long givenUp = 0;
+    long wrongRefusals = 0;
     long failedChecks = 0;
+    std::vector<std::string> wrongs;
     modVars vars;
     for (long i = 0; i < count; ++i) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
@@ -458,33 +496,33 @@ void sweep(long count, std::uint64_t firstSeed) {
                 word += QChar(static_cast<char16_t>(u'a' + draw(0, 25)));
             vars.words[k + 1] = word;
         }
-        if (!passesSizeTest(vars))
+        if (!PassesSizeTest(vars))
             continue;
-        SeededRandom random(seed);
-        const auto start = std::chrono::steady_clock::now();
-        Placement placement(vars, random);
-        if (gBudget > 0)
-            placement.setWorkBudget(gBudget);
-        placement.ClearPuzzle();
-        placement.PlaceFrom(1);
-        const bool done = placement.placementState == kPlacementDone;
-        if (done)
-            FillGrid(vars, random);
-        const double ms =
-            1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const RunResult result = placeLoaded(vars, seed, budget());
+        const double ms = 1000 * result.seconds;
         times.push_back(ms);
-        placed += done ? 1 : 0;
-        givenUp += placement.budgetExhausted() ? 1 : 0;
-        failedChecks += done && !check(vars, placement) ? 1 : 0;
+        placed += result.placed ? 1 : 0;
+        givenUp += result.gaveUp ? 1 : 0;
+        failedChecks += result.checked ? 0 : 1;
+        // A refusal on the budget is wrong when a longer search places the same list.
+        bool wrong = false;
+        if (result.gaveUp) {
+            for (std::uint64_t retry = 0; retry < kRecheckSeeds && !wrong; ++retry)
+                wrong = placeLoaded(vars, seed + (retry + 1) * 1'000'003, budget() * kRecheckFactor).placed;
+            wrongRefusals += wrong ? 1 : 0;
+        }
         std::string what = std::to_string(rows) + "x" + std::to_string(cols) + " " +
                            (vars.allowHorizontal ? "H" : "") + (vars.allowVertical ? "V" : "") +
                            (vars.allowDiagonal ? "D" : "") +
-                           (done                          ? " placed"
-                            : placement.budgetExhausted() ? " given up"
-                                                          : " proven") +
+                           (result.placed    ? " placed"
+                            : !result.gaveUp ? " proven"
+                            : wrong          ? " given up, placed by a longer search"
+                                             : " given up, not placed by a longer search either") +
                            ", lengths";
         for (int len : lengths)
             what += " " + std::to_string(len);
+        if (wrong)
+            wrongs.push_back(what);
         slowest.push_back({ms, what});
         std::sort(slowest.begin(), slowest.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
         if (slowest.size() > 8)
@@ -493,21 +531,90 @@ void sweep(long count, std::uint64_t firstSeed) {
     std::sort(times.begin(), times.end());
     if (times.empty())
         return;
-    std::printf(
-        "%zu puzzles passing the size test: %ld placed, %ld given up on the budget, %ld failed the check; "
-        "median %.4f ms, p95 %.4f ms, max %.4f ms\nslowest:\n",
-        times.size(), placed, givenUp, failedChecks, at(times, 0.5), at(times, 0.95), times.back());
+    std::printf("slowest:\n");
     for (const Slow& slow : slowest)
         std::printf("  %9.3f ms  %s\n", slow.ms, slow.what.c_str());
+    for (const std::string& what : wrongs)
+        std::printf("wrong refusal: %s\n", what.c_str());
+    const long refused = static_cast<long>(times.size()) - placed;
+    std::printf(
+        "%zu puzzles passing the size test: %ld placed, %ld refused by proof, %ld refused by the budget "
+        "(%ld wrong: placed by a search %lld times longer), %ld failed the check; median %.4f ms, "
+        "p95 %.4f ms, worst %.4f ms\n",
+        times.size(), placed, refused - givenUp, givenUp, wrongRefusals,
+        static_cast<long long>(kRecheckFactor), failedChecks, at(times, 0.5), at(times, 0.95), times.back());
+}
+
+// --list: a list file loaded as the options dialog loads it, placed and completed runs times with the
+// given size and directions. The last line sums it up.
+int runList(const std::string& file, const std::string& size, const std::string& directions, int runs,
+            std::uint64_t firstSeed) {
+    modVars vars;
+    int rows = 0;
+    int cols = 0;
+    char by = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d", &rows, &by, &cols) != 3 || (by != 'x' && by != 'X') || rows < 5 ||
+        rows > 50 || cols < 5 || cols > 50) {
+        std::fprintf(stderr, "--size wants ROWSxCOLS, each 5 to 50\n");
+        return 2;
+    }
+    if (directions.empty() || directions.find_first_not_of("HVDhvd") != std::string::npos) {
+        std::fprintf(stderr, "--dirs wants one or more of H, V and D\n");
+        return 2;
+    }
+    vars.puzzleRows = static_cast<std::int16_t>(rows);
+    vars.puzzleCols = static_cast<std::int16_t>(cols);
+    vars.allowHorizontal = directions.find_first_of("Hh") != std::string::npos;
+    vars.allowVertical = directions.find_first_of("Vv") != std::string::npos;
+    vars.allowDiagonal = directions.find_first_of("Dd") != std::string::npos;
+    vars.wordListName = QString::fromLocal8Bit(file.c_str());
+    switch (LoadWordList(vars)) {
+    case WordListLoad::Unreadable:
+    case WordListLoad::TooLarge:
+        std::fprintf(stderr, "%s: the options dialog could not load this list\n", file.c_str());
+        return 2;
+    case WordListLoad::NoWords:
+        std::fprintf(stderr, "%s: no words to place\n", file.c_str());
+        return 2;
+    case WordListLoad::Cut:
+    case WordListLoad::Loaded:
+        break;
+    }
+    std::printf("%s: %d words, %d letters, longest %d; %dx%d %s\n", file.c_str(), vars.wordCount,
+                vars.totalLetters, CharacterCount(vars.words[1]), rows, cols, directions.c_str());
+    if (!PassesSizeTest(vars)) {
+        std::printf("the options dialog refuses this list at this size before placing it (size test)\n");
+        return 1;
+    }
+    std::vector<double> times;
+    long placed = 0;
+    long gaveUp = 0;
+    long failedChecks = 0;
+    for (int i = 0; i < runs; ++i) {
+        const RunResult result = placeLoaded(vars, firstSeed + static_cast<std::uint64_t>(i), budget());
+        times.push_back(1000 * result.seconds);
+        placed += result.placed ? 1 : 0;
+        gaveUp += result.gaveUp ? 1 : 0;
+        failedChecks += result.checked ? 0 : 1;
+    }
+    std::sort(times.begin(), times.end());
+    if (failedChecks > 0)
+        std::printf("%ld placed puzzles failed the check\n", failedChecks);
+    std::printf("placed %ld, refused by proof %ld, refused by budget %ld, median %.3f ms, p95 %.3f ms, "
+                "worst %.3f ms\n",
+                placed, runs - placed - gaveUp, gaveUp, at(times, 0.5), at(times, 0.95), times.back());
+    return failedChecks == 0 ? 0 : 1;
 }
 
 int usage(const char* program) {
-    std::fprintf(stderr,
-                 "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS]\n"
-                 "       %s --plain CONFIG N [--seed S]\n"
-                 "       %s --sweep N [--seed S]\n"
-                 "configurations:",
-                 program, program, program);
+    std::fprintf(
+        stderr,
+        "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] [--cpu-time]\n"
+        "       %s --plain CONFIG N [--seed S]\n"
+        "       %s --sweep N [--seed S]\n"
+        "       %s --list FILE --size ROWSxCOLS --dirs HVD --runs N [--seed S]\n"
+        "configurations:",
+        program, program, program, program);
     for (const Config& config : kConfigs)
         std::fprintf(stderr, " %s", config.name);
     std::fprintf(stderr, "\n");
@@ -524,6 +631,9 @@ int main(int argc, char** argv) {
     const Config* plain = nullptr;
     long plainCount = 0;
     long sweepCount = 0;
+    std::string listFile;
+    std::string listSize;
+    std::string listDirections;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -548,11 +658,25 @@ int main(int argc, char** argv) {
             sweepCount = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--budget" && hasValue) {
             gBudget = std::strtoll(argv[++i], nullptr, 10);
+        } else if (arg == "--list" && hasValue) {
+            listFile = argv[++i];
+        } else if (arg == "--size" && hasValue) {
+            listSize = argv[++i];
+        } else if (arg == "--dirs" && hasValue) {
+            listDirections = argv[++i];
+        } else if (arg == "--cpu-time") {
+            gCpuTime = true;
         } else if (arg == "--histogram") {
             histogram = true;
         } else {
             return usage(argv[0]);
         }
+    }
+
+    if (!listFile.empty()) {
+        if (listSize.empty() || listDirections.empty() || runs <= 0)
+            return usage(argv[0]);
+        return runList(listFile, listSize, listDirections, runs, seed);
     }
 
     modVars vars;
@@ -580,8 +704,8 @@ int main(int argc, char** argv) {
     // A few hundred puzzles first, so the first configuration is not timed on a cold machine.
     for (std::uint64_t warmUp = 1; warmUp <= 300; ++warmUp)
         generate(kConfigs[0], warmUp + 1'000'000, vars);
-    std::printf("%-4s %6s %9s %10s %10s %10s %7s %9s %10s  %s\n", "cfg", "runs", "placed", "median ms",
-                "p95 ms", "max ms", "bad", "restarted", "max Mwork", "configuration");
+    std::printf("%-4s %6s %9s %7s %7s %10s %10s %10s %7s %9s %10s  %s\n", "cfg", "runs", "placed", "proof",
+                "budget", "median ms", "p95 ms", "max ms", "bad", "restarted", "max Mwork", "configuration");
     for (const Config* config : configs)
         runConfig(*config, runs > 0 ? runs : defaultRuns(*config), seed, histogram);
     return 0;

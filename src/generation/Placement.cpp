@@ -203,7 +203,7 @@ void Placement::CollectCandidates(std::int32_t n) {
 std::array<bool, 4> Placement::triedDirections() const {
     std::array<bool, 4> tryDirection{};
     for (std::size_t d = 0; d < kDirections.size(); ++d)
-        tryDirection[d] = allowed(kDirections[d]);
+        tryDirection[d] = allowed(kDirections[d]) && m_attemptDirections[d];
     return tryDirection;
 }
 
@@ -466,6 +466,24 @@ bool Placement::binsCanHold(const std::vector<int>& lengths,
     return true;
 }
 
+std::int64_t Placement::countedCells() const {
+    // Counting looks at whole padded rows, so a narrow grid costs more than its cells.
+    const int width = m_vars.puzzleCols < kRowWidth / 2 ? kRowWidth / 2 : kRowWidth;
+    return static_cast<std::int64_t>(m_vars.puzzleRows) * width;
+}
+
+std::int64_t Placement::luby(int i) {
+    // The i-th term, from 1: a run of 2^k - 1 terms ends in 2^(k-1) and repeats the run before it twice.
+    for (;;) {
+        int k = 1;
+        while ((1 << k) - 1 < i)
+            ++k;
+        if (i == (1 << k) - 1)
+            return std::int64_t{1} << (k - 1);
+        i -= (1 << (k - 1)) - 1;
+    }
+}
+
 void Placement::charge(std::int64_t units) {
     m_work += units;
     if (m_work > m_attemptEnd)
@@ -504,35 +522,66 @@ void Placement::PlaceFrom(std::int32_t n) {
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
 
-    // The first attempt is the plain search, and it settles every ordinary list well within its share
-    // of the budget. A list it cannot settle gets more attempts from scratch, each with fresh draws
-    // and cutting every branch that must fail at every level: a search that started badly can
-    // spend the rest of its budget low in the tree, and a new start is as likely as the first one
-    // to need only little backing up. Each is allowed a few descents' worth of work, a tenth more
-    // each time. Any attempt that runs to its end has tried every
-    // candidate that could lead anywhere, which proves that the words cannot all be placed.
-    std::int64_t allowance = std::max<std::int64_t>(m_budget / kFirstAttemptShare, 1);
-    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
-    const std::int64_t descent = std::max<std::int64_t>(count - n + 1, 1) * cells * kDescentCostPerCell;
-    std::int64_t restartAllowance = kRestartDescents * descent;
+    // The first attempt is the plain search, and it settles every ordinary list within half a
+    // descent's worth of work. A list it cannot settle gets more attempts from scratch, each with
+    // fresh draws, so its candidates are tried in another order, and cutting every branch that must
+    // fail at every level: a search that started badly can spend any budget low in the tree, and a
+    // new start is as likely as the first one to need only little backing up. The attempts are
+    // allowed three quarters of a descent times 1, 1, 2, 1, 1, 2, 4, ... (the sequence of Luby,
+    // Sinclair and Zuckerman), whatever the budget: mostly short ones, which suit the hardest lists
+    // that fit, and now and then one twice as long as any before, should a list need that. Any
+    // attempt that runs to its end has tried every candidate that could lead anywhere, which proves
+    // that the words cannot all be placed.
+    const std::int64_t descent =
+        std::max<std::int64_t>(count - n + 1, 1) * countedCells() * kDescentCostPerCell;
+    std::int64_t allowance = std::max<std::int64_t>(descent / 2, 1);
+    //
+    // Every fourth restart keeps to one of the allowed directions, each in turn. Some lists fit
+    // easily when their words all run one way (a word to each row) but are all but never reached
+    // by draws that mix the directions, which block one another. Such an attempt proves nothing
+    // when it runs to its end: the other directions were left out.
+    std::vector<Direction> allowedDirections;
+    for (Direction direction : kDirections) {
+        if (allowed(direction))
+            allowedDirections.push_back(direction);
+    }
+    int restarts = 0;
+    bool oneDirection = false;
     for (;;) {
         ++m_attempts;
         m_pruning = m_restarted;
         m_attemptEnd = std::min(m_budget, m_work + allowance);
         m_aborted = false;
         placeFrom(n);
-        if (placementState != kPlacementUndecided || !m_aborted)
+        if (placementState != kPlacementUndecided || (!m_aborted && !oneDirection))
             break;
         if (m_work >= m_budget) {
             m_budgetSpent = true;
             break;
         }
         m_restarted = true;
-        allowance = restartAllowance;
-        restartAllowance += restartAllowance / 10;
+        allowance = descent * kRestartQuarterDescents / 4 * luby(++restarts);
+        oneDirection = restarts % kOneDirectionEvery == 0 && allowedDirections.size() > 1;
+        m_attemptDirections.fill(!oneDirection);
+        if (oneDirection) {
+            const auto turn = static_cast<std::size_t>(restarts / kOneDirectionEvery - 1);
+            m_attemptDirections[static_cast<std::size_t>(
+                allowedDirections[turn % allowedDirections.size()])] = true;
+        }
+        useAttemptDirections();
+    }
+    if (oneDirection) {
+        m_attemptDirections.fill(true);
+        useAttemptDirections();
     }
     if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;
+}
+
+void Placement::useAttemptDirections() {
+    // The runs of the directions now tried were not kept up to date while they were left out.
+    m_tryDirection = triedDirections();
+    computeRuns();
 }
 
 void Placement::placeFrom(std::int32_t n) {
@@ -544,7 +593,6 @@ void Placement::placeFrom(std::int32_t n) {
     }
     const QString& word = m_vars.words[n];
     const int len = CharacterCount(word);
-    const std::int64_t cells = static_cast<std::int64_t>(m_vars.puzzleRows) * m_vars.puzzleCols;
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
@@ -560,7 +608,7 @@ void Placement::placeFrom(std::int32_t n) {
 
     auto& rowCounts = m_rowCounts[n];
     const int count = countCandidates(len, rowCounts);
-    charge(cells * directions);
+    charge(countedCells() * directions);
     if (count == 0) {
         m_pruning = true;
         return;

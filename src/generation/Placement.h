@@ -17,10 +17,11 @@ inline constexpr std::int16_t kPlacementDone = 2;
 
 class Placement {
 public:
-    // Under a tenth of a second of searching on a current desktop machine: a list that takes longer
-    // is all but certain not to fit (ten times as much places hardly one list more), and the player
-    // should not wait for that.
-    static constexpr std::int64_t kDefaultWorkBudget = 20'000'000;
+    // About a fifth of a second of searching on a current desktop machine (measured on the list
+    // whose work costs the most time, 25 ten-letter words on the diagonals of 20 x 20): about as
+    // long as the player waits without wondering, and room for dozens of fresh attempts on the
+    // hardest lists that fit.
+    static constexpr std::int64_t kDefaultWorkBudget = 50'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
@@ -77,6 +78,10 @@ private:
     int drawCandidate(int count, std::vector<std::uint8_t>& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
+    std::int64_t countedCells() const;
+    void useAttemptDirections();
+    // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for i = 1, 2, ...
+    static std::int64_t luby(int i);
     const QString& cellText(QChar letter);
 
     modVars& m_vars;
@@ -102,12 +107,15 @@ private:
 
     std::int64_t m_budget = kDefaultWorkBudget;
     std::int64_t m_work = 0;
-    // The first attempt may use a sixteenth of the budget; the second 28 units per cell and word,
-    // a few descents' worth (found by trying: much less gets nowhere on hard lists, much more
-    // spends the budget in too few attempts).
-    static constexpr std::int64_t kFirstAttemptShare = 16;
-    static constexpr std::int64_t kRestartDescents = 2;
+    // What one descent through every level costs, per word to place and cell counted (the rows
+    // times their padded width): the attempts are sized in descents.
     static constexpr std::int64_t kDescentCostPerCell = 14;
+    // The unit of the restarts, in quarters of a descent (found by trying on the hardest lists:
+    // shorter ones less often reach the bottom, longer ones spend the budget in fewer attempts).
+    static constexpr std::int64_t kRestartQuarterDescents = 3;
+    static constexpr int kOneDirectionEvery = 4;
+    // The directions the current attempt may use, of those allowed.
+    std::array<bool, 4> m_attemptDirections{true, true, true, true};
     std::int64_t m_attemptEnd = 0;
     // The current attempt ran out of its work allowance.
     bool m_aborted = false;

@@ -2,10 +2,10 @@
 
 #include "generation/GridFill.h"
 #include "generation/Placement.h"
+#include "generation/PuzzleSize.h"
 #include "generation/WordLoading.h"
 #include "shell/Navigation.h"
 #include "text/NumberEntry.h"
-#include "text/WordCharacters.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +21,10 @@ namespace {
 
 const QString kTooBig = QStringLiteral("The puzzle you have chosen is too big for these credentials. Please "
                                        "modify the settings on this screen, and try again");
+// The search gave up without proving that the words cannot fit: another try draws afresh.
+const QString kNotPlacedThisTime =
+    QStringLiteral("The words could not all be placed in the puzzle this time. Trying again, or a larger "
+                   "grid, may work.");
 const QString kNoDirection = QStringLiteral(
     "You must select at least one method of placing words, from horizontal, vertical, or diagonal");
 const QString kUnreadable = QStringLiteral("The word list could not be read.");
@@ -51,7 +55,8 @@ struct BusyCursor {
 } // namespace
 
 frmOptions::frmOptions(Navigation& navigation)
-    : m_navigation(navigation) {
+    : placementWorkBudget(Placement::kDefaultWorkBudget)
+    , m_navigation(navigation) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Lexomir - Set Options"));
     // Left and top of each control in twips; placed once every control exists.
@@ -217,12 +222,7 @@ void frmOptions::cmdOK_Click() {
     auto& vars = m_navigation.vars();
     auto& platform = m_navigation.platform();
 
-    // Only words up to wordCount belong to this list; a longer earlier list may have left more.
-    const std::int64_t longest = vars.wordCount > 0 ? CharacterCount(vars.words[1]) : 0;
-    const double need = RoundHalfEven(1.6 * vars.totalLetters);
-    const bool fits = need <= vars.puzzleRows * vars.puzzleCols && longest + 3 <= vars.puzzleRows &&
-                      longest + 3 <= vars.puzzleCols;
-    if (!fits) {
+    if (!PassesSizeTest(vars)) {
         platform.dialogs.Message(kTooBig);
         return;
     }
@@ -236,17 +236,20 @@ void frmOptions::cmdOK_Click() {
         return;
     }
 
+    bool gaveUp = false;
     {
         BusyCursor busy;
         Placement placement(vars, platform.random);
+        placement.setWorkBudget(placementWorkBudget);
         placement.ClearPuzzle();
         placement.PlaceFrom(1);
         placementState = placement.placementState;
+        gaveUp = placement.budgetExhausted();
         if (placementState == kPlacementDone)
             FillGrid(vars, platform.random);
     }
     if (placementState == kPlacementFailed) {
-        platform.dialogs.Message(kTooBig);
+        platform.dialogs.Message(gaveUp ? kNotPlacedThisTime : kTooBig);
         return;
     }
     m_leaving = true;

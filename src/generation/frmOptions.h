@@ -21,6 +21,8 @@ public:
 
     // The generator's result for the last press of OK.
     std::int16_t placementState = 0;
+    // How much searching OK may do before it gives up (the generator's work units).
+    std::int64_t placementWorkBudget;
 
 protected:
     void reject() override;

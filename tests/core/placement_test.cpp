@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -324,7 +325,7 @@ TEST(Placement, EveryWordOnCellsOfItsOwn) {
     }
 }
 
-// A list that cannot fit ends with state 1 and every placement taken off again.
+// A list that cannot fit ends with state 1 and every placement taken off again, by proof.
 TEST(Placement, ListsThatCannotFitEndWithAnEmptyGrid) {
     struct Case {
         const char* why;
@@ -356,6 +357,8 @@ TEST(Placement, ListsThatCannotFitEndWithAnEmptyGrid) {
         EXPECT_EQ(puzzle.placement.placementState, kPlacementFailed) << c.why;
         EXPECT_EQ(puzzle.filledCells(), 0) << c.why;
         EXPECT_FALSE(puzzle.placement.budgetExhausted()) << c.why;
+        // Proved long before the player's wait would be over.
+        EXPECT_LT(puzzle.placement.workDone(), Placement::kDefaultWorkBudget / 10) << c.why;
     }
 }
 
@@ -368,46 +371,82 @@ TEST(Placement, EmptyListIsDoneAtOnce) {
     EXPECT_EQ(puzzle.random.count, 0);
 }
 
-// A search that cannot finish within its work budget gives up as a failure, grid empty; so does one
-// whose random source keeps giving the candidate already tried.
+// A search that cannot finish within its work budget gives up as a failure, without proof, its
+// grid empty and its work within the budget; so does one whose random source keeps giving the
+// candidate already tried.
 TEST(Placement, WorkBudgetEndsASearchThatWouldRunOn) {
+    struct Case {
+        const char* why;
+        Puzzle puzzle;
+        std::function<double()> draws;
+        std::int64_t budget;
+    };
+    SeededRandom seeded(5);
     // Twenty-five 10-letter words on the diagonals of 20 x 20: a diagonal keeps to one colour of
     // the chessboard, and each colour holds at most twelve such words; no count of free lines shows
     // that, only trying every arrangement would.
-    Puzzle hard(20, 20, kDiagonal, QStringList(25, QStringLiteral("abcdefghij")));
-    SeededRandom seeded(5);
-    hard.random.fallback = [&] { return seeded.Rnd(); };
-    hard.placement.setWorkBudget(2'000'000);
-    hard.place();
-    EXPECT_EQ(hard.placement.placementState, kPlacementFailed);
-    EXPECT_TRUE(hard.placement.budgetExhausted());
-    EXPECT_GT(hard.placement.attempts(), 1);
-    EXPECT_EQ(hard.filledCells(), 0);
-
-    Puzzle stuck(1, 6, kHorizontal, {"abcd", "ef"});
-    stuck.random.fallback = [] { return 0.5; }; // always abcd's failing candidate
-    stuck.placement.setWorkBudget(100'000);
-    stuck.place();
-    EXPECT_EQ(stuck.placement.placementState, kPlacementFailed);
-    EXPECT_TRUE(stuck.placement.budgetExhausted());
-    EXPECT_EQ(stuck.filledCells(), 0);
+    Case cases[] = {
+        {"cannot fit, and no count shows it",
+         Puzzle(20, 20, kDiagonal, QStringList(25, QStringLiteral("abcdefghij"))),
+         [&] { return seeded.Rnd(); }, 2'000'000},
+        {"always the failing candidate", Puzzle(1, 6, kHorizontal, {"abcd", "ef"}), [] { return 0.5; },
+         100'000},
+    };
+    for (Case& c : cases) {
+        c.puzzle.random.fallback = c.draws;
+        c.puzzle.placement.setWorkBudget(c.budget);
+        c.puzzle.place();
+        EXPECT_EQ(c.puzzle.placement.placementState, kPlacementFailed) << c.why;
+        EXPECT_TRUE(c.puzzle.placement.budgetExhausted()) << c.why;
+        EXPECT_EQ(c.puzzle.filledCells(), 0) << c.why;
+        // The player waits for the budget and hardly more.
+        EXPECT_LE(c.puzzle.placement.workDone(), c.budget + c.budget / 100) << c.why;
+    }
 }
 
-// A list the first attempt cannot settle within its share of the budget is placed by a later one,
-// every word on cells of its own.
-TEST(Placement, HardListsArePlacedByALaterAttempt) {
-    const QStringList words(25, QStringLiteral("abcdefghij"));
-    int restarted = 0;
-    for (int seed = 1; seed <= 12; ++seed) {
-        Puzzle puzzle(20, 20, kAll, words);
-        SeededRandom seeded(seed);
-        puzzle.random.fallback = [&] { return seeded.Rnd(); };
-        puzzle.place();
-        ASSERT_EQ(puzzle.placement.placementState, kPlacementDone) << "seed " << seed;
-        ASSERT_EQ(puzzle.filledCells(), 250) << "seed " << seed;
-        restarted += puzzle.placement.attempts() > 1 ? 1 : 0;
+// Lists that fit only in few ways are placed within the program's budget on every seed, every
+// word on cells of its own: many words of equal length; the most letters the size test lets
+// through on the largest grid, in words of 31 and 32 letters that block one another in every
+// direction but their own; and lists that fit only when nearly all their words run one way.
+TEST(Placement, HardListsArePlacedWithinTheBudget) {
+    struct Case {
+        const char* why;
+        int rows;
+        int cols;
+        Directions directions;
+        QStringList words;
+        int seeds;
+    };
+    const Case cases[] = {
+        {"25 words of 10 letters on 20 x 20", 20, 20, kAll, QStringList(25, QStringLiteral("abcdefghij")),
+         40},
+        {"1562 letters on 50 x 50", 50, 50, kAll,
+         QStringList(12, QString(32, QLatin1Char('x'))) << QStringList(38, QString(31, QLatin1Char('y'))),
+         500},
+        {"45 words of 17 letters on 50 rows of 25",
+         50,
+         25,
+         {true, false, true},
+         QStringList(45, QString(17, QLatin1Char('z'))),
+         20},
+        {"35 words of 5 letters on the diagonals of 8 x 36", 8, 36, kDiagonal,
+         QStringList(35, QStringLiteral("abcde")), 20},
+    };
+    for (const Case& c : cases) {
+        int letters = 0;
+        for (const QString& word : c.words)
+            letters += static_cast<int>(word.size());
+        for (int seed = 1; seed <= c.seeds; ++seed) {
+            Puzzle puzzle(c.rows, c.cols, c.directions, c.words);
+            SeededRandom seeded(seed);
+            puzzle.random.fallback = [&] { return seeded.Rnd(); };
+            puzzle.place();
+            ASSERT_EQ(puzzle.placement.placementState, kPlacementDone) << c.why << ", seed " << seed;
+            ASSERT_EQ(puzzle.filledCells(), letters) << c.why << ", seed " << seed;
+            ASSERT_LE(puzzle.placement.workDone(), Placement::kDefaultWorkBudget)
+                << c.why << ", seed " << seed;
+        }
     }
-    EXPECT_GT(restarted, 0);
 }
 
 // ClearPuzzle empties all 50 x 50 cells and the candidate table, whatever the puzzle's size.

@@ -1,4 +1,5 @@
 #include "app/WindowChain.h"
+#include "generation/Placement.h"
 #include "generation/frmOptions.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
@@ -22,6 +23,8 @@ namespace {
 
 const QString kTooBig = QStringLiteral("The puzzle you have chosen is too big for these credentials. Please "
                                        "modify the settings on this screen, and try again");
+const QString kNotPlacedThisTime = QStringLiteral(
+    "The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.");
 const QString kNoDirection = QStringLiteral(
     "You must select at least one method of placing words, from horizontal, vertical, or diagonal");
 
@@ -356,8 +359,8 @@ TEST_F(OptionsDialog, OkGeneratesAFullGrid) {
     EXPECT_EQ(vars.words[1], "elephant");
 }
 
-// Words that pass the size test but cannot all be placed get the size message; the grid stays empty
-// and the dialog open for other settings.
+// Words that pass the size test but that the search proves cannot all be placed get the size message;
+// the grid stays empty and the dialog open for other settings.
 TEST_F(OptionsDialog, PlacementFailureLeavesTheDialogOpen) {
     // 21 words of 11 letters in 20 rows of 20, one word to a row at most.
     open(repeated("abcdefghijk", 21));
@@ -377,6 +380,32 @@ TEST_F(OptionsDialog, PlacementFailureLeavesTheDialogOpen) {
     settle();
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(chain.options(), nullptr);
+}
+
+// A search that gives up without proof says so, not that the words cannot fit: the dialog stays
+// open with the grid empty, and OK again may place the same words.
+TEST_F(OptionsDialog, GivingUpSaysToTryAgain) {
+    // 25 words of 10 letters on 20 x 20 take some backing up; this budget is not enough for it.
+    open(repeated("abcdefghij", 25));
+    space(checkBox("chkDiagonal"));
+    chain.options()->placementWorkBudget = 20'000;
+    space(button("cmdOK"));
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kNotPlacedThisTime});
+    EXPECT_EQ(fake.dialogs.messages[0].title, "Lexomir");
+    ASSERT_NE(chain.options(), nullptr);
+    EXPECT_TRUE(chain.options()->isVisible());
+    EXPECT_EQ(chain.options()->placementState, 1);
+    EXPECT_EQ(emptyCells(), 50 * 50);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    fake.dialogs.messages.clear();
+    chain.options()->placementWorkBudget = Placement::kDefaultWorkBudget;
+    space(button("cmdOK"));
+    settle();
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_EQ(chain.options(), nullptr);
+    ASSERT_NE(chain.search(), nullptr);
+    EXPECT_EQ(emptyCells(), 50 * 50 - 20 * 20);
 }
 
 // Escape, Cancel and the title bar all go back to the main menu without generating anything, and the
