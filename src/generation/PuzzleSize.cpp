@@ -1,6 +1,6 @@
 #include "generation/PuzzleSize.h"
 
-#include "shell/NumberEntry.h"
+#include "text/NumberEntry.h"
 #include "text/WordCharacters.h"
 
 bool PassesSizeTest(const modVars& vars) {
