@@ -220,7 +220,7 @@ TEST_F(OptionsDialog, NumberBoxesShowTheirPromptTitleAndDefault) {
     EXPECT_EQ(fake.dialogs.inputs[0].title, "Rows");
     EXPECT_EQ(
         fake.dialogs.inputs[1].prompt,
-        "How many minutes would you like to have to complete the puzzle? The default is 0, meaining that "
+        "How many minutes would you like to have to complete the puzzle? The default is 0, meaning that "
         "you have as much time as you want. The minimum you can set is 1, and maximum is 60.");
     EXPECT_EQ(fake.dialogs.inputs[1].title, "Time Limit");
     EXPECT_EQ(fake.dialogs.inputs[1].defaultText, "0");
