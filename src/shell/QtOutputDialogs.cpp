@@ -108,6 +108,8 @@ public:
     void opening() {
         m_told = directory().absolutePath();
         m_folder->setText(folderText(m_told));
+        if (m_save)
+            m_save->setEnabled(true);
     }
 
     void accept() override {
