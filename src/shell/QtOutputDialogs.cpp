@@ -4,6 +4,7 @@
 #include "shell/QtPrinting.h"
 #include "shell/QtScreenReader.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -192,6 +193,53 @@ private:
     QString m_told; // the folder last told
 };
 
+// While the save dialog fills itself (its folder list, its history of folders, its filter) its
+// boxes and lists tell the screen reader of every change, some thirty notices, and the screen
+// reader goes through each before it reads the dialog, which so opens a second or two late. Only
+// the control in focus has news for the player; the others are read when the player reaches them.
+class QuietBackground {
+public:
+    QuietBackground() { s_next = QAccessible::installUpdateHandler(pass); }
+    ~QuietBackground() {
+        QAccessible::installUpdateHandler(s_next);
+        s_next = nullptr;
+    }
+    QuietBackground(const QuietBackground&) = delete;
+    QuietBackground& operator=(const QuietBackground&) = delete;
+
+private:
+    static bool background(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::ValueChanged:
+        case QAccessible::Selection:
+        case QAccessible::SelectionAdd:
+        case QAccessible::SelectionRemove:
+        case QAccessible::SelectionWithin:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextCaretMoved:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        return widget && qobject_cast<QFileDialog*>(widget->window()) &&
+               widget != QApplication::focusWidget();
+    }
+    static void pass(QAccessibleEvent* event) {
+        if (background(event))
+            return;
+        if (s_next) {
+            s_next(event);
+            return;
+        }
+        // Without a handler before this one, events go to the platform's screen reader bridge.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(pass);
+    }
+    static inline QAccessible::UpdateHandler s_next = nullptr;
+};
+
 // Runs once, when the window first becomes the active one: news told before that would be
 // spoken before the window itself, or not at all.
 class OnFirstActivation : public QObject {
@@ -257,6 +305,7 @@ std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& fi
 
 std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QString& extension,
                                               QString& lastName) {
+    const QuietBackground quiet;
     SaveDialog dialog(QApplication::activeWindow(), m_dialogs);
     dialog.setNameFilters(NameFilters(filter));
     if (!extension.isEmpty())
@@ -311,8 +360,6 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
         const QString name = printers->currentText();
         const bool file = toFile();
         const bool queue = !file && braille && QtBrailleQueue::Find(name) != nullptr;
-        // Said again whenever the printers box gets the focus back.
-        printers->setAccessibleName(QStringLiteral("Printer %1").arg(name));
         news->tell(PrinterNews(name, file, fileName ? fileName->text() : QString(), queue, braille));
     };
     if (printers) {

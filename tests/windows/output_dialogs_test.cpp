@@ -403,7 +403,7 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
         told << News(shown);
         printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
         QApplication::processEvents();
-        told << News(shown) << printers->accessibleName();
+        told << News(shown);
         shown->findChild<QLineEdit*>("filename")->setText(pdf);
         WhenShown<QMessageBox>([&, shown](QMessageBox* box) {
             asked << box->windowTitle() << box->text() << box->defaultButton()->text();
@@ -419,11 +419,10 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
     const auto choice = dialog.ShowPrinterFor(true);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->printer->OutputFile(), QDir::toNativeSeparators(pdf));
-    ASSERT_EQ(told.size(), 3);
+    ASSERT_EQ(told.size(), 2);
     EXPECT_FALSE(told[0].isEmpty());
     EXPECT_TRUE(told[1].startsWith("Print to File (PDF): the puzzle is written to the PDF file "))
         << told[1].toStdString();
-    EXPECT_EQ(told[2], "Printer Print to File (PDF)");
     EXPECT_EQ(
         asked,
         (QStringList{"Print", QDir::toNativeSeparators(pdf) + " already exists. Do you want to replace it?",
