@@ -364,6 +364,19 @@ TEST_F(SaveDialogTest, TextAndBrailleSavesOfOneBoardEachOfferOnlyTheirOwnName) {
             QTest::keyClick(shown, Qt::Key_Escape);
         });
     };
+    // A question to replace a file has no place here: it is noted and answered No.
+    QStringList questions;
+    QTimer answerNo;
+    QObject::connect(&answerNo, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->button(QMessageBox::No)) {
+            questions << box->text();
+            box->button(QMessageBox::No)->click();
+            WhenShown<QFileDialog>([](QFileDialog* still) { QTest::keyClick(still, Qt::Key_Escape); });
+        }
+    });
+    answerNo.start(20);
+
     offerThenType("zoo.txt");
     output::SavePuzzle(vars, platform);
     const QByteArray text = [&] {
@@ -382,7 +395,9 @@ TEST_F(SaveDialogTest, TextAndBrailleSavesOfOneBoardEachOfferOnlyTheirOwnName) {
     offerThenType(QString(), Escape);
     output::SaveBrailleFile(vars, platform, hooks);
 
+    answerNo.stop();
     EXPECT_EQ(offered, (QStringList{"", "", "", "zoo.txt", "zoo.brf"})) << offered.join("|").toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join("|").toStdString();
     QFile file(folder.filePath("zoo.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
