@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     HostSystemFolder systemFolder;
     QtSoundPlayer sound;
     SeededRandom random = SeededRandom::fromTimeOfDay();
-    QtFileSaveDialog saveDialog;
+    QtFileSaveDialog saveDialog(QCoreApplication::applicationDirPath());
     QtPrintDialog printDialog;
     Platform platform{dialogs, clock,      systemFolder, sound,
                       random,  saveDialog, printDialog,  QCoreApplication::applicationDirPath()};

@@ -6,10 +6,12 @@
 #include "generation/WordLoading.h"
 #include "shell/Navigation.h"
 #include "text/NumberEntry.h"
+#include "wordlists/WordListFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -135,6 +137,10 @@ bool frmOptions::Form_Load() {
     vars.puzzleCols = 20;
     vars.timeLimitMinutes = 0;
     SetCaptions();
+    // A list picked at random is named where the player hears it first: in the window's title.
+    if (vars.wordListChosenAtRandom)
+        setWindowTitle(QStringLiteral("Lexomir - Set Options - random list %1")
+                           .arg(wordlists::ListNameOf(QFileInfo(vars.wordListName).fileName())));
 
     auto& dialogs = m_navigation.platform().dialogs;
     bool shortWordsLeftOut = false;
@@ -198,6 +204,7 @@ void frmOptions::cmdRows_Click() {
                                  "minimum is 5, and maximum is 50"),
                   QStringLiteral("Rows"), QStringLiteral("20"), 5, 50));
     SetCaptions();
+    ShowValue(cmdRows);
 }
 
 void frmOptions::cmdCols_Click() {
@@ -206,16 +213,24 @@ void frmOptions::cmdCols_Click() {
                        "minimum is 5, and maximum is 50"),
         QStringLiteral("Columns"), QStringLiteral("20"), 5, 50));
     SetCaptions();
+    ShowValue(cmdCols);
 }
 
 void frmOptions::cmdTimeLimit_Click() {
     // Cancel gives the empty answer, which reads as 0: no limit.
     m_navigation.vars().timeLimitMinutes = AskNumber(
         QStringLiteral("How many minutes would you like to have to complete the puzzle? The default "
-                       "is 0, meaining that you have as much time as you want. The minimum you can "
+                       "is 0, meaning that you have as much time as you want. The minimum you can "
                        "set is 1, and maximum is 60."),
         QStringLiteral("Time Limit"), QStringLiteral("0"), 0, 60);
     SetCaptions();
+    ShowValue(cmdTimeLimit);
+}
+
+void frmOptions::ShowValue(QPushButton* button) {
+    // The focus goes to the button just answered (its access key leaves it elsewhere), so the
+    // player hears its caption with the new value as the window comes back from the box.
+    button->setFocus(Qt::OtherFocusReason);
 }
 
 void frmOptions::cmdOK_Click() {

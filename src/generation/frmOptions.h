@@ -39,6 +39,7 @@ private:
 
     int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
     void SetCaptions();
+    void ShowValue(QPushButton* button);
     QWidget* SharedAccessKeyTarget(const QKeyEvent& key) const;
 
     Navigation& m_navigation;

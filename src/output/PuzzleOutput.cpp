@@ -57,15 +57,30 @@ const QString kPrintFailed =
 
 void PrintFailed(PrintingService& printer, Platform& platform) {
     printer.KillDoc();
-    platform.dialogs.Message(kPrintFailed);
+    const QString file = printer.OutputFile();
+    if (file.isEmpty()) {
+        platform.dialogs.Message(kPrintFailed);
+        return;
+    }
+    // Printing to a file puts it in place only once it is whole: the old file is still there.
+    platform.dialogs.Message(
+        QStringLiteral("Error. The puzzle could not be printed to the file %1, which was left as it was. "
+                       "Please choose a different file name or folder and try again.")
+            .arg(file));
 }
 
-// The two questions of the braille page model; the boxes always propose 23 and 35.
-void AskBraillePage(modVars& vars, Platform& platform) {
-    vars.brailleLinesPerPage = BrailleSetting(
-        platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23")), kDefaultBrailleLines);
-    vars.brailleLineLength = BrailleSetting(
-        platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35")), kDefaultBrailleLength);
+// The two questions of the braille page model; the boxes always propose 23 and 35. Cancel (the
+// empty answer) in either ends the command, as a cancelled print dialog does: false.
+bool AskBraillePage(modVars& vars, Platform& platform) {
+    const QString lines = platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23"));
+    if (lines.isEmpty())
+        return false;
+    vars.brailleLinesPerPage = BrailleSetting(lines, kDefaultBrailleLines);
+    const QString length = platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35"));
+    if (length.isEmpty())
+        return false;
+    vars.brailleLineLength = BrailleSetting(length, kDefaultBrailleLength);
+    return true;
 }
 
 void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
@@ -74,7 +89,7 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
         return;
     }
 
-    auto choice = platform.printDialog.ShowPrinter();
+    auto choice = platform.printDialog.ShowPrinterFor(outputKind == kBrailleKind);
     if (!choice || !choice->printer)
         return;
     if (outputKind == kBrailleKind && choice->brailleQueue) {
@@ -146,12 +161,14 @@ void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
 }
 
 void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    AskBraillePage(vars, platform);
+    if (!AskBraillePage(vars, platform))
+        return;
     OutputPuzzle(vars, platform, hooks, kBrailleKind);
 }
 
 void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    AskBraillePage(vars, platform);
+    if (!AskBraillePage(vars, platform))
+        return;
     if (!BrailleFileFits(vars)) {
         platform.dialogs.Message(kTooWideForBraille);
         return;

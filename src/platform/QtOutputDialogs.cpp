@@ -2,42 +2,266 @@
 
 #include "platform/QtBrailleQueue.h"
 #include "platform/QtPrinting.h"
+#include "platform/QtScreenReader.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+using modAPI::Answer;
+using modAPI::Buttons;
 
 namespace {
 
-// A save dialog that stays open when the typed name lies in a folder that does not exist.
-class ExistingFolderSaveDialog : public QFileDialog {
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString ReplaceQuestion(const QString& name) {
+    return QStringLiteral("%1 already exists. Do you want to replace it?").arg(name);
+}
+
+enum class NameProblem { None, TooLong, RefusedCharacter };
+
+// Whether the file system takes a name for a new file: the only sure answer is to create it, so
+// the file is made and removed again at once.
+NameProblem ProblemWithNewName(const QString& path) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(path).constData());
+        return NameProblem::None;
+    }
+    if (errno == ENAMETOOLONG)
+        return NameProblem::TooLong;
+    if (errno == EINVAL || errno == EILSEQ)
+        return NameProblem::RefusedCharacter;
+    return NameProblem::None; // any other failure is the save's to report
+#else
+    const QString name = QFileInfo(path).fileName();
+    if (name.size() > 255)
+        return NameProblem::TooLong;
+    for (const QChar ch : name) {
+        if (ch.unicode() < 32 || QStringLiteral("<>:\"|?*").contains(ch))
+            return NameProblem::RefusedCharacter;
+    }
+    return NameProblem::None;
+#endif
+}
+
+// Qt's own save dialog with the game's questions and messages, the folder it saves in shown and
+// told, and Save always in the tab order: a button that greys out says nothing to a player who
+// cannot see it, so Save answers every name it is given.
+class SaveDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    SaveDialog(QWidget* parent, modAPI::Dialogs& dialogs)
+        : QFileDialog(parent)
+        , m_dialogs(dialogs) {
+        setObjectName(QStringLiteral("cDlg"));
+        // Qt's own dialog, so the checks below run on every system.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+
+        m_folder = new QLabel(this);
+        m_folder->setObjectName(QStringLiteral("lblFolder"));
+        m_news = new QtScreenReader::NewsLine(this);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+            const int row = grid->rowCount();
+            grid->addWidget(m_folder, row, 0, 1, grid->columnCount());
+            grid->addWidget(m_news, row + 1, 0, 1, grid->columnCount());
+        }
+        connect(this, &QFileDialog::directoryEntered, this,
+                [this](const QString& folder) { showFolder(folder); });
+        if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+            m_save = buttons->button(QDialogButtonBox::Save);
+        if (m_save)
+            m_save->installEventFilter(this);
+        m_name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    }
+
+    // Called once the start folder is set, before the dialog is shown.
+    void opening() {
+        m_told = directory().absolutePath();
+        m_folder->setText(folderText(m_told));
+        if (m_save)
+            m_save->setEnabled(true);
+    }
 
     void accept() override {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            const QFileInfo info(files.first());
-            if (!info.isDir() && !info.absoluteDir().exists()) {
-                QMessageBox box(this);
-                box.setIcon(QMessageBox::NoIcon);
-                box.setWindowTitle(windowTitle());
-                box.setText(QStringLiteral("The folder %1 does not exist. Please choose an existing folder.")
-                                .arg(QDir::toNativeSeparators(info.absolutePath())));
-                box.setStandardButtons(QMessageBox::Ok);
-                box.setAccessibleName(windowTitle());
-                box.setAccessibleDescription(box.text());
-                box.exec();
+        const QString typed = m_name ? m_name->text() : QString();
+        if (files.isEmpty() || typed.trimmed().isEmpty()) {
+            tell(QStringLiteral("Please type a name for the file."));
+            return;
+        }
+        const QFileInfo info(files.first());
+        if (info.isDir()) {
+            // The name of a folder: the dialog goes into it, and says so.
+            setDirectory(QDir::cleanPath(info.absoluteFilePath()));
+            if (m_name)
+                m_name->clear();
+            showFolder(directory().absolutePath());
+            return;
+        }
+        if (!info.absoluteDir().exists()) {
+            message(QStringLiteral("The folder %1 does not exist. Please choose an existing folder.")
+                        .arg(native(info.absolutePath())));
+            return;
+        }
+        if (info.exists() || info.isSymLink()) {
+            if (!m_dialogs.AskYesNo(ReplaceQuestion(info.fileName()), windowTitle(), Answer::No))
                 return;
+        } else {
+            switch (ProblemWithNewName(info.absoluteFilePath())) {
+            case NameProblem::TooLong:
+                message(QStringLiteral("The name %1 is too long for the file system. Please choose a "
+                                       "shorter name.")
+                            .arg(info.fileName()));
+                return;
+            case NameProblem::RefusedCharacter:
+                message(QStringLiteral("The name %1 has a character the file system does not allow. "
+                                       "Please choose another name.")
+                            .arg(info.fileName()));
+                return;
+            case NameProblem::None:
+                break;
             }
         }
         QFileDialog::accept();
     }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_save && event->type() == QEvent::EnabledChange && !m_save->isEnabled())
+            m_save->setEnabled(true);
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+private:
+    static QString folderText(const QString& folder) {
+        return QStringLiteral("Saving in the folder %1.").arg(native(folder));
+    }
+    void showFolder(const QString& folder) {
+        m_folder->setText(folderText(folder));
+        if (folder == m_told)
+            return;
+        m_told = folder;
+        tell(QStringLiteral("Now in the folder %1.").arg(native(folder)));
+    }
+    void tell(const QString& news) {
+        m_news->tell(news);
+        if (m_name)
+            m_name->setFocus();
+    }
+    void message(const QString& text) {
+        m_dialogs.MsgBox(text, windowTitle(), Buttons::OK, Answer::OK);
+        if (m_name)
+            m_name->setFocus();
+    }
+
+    modAPI::Dialogs& m_dialogs;
+    QLabel* m_folder = nullptr;
+    QtScreenReader::NewsLine* m_news = nullptr;
+    QPushButton* m_save = nullptr;
+    QLineEdit* m_name = nullptr;
+    QString m_told; // the folder last told
+};
+
+// While the save dialog fills itself (its folder list, its history of folders, its filter) its
+// boxes and lists tell the screen reader of every change, some thirty notices, and the screen
+// reader goes through each before it reads the dialog, which so opens a second or two late. Only
+// the control in focus has news for the player; the others are read when the player reaches them.
+class QuietBackground {
+public:
+    QuietBackground() { s_next = QAccessible::installUpdateHandler(pass); }
+    ~QuietBackground() {
+        QAccessible::installUpdateHandler(s_next);
+        s_next = nullptr;
+    }
+    QuietBackground(const QuietBackground&) = delete;
+    QuietBackground& operator=(const QuietBackground&) = delete;
+
+private:
+    static bool background(QAccessibleEvent* event) {
+        switch (event->type()) {
+        case QAccessible::ValueChanged:
+        case QAccessible::Selection:
+        case QAccessible::SelectionAdd:
+        case QAccessible::SelectionRemove:
+        case QAccessible::SelectionWithin:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextCaretMoved:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(event->object());
+        return widget && qobject_cast<QFileDialog*>(widget->window()) &&
+               widget != QApplication::focusWidget();
+    }
+    static void pass(QAccessibleEvent* event) {
+        if (background(event))
+            return;
+        if (s_next) {
+            s_next(event);
+            return;
+        }
+        // Without a handler before this one, events go to the platform's screen reader bridge.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(pass);
+    }
+    static inline QAccessible::UpdateHandler s_next = nullptr;
+};
+
+// Runs once, when the window first becomes the active one: news told before that would be
+// spoken before the window itself, or not at all.
+class OnFirstActivation : public QObject {
+public:
+    OnFirstActivation(QWidget* window, std::function<void()> act)
+        : QObject(window)
+        , m_act(std::move(act)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && m_act) {
+            // After the focused control has been told (see QtScreenReader's focus watcher).
+            QTimer::singleShot(0, this, [act = std::move(m_act)] { act(); });
+            m_act = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_act;
 };
 
 } // namespace
@@ -56,6 +280,20 @@ QStringList QtFileSaveDialog::NameFilters(const QString& filter) {
     return filters;
 }
 
+QString QtFileSaveDialog::StartFolder(const QString& programFolder) {
+#ifdef Q_OS_UNIX
+    // Without HOME, Qt's home is the root folder, where a save should not land unasked.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && *user->pw_dir && QFileInfo(QFile::decodeName(user->pw_dir)).isDir())
+            return QFile::decodeName(user->pw_dir);
+        return programFolder.isEmpty() ? QDir::currentPath() : programFolder;
+    }
+#endif
+    Q_UNUSED(programFolder);
+    return QDir::homePath();
+}
+
 std::optional<QString> QtFileSaveDialog::ShowSave(const QString& filter) {
     return show(filter, QString(), m_lastName);
 }
@@ -67,12 +305,8 @@ std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& fi
 
 std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QString& extension,
                                               QString& lastName) {
-    ExistingFolderSaveDialog dialog(QApplication::activeWindow());
-    dialog.setObjectName(QStringLiteral("cDlg"));
-    // Qt's own dialog, so the folder check above runs on every system.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    const QuietBackground quiet;
+    SaveDialog dialog(QApplication::activeWindow(), m_dialogs);
     dialog.setNameFilters(NameFilters(filter));
     if (!extension.isEmpty())
         dialog.setDefaultSuffix(extension);
@@ -81,24 +315,88 @@ std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QStri
         dialog.selectFile(lastName);
     } else {
         // Not the folder the game happened to be started from, nor one a dialog visited before.
-        dialog.setDirectory(QDir::homePath());
+        dialog.setDirectory(StartFolder(m_programFolder));
     }
+    dialog.opening();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return std::nullopt;
-    lastName = QDir::toNativeSeparators(QFileInfo(files.first()).absoluteFilePath());
+    lastName = native(QFileInfo(files.first()).absoluteFilePath());
     return lastName;
 }
 
-std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinter() {
+QString QtPrintDialog::PrinterNews(const QString& printerName, bool toFile, const QString& fileName,
+                                   bool brailleQueue, bool braille) {
+    if (toFile)
+        return QStringLiteral("%1: the puzzle is written to the PDF file %2.")
+            .arg(printerName, native(fileName));
+    if (braille && brailleQueue)
+        return QStringLiteral("%1, a braille queue: the puzzle is sent to it as braille.").arg(printerName);
+    if (braille)
+        return QStringLiteral("%1, a printer: the braille pages are printed on it as text.").arg(printerName);
+    return QStringLiteral("%1, a printer: the puzzle is printed on it.").arg(printerName);
+}
+
+std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("cDlg"));
     // No selection, page-range or current-page choice; the copies stay with the printer.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
+
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* news = new QtScreenReader::NewsLine(&dialog);
+    if (dialog.layout())
+        dialog.layout()->addWidget(news);
+    // The file name box is in use exactly while the choice is the PDF file.
+    const auto toFile = [fileName] { return fileName && fileName->isEnabled(); };
+    const auto tellPrinter = [=] {
+        if (!printers)
+            return;
+        const QString name = printers->currentText();
+        const bool file = toFile();
+        const bool queue = !file && braille && QtBrailleQueue::Find(name) != nullptr;
+        news->tell(PrinterNews(name, file, fileName ? fileName->text() : QString(), queue, braille));
+    };
+    if (printers) {
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [=] {
+            // Qt updates the file name box for the new choice after this signal.
+            QTimer::singleShot(0, news, tellPrinter);
+        });
+        new OnFirstActivation(&dialog, tellPrinter);
+    }
+
+    // The question before a PDF file is replaced is the game's own, which a screen reader reads
+    // whole; Qt's own checks stay for every other printer.
+    auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons) {
+        QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&, fileName, toFile] {
+            if (!toFile()) {
+                QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+                return;
+            }
+            const QFileInfo target(fileName->text());
+            if (target.isDir()) {
+                m_dialogs.MsgBox(QStringLiteral("%1 is a folder. Please choose a different file name.")
+                                     .arg(native(fileName->text())),
+                                 dialog.windowTitle(), Buttons::OK, Answer::OK);
+                fileName->setFocus();
+                return;
+            }
+            if (target.exists() && !m_dialogs.AskYesNo(ReplaceQuestion(native(fileName->text())),
+                                                       dialog.windowTitle(), Answer::No)) {
+                fileName->setFocus();
+                return;
+            }
+            dialog.accept();
+        });
+    }
+
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return ChoiceFor(std::move(printer));

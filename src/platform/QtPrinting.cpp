@@ -1,7 +1,12 @@
 #include "platform/QtPrinting.h"
 
+#include "files/ReplaceFile.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 namespace {
@@ -86,27 +91,65 @@ bool QtPrintingService::EndDoc() {
     if (m_pages.size() > 1 && m_pages.back().empty())
         m_pages.pop_back();
 
+    if (!OutputFile().isEmpty())
+        return endToFile();
+
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         m_failed = true;
         return false;
     }
-    for (std::size_t page = 0; page < m_pages.size(); ++page) {
-        if (page > 0 && !m_printer->newPage()) {
-            m_failed = true;
-            break;
-        }
-        for (const Text& item : m_pages[page]) {
-            painter.setFont(item.font);
-            const double ascent = QFontMetricsF(item.font, m_printer.get()).ascent();
-            painter.drawText(item.position + QPointF(0, ascent), item.text);
-        }
-    }
+    drawPages(painter, [this] { return m_printer->newPage(); });
     if (m_failed)
         m_printer->abort();
     const bool ended = painter.end();
     m_pages.clear();
     return ended && !m_failed;
+}
+
+bool QtPrintingService::endToFile() {
+    // Drawn in memory on the printer's own page and resolution, then put in place whole, so that
+    // a full disk or a refused name leaves the old file as it was.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(m_printer->resolution());
+        writer.setPageLayout(m_printer->pageLayout());
+        writer.setTitle(m_printer->docName());
+        writer.setCreator(m_printer->creator());
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            m_failed = true;
+            return false;
+        }
+        drawPages(painter, [&writer] { return writer.newPage(); });
+        painter.end();
+    }
+    m_pages.clear();
+    if (m_failed || !files::ReplaceFile(OutputFile(), pdf.data()))
+        m_failed = true;
+    return !m_failed;
+}
+
+void QtPrintingService::drawPages(QPainter& painter, const std::function<bool()>& newPage) {
+    for (std::size_t page = 0; page < m_pages.size(); ++page) {
+        if (page > 0 && !newPage()) {
+            m_failed = true;
+            break;
+        }
+        for (const Text& item : m_pages[page]) {
+            painter.setFont(item.font);
+            const double ascent = QFontMetricsF(item.font, painter.device()).ascent();
+            painter.drawText(item.position + QPointF(0, ascent), item.text);
+        }
+    }
+}
+
+QString QtPrintingService::OutputFile() {
+    if (m_printer->outputFormat() != QPrinter::PdfFormat)
+        return {};
+    return QDir::toNativeSeparators(m_printer->outputFileName());
 }
 
 void QtPrintingService::KillDoc() {

@@ -6,10 +6,12 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QFontMetricsF;
+class QPainter;
 class QPrinter;
 
 // The printing service on a printer chosen in the print dialog (a PDF file included). Every text
@@ -37,6 +39,7 @@ public:
     bool EndDoc() override;
     void KillDoc() override;
     bool Failed() override;
+    QString OutputFile() override;
 
 private:
     struct Text {
@@ -47,6 +50,8 @@ private:
 
     QFontMetricsF metrics() const;
     void startPage();
+    bool endToFile();
+    void drawPages(QPainter& painter, const std::function<bool()>& newPage);
 
     std::unique_ptr<QPrinter> m_printer;
     QFont m_font;

@@ -110,6 +110,12 @@ public:
     virtual ~PrintDialog() = default;
     // Nothing when the player cancels or the dialog fails.
     virtual std::optional<PrinterChoice> ShowPrinter() = 0;
+    // As ShowPrinter, for a job that lays the puzzle out for braille or prints it, so the dialog can
+    // tell the player what the chosen printer will get.
+    virtual std::optional<PrinterChoice> ShowPrinterFor(bool braille) {
+        (void)braille;
+        return ShowPrinter();
+    }
 };
 
 } // namespace modAPI
@@ -141,6 +147,8 @@ public:
     virtual void KillDoc() = 0;
     // True once the printer has failed (no printer, a driver or spooler error).
     virtual bool Failed() = 0;
+    // The file the job is written to when the printer is a file (a PDF), else the empty text.
+    virtual QString OutputFile() { return {}; }
 };
 
 // Everything the windows reach the system through, plus the program's own folder.

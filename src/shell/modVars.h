@@ -54,6 +54,7 @@ struct modVars {
     QString listMode;
     bool editingExisting = false;
     QString wordListName;
+    bool wordListChosenAtRandom = false; // the chooser's random entry gave wordListName
 
     // Braille page settings.
     std::int16_t brailleLinesPerPage = 0;

@@ -97,7 +97,8 @@ void frmWords::cmdOK_Click() {
     int k = SelectedIndex();
     if (k < 0)
         return; // every list has been deleted: there is nothing to choose
-    if (FileNameOf(lstWords->item(k)).isEmpty()) {
+    vars.wordListChosenAtRandom = FileNameOf(lstWords->item(k)).isEmpty();
+    if (vars.wordListChosenAtRandom) {
         // The random entry is the last one; every list before it has the same chance.
         const int lists = k;
         k = std::min(static_cast<int>(platform.random.Rnd() * lists), lists - 1);

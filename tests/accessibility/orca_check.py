@@ -234,8 +234,29 @@ def the_options():
     # The rows cannot be left unset: Escape brings the box back, heard as new.
     heard = step(["Escape"], r"^20 selected\.?$", "Escape in the rows box asks again")
     input_box(heard, "Rows", prompt, "20", "the rows box asked again")
-    # Alt+R pressed Rows without moving the focus, so the focus is still on Columns.
-    step(["Return"], r"^Columns of letters \(20\)\.\.\. push button", "back on Columns after the rows box")
+    # After the box the focus is on the button answered, with its value.
+    step(["Return"], r"^Rows of letters \(20\)\.\.\. push button", "back on Rows after the rows box")
+    the_confirmed_value()
+
+
+def the_confirmed_value():
+    """A number typed into a box is heard on its button as the dialog comes back."""
+    prompt = ("How many minutes would you like to have to complete the puzzle? The default is 0, meaning "
+              "that you have as much time as you want. The minimum you can set is 1, and maximum is 60.")
+    heard = step(["alt+t"], r"^0 selected\.?$", "Alt+T asks for the time limit")
+    input_box(heard, "Time Limit", prompt, "0", "the time limit box")
+    type_text("30")
+    step(["Return"], r"^Time Limit \(30\)\.\.\. push button", "the new time limit heard on its button")
+
+
+def the_random_list():
+    """The list the random entry picks is named as the options dialog opens."""
+    step(["Up", "Return"], r"^animals - 15 words\.?$", "the chooser on its first list")
+    step(["End"], r"^Choose random list\.?$", "the random entry")
+    heard = step(["Return"], r"random list \w+", "the random list named in the options dialog")
+    check(any(re.search(r"Lexomir - Set Options - random list \w+", text) for text in heard),
+          f"the options dialog's title does not name the list: {heard}")
+    step(["Escape"], r"^Play a Puzzle\.?$", "back in the main menu after the random list")
 
 
 def the_board():
@@ -309,15 +330,49 @@ def the_words_list_and_a_find():
 def the_output_commands():
     """Save and braille, each left in its dialog: the board comes back telling its cell."""
     row, col = focused_cell_position()
-    step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
+    started = time.time()
+    heard = step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
+    log(f"info the save dialog was heard {time.time() - started:.2f} s after Ctrl+S")
+    check(any(re.search(r"Saving in the folder .*home", text) for text in heard),
+          f"the save dialog does not say its folder: {heard}")
     move(["Escape"], row, col, "back on the board after the save dialog")
+    the_overwrite_question(row, col)
+    the_printer_named(row, col)
     lines = "How many lines on your braille page? If you are unsure, try the default by pressing enter"
     heard = step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box")
     input_box(heard, "Lines Per Page", lines, "23", "the braille lines box")
     length = "What is your braille line length? If you are unsure, try the default by pressing enter"
     heard = step(["Return"], r"^35 selected\.?$", "the braille line length box")
     input_box(heard, "Line Length", length, "35", "the braille line length box")
-    step(["Return"], r"^Name: combo box", "the print dialog")
+    step(["Return"], r"^notification .*: the puzzle is", "the print dialog")
+    move(["Escape"], row, col, "back on the board after the print dialog")
+    # Escape in either number box ends the command, saying nothing but the cell.
+    step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box again")
+    move(["Escape"], row, col, "Escape in the braille lines box ends the command")
+    step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box once more")
+    step(["Return"], r"^35 selected\.?$", "the braille line length box again")
+    move(["Escape"], row, col, "Escape in the braille line length box ends the command")
+
+
+def the_overwrite_question(row, col):
+    """Saving over a file asks first, and the question is heard whole."""
+    step(["ctrl+s"], r"^File name: text", "the save dialog")
+    type_text("zoo.txt")
+    heard = step(["Return"], r"^Yes push button", "the one-or-two-files question")
+    once(heard, "Store word list in separate file?", "the one-or-two-files question")
+    move(["Return"], row, col, "back on the board after saving")
+    step(["ctrl+s"], r"zoo\.txt", "the save dialog offers the name saved")
+    heard = step(["Return"], r"^No push button", "the overwrite question")
+    once(heard, "zoo.txt already exists. Do you want to replace it?", "the overwrite question")
+    check(any("Save As" in text for text in heard), f"the overwrite question's title: {heard}")
+    step(["Return"], r"^File name: text", "No goes back to the file name")
+    move(["Escape"], row, col, "back on the board after the save dialog")
+
+
+def the_printer_named(row, col):
+    """The print dialog names the printer chosen and what the job does with it."""
+    heard = step(["ctrl+p"], r"notification .*: the puzzle is", "the print dialog names its printer")
+    check(any(re.search(r"^Name: combo box", text) for text in heard), f"the printers box: {heard}")
     move(["Escape"], row, col, "back on the board after the print dialog")
 
 
@@ -345,6 +400,7 @@ def session():
     heard = orca.expect(0, r"^Play a Puzzle\.?$", "the main menu opens on its first entry")
     log(f"ok   the main menu: {heard}")
     the_editor()
+    the_random_list()
     the_options()
     the_board()
     the_words_list_and_a_find()

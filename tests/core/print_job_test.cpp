@@ -446,7 +446,7 @@ TEST_F(PrintCommandTest, BrailleAnswersAreRoundedAndFallBackBelowOne) {
         int expectedLength;
     };
     const Case cases[] = {{"23", "35", 23, 35},  {"12.5", "13.5", 12, 14},   {"0", "0", 23, 35},
-                          {"", "", 23, 35},      {"abc", "-4", 23, 35},      {"40", "99999", 40, 35},
+                          {" ", "x", 23, 35},    {"abc", "-4", 23, 35},      {"40", "99999", 40, 35},
                           {"0.6", "0.5", 1, 35}, {" 30 lines", "28", 30, 28}};
     fake.printDialog.makePrinter = nullptr;
     vars.puzzleCols = 1;
@@ -465,6 +465,22 @@ TEST_F(PrintCommandTest, BrailleAnswersAreRoundedAndFallBackBelowOne) {
               "What is your braille line length? If you are unsure, try the default by pressing enter");
     EXPECT_EQ(fake.dialogs.inputs[1].title, "Line Length");
     EXPECT_EQ(fake.dialogs.inputs[1].defaultText, "35");
+}
+
+TEST_F(PrintCommandTest, CancelInEitherBrailleBoxEndsTheCommandSilently) {
+    // Escape (the empty answer) in the lines box asks nothing more; in the length box it shows no
+    // print dialog; nothing is said either way.
+    SetWords(vars, {"cat"});
+    FillGrid(vars, 5, 5);
+    fake.dialogs.typed = {""};
+    braille();
+    EXPECT_EQ(fake.dialogs.inputs.size(), 1u);
+    fake.dialogs.typed = {"20", ""};
+    braille();
+    EXPECT_EQ(fake.dialogs.inputs.size(), 3u);
+    EXPECT_EQ(fake.printDialog.shown, 0);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    EXPECT_FALSE(printer.ended);
 }
 
 TEST_F(PrintCommandTest, BrailleWidthTestComesBeforeAnyDialog) {

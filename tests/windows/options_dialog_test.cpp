@@ -205,6 +205,31 @@ TEST_F(OptionsDialog, NumberBoxesAskUntilTheNumberIsInRange) {
     }
 }
 
+// After a number box the focus is on the button just answered, whose name holds the new value,
+// wherever the focus was when its access key was pressed.
+TEST_F(OptionsDialog, ANumberBoxLeavesTheFocusOnItsButtonWithTheNewValue) {
+    const struct {
+        Qt::Key accessKey;
+        const char* button;
+        QString typed;
+        QString name;
+    } cases[] = {{Qt::Key_R, "cmdRows", "12", "Rows of letters (12)..."},
+                 {Qt::Key_T, "cmdTimeLimit", "5", "Time Limit (5)..."}};
+    for (const auto& c : cases) {
+        open({"cat"});
+        button("cmdCols")->setFocus(Qt::TabFocusReason);
+        fake.dialogs.typed = {c.typed};
+        QTest::keyClick(button("cmdCols"), c.accessKey, Qt::AltModifier);
+        // The button shows its press a moment before it acts.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return fake.dialogs.inputs.size() == 1; }, 2000)) << c.button;
+        EXPECT_EQ(QApplication::focusWidget(), button(c.button)) << c.button;
+        EXPECT_EQ(button(c.button)->accessibleName(), c.name);
+        fake.dialogs.inputs.clear();
+        chain.options()->close();
+        settle();
+    }
+}
+
 // Every box shows its own prompt and title, and always the same default text.
 TEST_F(OptionsDialog, NumberBoxesShowTheirPromptTitleAndDefault) {
     open({"cat"});
@@ -220,7 +245,7 @@ TEST_F(OptionsDialog, NumberBoxesShowTheirPromptTitleAndDefault) {
     EXPECT_EQ(fake.dialogs.inputs[0].title, "Rows");
     EXPECT_EQ(
         fake.dialogs.inputs[1].prompt,
-        "How many minutes would you like to have to complete the puzzle? The default is 0, meaining that "
+        "How many minutes would you like to have to complete the puzzle? The default is 0, meaning that "
         "you have as much time as you want. The minimum you can set is 1, and maximum is 60.");
     EXPECT_EQ(fake.dialogs.inputs[1].title, "Time Limit");
     EXPECT_EQ(fake.dialogs.inputs[1].defaultText, "0");

@@ -1,10 +1,14 @@
 #include "platform/QtOutputDialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,7 +18,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/FakePlatform.h"
+#include "output/PuzzleOutput.h"
+
 #include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,17 +99,25 @@ TEST_F(SaveDialogTest, AFolderThatDoesNotExistIsRefused) {
 
 TEST_F(SaveDialogTest, AsksBeforeReplacingAndOffersTheLastNameAgain) {
     // An existing name needs a Yes; the next showing proposes the name chosen last.
+    // The question is the game's own box, read whole: its title, its text, No in focus; No
+    // goes back to the dialog.
     QFile(folder.filePath("old.txt")).open(QIODevice::WriteOnly);
-    bool asked = false;
+    QStringList asked;
     WhenShown<QFileDialog>([&](QFileDialog* shown) {
-        WhenShown<QMessageBox>([&](QMessageBox* box) {
-            asked = true;
-            box->button(QMessageBox::Yes)->click();
+        WhenShown<QMessageBox>([&, shown](QMessageBox* box) {
+            asked << box->windowTitle() << box->text() << box->defaultButton()->text()
+                  << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+            box->button(QMessageBox::No)->click();
+            WhenShown<QFileDialog>([&](QFileDialog* still) {
+                WhenShown<QMessageBox>([](QMessageBox* again) { again->button(QMessageBox::Yes)->click(); });
+                TypeName(still, folder.filePath("old.txt"));
+            });
         });
         TypeName(shown, folder.filePath("old.txt"));
     });
     EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), path("old.txt"));
-    EXPECT_TRUE(asked);
+    EXPECT_EQ(asked, (QStringList{"Save As", "old.txt already exists. Do you want to replace it?", "&No",
+                                  "Save As"}));
 
     QString offered;
     WhenShown<QFileDialog>([&](QFileDialog* shown) {
@@ -219,6 +237,211 @@ TEST_F(SaveDialogTest, BrailleFileDialogStartsAtHomeAndAddsTheExtension) {
     WhenShown<QFileDialog>([&](QFileDialog* shown) { TypeName(shown, folder.filePath("zoo.txt")); });
     EXPECT_EQ(fresh.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf"), path("zoo.txt"));
     qputenv("HOME", oldHome);
+}
+
+// The news line and the folder line of a save dialog.
+QString News(QWidget* dialog) {
+    auto* news = dialog->findChild<QLabel*>("lblNews");
+    return news && news->isVisible() ? news->text() : QString();
+}
+QString Folder(QWidget* dialog) {
+    auto* folder = dialog->findChild<QLabel*>("lblFolder");
+    return folder ? folder->text() : QString();
+}
+
+TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
+    // The folder is shown as the dialog opens; Save stays enabled with no name, and pressing it
+    // asks for a name; the name of a folder and Enter go into it and say so, naming nothing yet.
+    QDir(folder.path()).mkdir("sub");
+    QStringList seen;
+    bool saveEnabled = false;
+    const auto showIn = [&](const QString& start) {
+        WhenShown<QFileDialog>([&, start](QFileDialog* shown) {
+            shown->setDirectory(start);
+            auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+            edit->clear();
+            QApplication::processEvents();
+            auto* save = shown->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save);
+            saveEnabled = save->isEnabled();
+            save->click();
+            seen << News(shown);
+            TypeName(shown, "sub");
+            seen << News(shown) << Folder(shown) << edit->text()
+                 << QDir::toNativeSeparators(shown->directory().absolutePath());
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+    };
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        seen << Folder(shown);
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QtFileSaveDialog opening(folder.path());
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    opening.ShowSave("Text Files (*.txt)|*.txt");
+    qputenv("HOME", savedHome);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], "Saving in the folder " + QDir::toNativeSeparators(folder.path()) + ".");
+
+    seen.clear();
+    showIn(folder.path());
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+    EXPECT_TRUE(saveEnabled);
+    EXPECT_EQ(seen, (QStringList{"Please type a name for the file.", "Now in the folder " + path("sub") + ".",
+                                 "Saving in the folder " + path("sub") + ".", "", path("sub")}))
+        << seen.join("|").toStdString();
+}
+
+TEST_F(SaveDialogTest, ANameTheFileSystemRefusesIsToldAndTheDialogStaysOpen) {
+    // A name of 300 bytes is longer than the file system takes: a message says so, nothing is
+    // created, and the dialog waits for another name.
+    const QString longName = QString(296, QLatin1Char('a')) + ".txt";
+    QString said;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            said = box->text();
+            box->button(QMessageBox::Ok)->click();
+            WhenShown<QFileDialog>([](QFileDialog* still) { QTest::keyClick(still, Qt::Key_Escape); });
+        });
+        TypeName(shown, folder.filePath(longName));
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+    EXPECT_EQ(said,
+              "The name " + longName + " is too long for the file system. Please choose a shorter name.");
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(SaveDialogTest, WithoutHomeTheDialogStartsInTheHomeOfThePasswordDatabase) {
+    // HOME unset: not the root folder, but the user's home as the system records it.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const QByteArray savedHome = qgetenv("HOME");
+    qunsetenv("HOME");
+    QString opened;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        opened = shown->directory().absolutePath();
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    QtFileSaveDialog fresh(folder.path());
+    fresh.ShowSave("Text Files (*.txt)|*.txt");
+    qputenv("HOME", savedHome);
+    EXPECT_EQ(opened, QDir(QFile::decodeName(user->pw_dir)).absolutePath());
+}
+
+TEST_F(SaveDialogTest, TextAndBrailleSavesOfOneBoardEachOfferOnlyTheirOwnName) {
+    // Save Puzzle, then Save Braille File, on one board: the braille dialog does not offer the
+    // text file's name, so Enter there cannot write braille over the text puzzle; each dialog
+    // then offers its own last name.
+    FakePlatform fake;
+    Platform platform{fake.dialogs, fake.clock, fake.systemFolder, fake.sound,
+                      fake.random,  dialog,     fake.printDialog,  fake.folder.path()};
+    modVars vars;
+    vars.wordCount = 1;
+    vars.words[1] = "cat";
+    vars.puzzleRows = vars.puzzleCols = 5;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 5; ++c)
+            vars.grid[r][c] = "c";
+    output::BoardHooks hooks{[] { return 12; }, [] {}};
+    fake.dialogs.answers = {modAPI::Answer::No, modAPI::Answer::No};
+
+    // Notes the name offered, then types the name given, or else presses Enter on the offered
+    // one (which an empty offer does not take) or Escape.
+    QStringList offered;
+    enum Then { TypeIt, EnterThenEscape, Escape };
+    const auto offerThenType = [&](const QString& name, Then then = TypeIt) {
+        WhenShown<QFileDialog>([&, name, then](QFileDialog* shown) {
+            auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+            offered << QFileInfo(edit->text()).fileName();
+            if (then == TypeIt) {
+                TypeName(shown, folder.filePath(name));
+                return;
+            }
+            // An offered name would be taken by Enter (and its question wait for an answer): the
+            // list of offers tells that fault.
+            if (then == EnterThenEscape && edit->text().isEmpty())
+                QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+    };
+    // A question to replace a file has no place here: it is noted and answered No.
+    QStringList questions;
+    QTimer answerNo;
+    QObject::connect(&answerNo, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && box->button(QMessageBox::No)) {
+            questions << box->text();
+            box->button(QMessageBox::No)->click();
+            WhenShown<QFileDialog>([](QFileDialog* still) { QTest::keyClick(still, Qt::Key_Escape); });
+        }
+    });
+    answerNo.start(20);
+
+    offerThenType("zoo.txt");
+    output::SavePuzzle(vars, platform);
+    const QByteArray text = [&] {
+        QFile file(folder.filePath("zoo.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_TRUE(text.startsWith("***Lexomir Word List:"));
+
+    // Enter on whatever the braille dialog offers first.
+    offerThenType(QString(), EnterThenEscape);
+    output::SaveBrailleFile(vars, platform, hooks);
+    offerThenType("zoo");
+    output::SaveBrailleFile(vars, platform, hooks);
+    offerThenType(QString(), Escape);
+    output::SavePuzzle(vars, platform);
+    offerThenType(QString(), Escape);
+    output::SaveBrailleFile(vars, platform, hooks);
+
+    answerNo.stop();
+    EXPECT_EQ(offered, (QStringList{"", "", "", "zoo.txt", "zoo.brf"})) << offered.join("|").toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join("|").toStdString();
+    QFile file(folder.filePath("zoo.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), text);
+    EXPECT_TRUE(QFile::exists(folder.filePath("zoo.brf")));
+}
+
+TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
+    // The news line names the printer chosen as the dialog opens and after each change; a PDF
+    // file that exists is replaced only after the game's own question, whose No goes back.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("old.pdf");
+    QFile(pdf).open(QIODevice::WriteOnly);
+    QStringList told;
+    QStringList asked;
+    WhenShown<QPrintDialog>([&](QPrintDialog* shown) {
+        auto* printers = shown->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        told << News(shown);
+        printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+        QApplication::processEvents();
+        told << News(shown);
+        shown->findChild<QLineEdit*>("filename")->setText(pdf);
+        WhenShown<QMessageBox>([&, shown](QMessageBox* box) {
+            asked << box->windowTitle() << box->text() << box->defaultButton()->text();
+            box->button(QMessageBox::No)->click();
+            WhenShown<QPrintDialog>([&](QPrintDialog* still) {
+                WhenShown<QMessageBox>([](QMessageBox* again) { again->button(QMessageBox::Yes)->click(); });
+                QTest::keyClick(still, Qt::Key_Return);
+            });
+        });
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QtPrintDialog dialog;
+    const auto choice = dialog.ShowPrinterFor(true);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->printer->OutputFile(), QDir::toNativeSeparators(pdf));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_FALSE(told[0].isEmpty());
+    EXPECT_TRUE(told[1].startsWith("Print to File (PDF): the puzzle is written to the PDF file "))
+        << told[1].toStdString();
+    EXPECT_EQ(
+        asked,
+        (QStringList{"Print", QDir::toNativeSeparators(pdf) + " already exists. Do you want to replace it?",
+                     "&No"}));
 }
 
 } // namespace

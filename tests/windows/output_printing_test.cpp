@@ -5,6 +5,7 @@
 #include "support/FakePrinter.h"
 #include "support/PuzzleFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
@@ -15,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -292,6 +296,49 @@ TEST(QtPrintingService, MeasuresInAFixedPitchFontOfThePrinter) {
     EXPECT_GT(service.ScaleWidth(), 0);
     EXPECT_GT(service.ScaleHeight(), service.ScaleWidth());
     EXPECT_FALSE(service.Failed());
+}
+
+} // namespace
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysWhichFile) {
+    // On a full disk the old PDF stays as it was, no partial file is left beside it, and the
+    // message names the file; with room again the PDF replaces it.
+    {
+        QFile old(pdfPath);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("my old puzzle");
+    }
+    fake.dialogs.answers = {modAPI::Answer::No};
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 1024; // less than any PDF
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    output::PrintPuzzle(vars, fake.platform, hooks);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadAll(pdfPath), "my old puzzle");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.pdf"});
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u); // the solution question, then the failure
+    EXPECT_TRUE(fake.dialogs.lastMessage().contains(QDir::toNativeSeparators(pdfPath)))
+        << fake.dialogs.lastMessage().toStdString();
+    EXPECT_TRUE(fake.dialogs.lastMessage().contains("left as it was"));
+
+    fake.dialogs.messages.clear();
+    fake.dialogs.answers = {modAPI::Answer::No};
+    output::PrintPuzzle(vars, fake.platform, hooks);
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(ReadAll(pdfPath).startsWith("%PDF"));
+    EXPECT_TRUE(pdfText().contains("Word List"));
 }
 
 } // namespace

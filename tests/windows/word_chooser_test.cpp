@@ -173,8 +173,18 @@ TEST_F(ChooserTest, RandomEntryPicksTheIntegerPartOfTheDrawTimesTheListCount) {
         EXPECT_EQ(vars.wordListName, fake.path(QString::fromLatin1(c.list) + ".wds"));
         EXPECT_EQ(fake.random.count, 1);
         EXPECT_TRUE(chooserGone());
+        // The list drawn is named in the options dialog's title, heard as the dialog opens.
+        ASSERT_NE(chain.options(), nullptr);
+        EXPECT_EQ(chain.options()->windowTitle(),
+                  QStringLiteral("Lexomir - Set Options - random list ") + QString::fromLatin1(c.list));
         EXPECT_TRUE(leaveOptions());
     }
+    // A list chosen by name keeps the plain title.
+    open(PlayAPuzzle);
+    press(Qt::Key_Return);
+    ASSERT_NE(chain.options(), nullptr);
+    EXPECT_EQ(chain.options()->windowTitle(), "Lexomir - Set Options");
+    EXPECT_TRUE(leaveOptions());
 }
 
 TEST_F(ChooserTest, RandomEntryWithOneListAlwaysGivesThatList) {
