@@ -7,6 +7,7 @@ one cell per cursor move, never a whole row or a header, every message once.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import threading
@@ -17,6 +18,7 @@ import pyatspi
 from session import (WORK_DIR, TIMEOUT, check, fail, focused, keys, locate, log, read_grid, run,
                      type_text, walk, wait_for)
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 ORCA_LOG = os.path.join(WORK_DIR, "orca.log")
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 CELL = re.compile(r"^(.*), row (\d+), column (\d+)\.?$")
@@ -43,7 +45,7 @@ class Orca:
         threading.Thread(target=self._copy, args=(master,), daemon=True).start()
         output = open(os.path.join(WORK_DIR, "orca.out"), "w")
         self.process = subprocess.Popen(
-            ["orca", "--replace", "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
+            [sys.executable, os.path.join(HERE, "private_orca.py"), "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
             stdout=output, stderr=subprocess.STDOUT, cwd=WORK_DIR)
         deadline = time.time() + 60
         while time.time() < deadline:
@@ -352,16 +354,34 @@ def session():
     the_exit_question()
 
 
+def start_other_orca():
+    """A process named orca, as a player's own screen reader is: the check must leave it alone."""
+    os.makedirs(os.path.join(WORK_DIR, "other"))
+    dummy = os.path.join(WORK_DIR, "other", "orca")
+    shutil.copy(shutil.which("sleep"), dummy)
+    return subprocess.Popen([dummy, "3600"])
+
+
 def main():
+    other = start_other_orca()
     try:
-        orca.start()
-    except Exception:
-        log("orca check: Orca could not start")
-        return 1
-    try:
-        return run("orca check", session)
+        try:
+            orca.start()
+        except Exception:
+            log("orca check: Orca could not start")
+            return 1
+        try:
+            status = run("orca check", session)
+        finally:
+            orca.stop()
+        if other.poll() is not None:
+            log(f"FAIL the other process named orca did not survive the check (status {other.returncode})")
+            return 1
+        log("ok   the other process named orca survived the check")
+        return status
     finally:
-        orca.stop()
+        if other.poll() is None:
+            other.kill()
 
 
 if __name__ == "__main__":
