@@ -293,6 +293,9 @@ void frmSearch::fitToGrid() {
 void frmSearch::flex_RowColChange() {
     if (!m_loaded || flex->currentRow() < 0)
         return;
+    // News of a mark or a miss is about the cell it was made on; shown on, it would be read again
+    // whenever the board comes back.
+    m_news->hide();
     if (flex->currentRow() == 0) {
         // Back to row 1 without a sound: the move off the top edge says nothing.
         m_state.skipNextSound = true;
@@ -424,7 +427,8 @@ void frmSearch::ShowWordsToFind() {
     list.lstList->setCurrentRow(0);
     Navigation::present(&list);
     list.lstList->setFocus();
-    // The list brings the board back when it is dismissed.
+    // The list brings the board back when it is dismissed, without the news of before.
+    m_news->hide();
     hide();
 }
 
