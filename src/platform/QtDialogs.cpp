@@ -88,8 +88,10 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
-    // The text is read from the box's label; as a description as well it would be read twice.
-    box.setAccessibleName(title);
+    // The box's name holds its text as well: a braille display shows the name of the box round
+    // the button in focus, and never the box's label. The screen reader leaves out a label that
+    // its box's name already says, so the text is still spoken once.
+    box.setAccessibleName(title + QStringLiteral(": ") + text);
     if (buttons == Buttons::OK) {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);

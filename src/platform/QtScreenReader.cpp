@@ -47,16 +47,60 @@ private:
     }
 };
 
-// Shown news is a notification to the screen reader, which reads it out at once.
+// The text of a news line, as a label inside its notification.
+class NewsTextAccessible : public QAccessibleInterface {
+public:
+    explicit NewsTextAccessible(QLabel* line)
+        : m_line(line) {}
+    bool isValid() const override { return m_line; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_line ? m_line->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_line); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && m_line ? m_line->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return m_line ? QRect(m_line->mapToGlobal(QPoint(0, 0)), m_line->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !m_line || !m_line->isVisible();
+        return s;
+    }
+
+private:
+    QPointer<QLabel> m_line;
+};
+
+// Shown news is a notification to the screen reader, which reads it out at once. Its text is a
+// label inside it, not its name: the screen reader sends a notification's labels to the braille
+// display, and leaves out a label that repeats the notification's name.
 class NewsAccessible : public QAccessibleWidget {
 public:
     explicit NewsAccessible(QWidget* line)
-        : QAccessibleWidget(line, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return static_cast<QLabel*>(widget())->text();
-        return QAccessibleWidget::text(t);
+        : QAccessibleWidget(line, QAccessible::Notification)
+        , m_text(
+              QAccessible::registerAccessibleInterface(new NewsTextAccessible(static_cast<QLabel*>(line)))) {}
+    ~NewsAccessible() override { QAccessible::deleteAccessibleInterface(m_text); }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::accessibleInterface(m_text) : nullptr;
     }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == QAccessible::accessibleInterface(m_text) ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    QAccessible::Id m_text;
 };
 
 // A one-line text box. The stock interface gives each character a text attribute run of its own,

@@ -36,14 +36,14 @@ void SwapValues(std::int16_t& a, std::int16_t& b) {
     b = kept;
 }
 
-void MarkCell(BoardState& state, const modVars& vars, Platform& platform, std::int16_t row,
-              std::int16_t col) {
+MarkOutcome MarkCell(BoardState& state, const modVars& vars, Platform& platform, std::int16_t row,
+                     std::int16_t col) {
     if (!state.firstMarkSet) {
         PlayCue(platform, "mark.wav");
         state.firstRow = row;
         state.firstCol = col;
         state.firstMarkSet = true;
-        return;
+        return MarkOutcome::FirstMark;
     }
 
     state.secondRow = row;
@@ -51,7 +51,7 @@ void MarkCell(BoardState& state, const modVars& vars, Platform& platform, std::i
     if (state.secondRow == state.firstRow && state.secondCol == state.firstCol) {
         platform.dialogs.Message(kNoLetters);
         state.firstMarkSet = false;
-        return;
+        return MarkOutcome::NoLetters;
     }
 
     // Reading order: the upper mark first, or the left one of a horizontal pair.
@@ -76,16 +76,18 @@ void MarkCell(BoardState& state, const modVars& vars, Platform& platform, std::i
     } else {
         platform.dialogs.Message(kInvalidSelection);
         state.firstMarkSet = false;
-        return;
+        return MarkOutcome::NotInLine;
     }
 
-    CheckSelection(state, vars, platform, letters);
+    const MarkOutcome outcome = CheckSelection(state, vars, platform, letters);
     state.firstMarkSet = false;
+    return outcome;
 }
 
-void CheckSelection(BoardState& state, const modVars& vars, Platform& platform, const QString& letters) {
+MarkOutcome CheckSelection(BoardState& state, const modVars& vars, Platform& platform,
+                           const QString& letters) {
     if (state.wordsRemaining == 0)
-        return;
+        return MarkOutcome::Complete;
 
     const QString reversed = ReversedCharacters(letters);
     bool matched = false;
@@ -101,14 +103,17 @@ void CheckSelection(BoardState& state, const modVars& vars, Platform& platform, 
                                      QStringLiteral("!"));
         }
     }
-    if (!matched)
+    if (!matched) {
         PlayCue(platform, "wrong.wav");
+        return MarkOutcome::Miss;
+    }
     if (state.wordsRemaining != 0)
-        return;
+        return MarkOutcome::Found;
 
     const std::uint32_t elapsed = ElapsedMilliseconds(state.startTicks, platform.clock.GetTickCount());
     PlayCue(platform, IsOverTime(vars.timeLimitMinutes, elapsed) ? "cheer2.wav" : "cheer1.wav");
     platform.dialogs.Message(kAllFound);
+    return MarkOutcome::Found;
 }
 
 } // namespace play

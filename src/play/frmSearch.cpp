@@ -12,6 +12,7 @@
 #include "text/NumberEntry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -20,8 +21,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -88,6 +91,10 @@ frmSearch::frmSearch(Navigation& navigation)
     else
         m_normalFont.setPixelSize(m_normalFont.pixelSize() * 5 / 4);
 
+    m_news = new QtScreenReader::NewsLine(this);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(m_news, 1);
+
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
     const auto addItem = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
@@ -138,6 +145,22 @@ frmSearch::frmSearch(Navigation& navigation)
             [this] { setLetterSize(play::SmallerZoom(m_navigation.vars().boardZoomPercent)); });
     connect(mnuNormalSize, &QAction::triggered, this, [this] { setLetterSize(play::kNormalZoom); });
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
+    // Once the event that closed the menu is done with.
+    connect(mnuPuzzle, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &frmSearch::returnFromMenu); });
+}
+
+// A menu closed without a command (Escape, or Alt) leaves the menu bar holding the focus, where
+// arrows and Escape say nothing: the player is brought back to the cursor cell, which is told.
+void frmSearch::returnFromMenu() {
+    if (!isVisible() || mnuPuzzle->isVisible() || flex->hasFocus() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != menuBar())
+        return; // a command moved the focus on
+    activateWindow();
+    flex->setFocus(Qt::MenuBarFocusReason);
 }
 
 bool frmSearch::Form_Load() {
@@ -165,10 +188,8 @@ bool frmSearch::Form_Load() {
             auto* cell = new QTableWidgetItem(letter);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             cell->setTextAlignment(Qt::AlignCenter);
-            cell->setData(
-                Qt::AccessibleTextRole,
-                QStringLiteral("%1, row %2, column %3").arg(letter, QString::number(r), QString::number(c)));
             flex->setItem(row, c, cell);
+            nameCell(r, c);
         }
     }
 
@@ -235,7 +256,7 @@ void frmSearch::fitToGrid() {
     int width = flex->frameWidth() * 2;
     for (int c = 0; c < flex->columnCount(); ++c)
         width += flex->columnWidth(c);
-    int height = flex->frameWidth() * 2 + menuBar()->sizeHint().height();
+    int height = flex->frameWidth() * 2 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
     for (int r = 0; r < flex->rowCount(); ++r)
         height += flex->rowHeight(r);
     QSize size(width, height);
@@ -276,6 +297,9 @@ void frmSearch::fitToGrid() {
 void frmSearch::flex_RowColChange() {
     if (!m_loaded || flex->currentRow() < 0)
         return;
+    // News of a mark or a miss is about the cell it was made on; shown on, it would be read again
+    // whenever the board comes back.
+    m_news->hide();
     if (flex->currentRow() == 0) {
         // Back to row 1 without a sound: the move off the top edge says nothing.
         m_state.skipNextSound = true;
@@ -314,25 +338,55 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
 
 void frmSearch::MarkCell() {
     const std::int32_t remaining = m_state.wordsRemaining;
-    play::MarkCell(m_state, m_navigation.vars(), m_navigation.platform(),
-                   static_cast<std::int16_t>(flex->currentRow()),
-                   static_cast<std::int16_t>(flex->currentColumn()));
+    const int row = flex->currentRow();
+    const int col = flex->currentColumn();
+    const play::MarkOutcome outcome =
+        play::MarkCell(m_state, m_navigation.vars(), m_navigation.platform(), static_cast<std::int16_t>(row),
+                       static_cast<std::int16_t>(col));
     if (m_state.wordsRemaining < remaining) {
         // A find: the cells from one mark to the other, which lie on one line.
         const int rowStep = (m_state.secondRow > m_state.firstRow) - (m_state.secondRow < m_state.firstRow);
         const int colStep = (m_state.secondCol > m_state.firstCol) - (m_state.secondCol < m_state.firstCol);
         const int length = std::max(std::abs(m_state.secondRow - m_state.firstRow),
                                     std::abs(m_state.secondCol - m_state.firstCol));
-        for (int k = 0; k <= length; ++k)
+        for (int k = 0; k <= length; ++k) {
             m_look.found[m_state.firstRow + rowStep * k][m_state.firstCol + colStep * k] = true;
+            nameCell(m_state.firstRow + rowStep * k, m_state.firstCol + colStep * k);
+        }
     }
     showMarks();
+    // The sounds and messages tell the rest; these two are told by sound only otherwise.
+    if (outcome == play::MarkOutcome::FirstMark)
+        m_news->tell(flex->item(row, col)->data(Qt::AccessibleTextRole).toString());
+    else if (outcome == play::MarkOutcome::Miss)
+        m_news->tell(QStringLiteral("No word found there."));
 }
 
 void frmSearch::showMarks() {
+    const int oldRow = m_look.markRow;
+    const int oldCol = m_look.markCol;
     m_look.markRow = m_state.firstMarkSet ? m_state.firstRow : 0;
     m_look.markCol = m_state.firstMarkSet ? m_state.firstCol : 0;
+    if (oldRow != 0)
+        nameCell(oldRow, oldCol);
+    if (m_look.markRow != 0)
+        nameCell(m_look.markRow, m_look.markCol);
     flex->viewport()->update();
+}
+
+// What the screen reader calls a letter cell: its letter and place, and whether it is marked or
+// belongs to a word found, as a player who sees the board can tell by its look.
+void frmSearch::nameCell(int row, int col) {
+    QTableWidgetItem* cell = flex->item(row, col);
+    if (!cell)
+        return;
+    QString name =
+        QStringLiteral("%1, row %2, column %3").arg(cell->text(), QString::number(row), QString::number(col));
+    if (m_look.found[row][col])
+        name += QStringLiteral(", found");
+    if (row == m_look.markRow && col == m_look.markCol)
+        name += QStringLiteral(", marked");
+    cell->setData(Qt::AccessibleTextRole, name);
 }
 
 bool frmSearch::AskExit() {
@@ -377,7 +431,8 @@ void frmSearch::ShowWordsToFind() {
     list.lstList->setCurrentRow(0);
     Navigation::present(&list);
     list.lstList->setFocus();
-    // The list brings the board back when it is dismissed.
+    // The list brings the board back when it is dismissed, without the news of before.
+    m_news->hide();
     hide();
 }
 

@@ -10,6 +10,9 @@ class QAction;
 class QMenu;
 class QTableWidget;
 class Navigation;
+namespace QtScreenReader {
+class NewsLine;
+}
 
 // The puzzle board: the letter grid with its spoken cursor, marking words with the spacebar, and
 // the Puzzle menu.
@@ -43,6 +46,8 @@ private:
     void applyLetterSize();
     void setLetterSize(int percent);
     void showMarks();
+    void nameCell(int row, int col);
+    void returnFromMenu();
     template <typename Job> void runOutput(Job job);
 
     Navigation& m_navigation;
@@ -56,6 +61,7 @@ private:
     QFont m_normalFont; // the letters at the normal size
 
     QTableWidget* flex;
+    QtScreenReader::NewsLine* m_news; // tells a mark and a miss, which only sound otherwise
     QMenu* mnuPuzzle;
     QAction* mnuFind;
     QAction* mnuTimeRemaining;

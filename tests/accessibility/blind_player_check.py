@@ -26,11 +26,15 @@ def expect_focus(window_name, focus_name=None, what=None):
 
 
 def expect_message(text, title="Lexomir"):
+    # A message box is named by its title and its text, so that a braille display shows the text;
+    # an input box by its title.
+    names = (title, f"{title}: {text}")
+
     def seen():
         for window in windows():
-            if window.name == title and text in texts(window):
+            if window.name in names and text in texts(window):
                 window_with_focus, _ = focused()
-                return window_with_focus is not None and window_with_focus.name == title
+                return window_with_focus is not None and window_with_focus.name == window.name
         return None
 
     wait_for(f"message {text!r}", seen)

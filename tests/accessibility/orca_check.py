@@ -7,6 +7,7 @@ one cell per cursor move, never a whole row or a header, every message once.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import threading
@@ -17,9 +18,13 @@ import pyatspi
 from session import (WORK_DIR, TIMEOUT, check, fail, focused, keys, locate, log, read_grid, run,
                      type_text, walk, wait_for)
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 ORCA_LOG = os.path.join(WORK_DIR, "orca.log")
 SPEECH = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
-CELL = re.compile(r"^(.*), row (\d+), column (\d+)\.?$")
+BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$")
+# A cell as it is spoken: letter and place, and whether it belongs to a word found or is marked.
+STATE = r"(?:, found)?(?:, marked)?"
+CELL = re.compile(rf"^(.*), row (\d+), column (\d+)({STATE})\.?$")
 ROWS, COLS = 20, 20
 
 
@@ -28,6 +33,7 @@ class Orca:
 
     def __init__(self):
         self.spoken = []  # (time, text), key echoes left out
+        self.braille = []  # what the braille display shows, line by line
         self._partial = ""
         self.lines = 0
         self._chunks = []
@@ -43,7 +49,7 @@ class Orca:
         threading.Thread(target=self._copy, args=(master,), daemon=True).start()
         output = open(os.path.join(WORK_DIR, "orca.out"), "w")
         self.process = subprocess.Popen(
-            ["orca", "--replace", "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
+            [sys.executable, os.path.join(HERE, "private_orca.py"), "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
             stdout=output, stderr=subprocess.STDOUT, cwd=WORK_DIR)
         deadline = time.time() + 60
         while time.time() < deadline:
@@ -94,6 +100,9 @@ class Orca:
         for line in lines:
             if "Startup complete" in line:
                 self._started = True
+            shown = BRAILLE.match(line)
+            if shown:
+                self.braille.append(shown.group(2))
             match = SPEECH.match(line)
             # Orca echoes each key by its name, ending in a blank; that is not the game speaking.
             if match and not match.group(2).endswith(" "):
@@ -102,6 +111,14 @@ class Orca:
     def mark(self):
         self.read()
         return len(self.spoken)
+
+    def braille_mark(self):
+        self.read()
+        return len(self.braille)
+
+    def shown(self, since):
+        self.read()
+        return self.braille[since:]
 
     def expect(self, since, pattern, what):
         """Waits for an utterance after the mark that matches; everything said since the mark."""
@@ -169,7 +186,7 @@ def cells_in(heard):
 def move(names, row, col, what=None):
     """A move of the cursor: exactly one utterance, the cell reached, as its letter and place."""
     what = what or f"{'+'.join(names)} to row {row}, column {col}"
-    heard = step(names, rf"^.*, row {row}, column {col}\.?$", what)
+    heard = step(names, rf"^.*, row {row}, column {col}{STATE}\.?$", what)
     cells = cells_in(heard)
     check(len(cells) == 1, f"{what}: one cell expected, heard {heard}")
     check(not any("header" in text for text in heard), f"{what}: a header was read: {heard}")
@@ -203,12 +220,12 @@ def the_grid():
 def the_editor():
     step(["Down", "Return"], r"^Word text", "the editor opens on the word box")
     type_text("owl")
-    step(["Return"], r"notification owl added", "Add tells the word added")
+    step(["Return"], r"^owl added\.?$", "Add tells the word added")
     type_text("bat")
-    step(["Return"], r"notification bat added", "a second word added")
-    step(["alt+r"], r"notification bat removed, owl selected", "Remove tells the entry now selected")
+    step(["Return"], r"^bat added\.?$", "a second word added")
+    step(["alt+r"], r"^bat removed, owl selected\.?$", "Remove tells the entry now selected")
     step(["Tab", "Tab", "Tab"], r"^owl\.?$", "the list of words")
-    step(["Delete"], r"notification owl removed, the list is empty", "Delete in the list empties it")
+    step(["Delete"], r"^owl removed, the list is empty\.?$", "Delete in the list empties it")
     step(["Escape"], r"^Create Word List\.?$", "back in the main menu")
 
 
@@ -292,10 +309,35 @@ def the_board():
     check(cells in ([], [(3, 4)]), f"the click: heard {heard}")
     log(f"ok   a click on row 3, column 4: {heard}")
 
-    # A mark is a click sound and a miss a buzzer: neither says anything.
-    quiet(["space"], "a first mark")
+    marks_told()
+
+
+def on_braille(since, text, what):
+    shown = orca.shown(since)
+    check(any(text in line for line in shown), f"{what}: {text!r} not on the braille display: {shown}")
+
+
+def cell_heard(heard, row, col, what):
+    """Back on the board, the cell is the one cell heard, and heard last: Orca first names the
+    window it activates and the table the focus enters from another window. No news of before is
+    read again."""
+    cells = cells_in(heard)
+    check(len(cells) == 1 and (int(cells[0].group(2)), int(cells[0].group(3))) == (row, col)
+          and CELL.match(heard[-1]), f"{what}: the cell not heard last: {heard}")
+    check(not any("No word found" in text or "marked" in text for text in heard), f"{what}: old news: {heard}")
+
+
+def marks_told():
+    """A first mark and a miss are told in words beside their sounds, in speech and in braille."""
+    braille = orca.braille_mark()
+    heard = step(["space"], r"row 3, column 4, marked\.?$", "a first mark")
+    check(not any("alert" in text for text in heard), f"a first mark: heard {heard}")
+    on_braille(braille, "row 3, column 4, marked", "a first mark")
     move(["Right"], 3, 5)
-    quiet(["space"], "a miss")
+    braille = orca.braille_mark()
+    heard = step(["space"], r"No word found there", "a miss")
+    check(not cells_in(heard) and not any("alert" in text for text in heard), f"a miss: heard {heard}")
+    on_braille(braille, "No word found there.", "a miss")
 
 
 def walk_to(row, col, target):
@@ -313,18 +355,27 @@ def the_words_list_and_a_find():
     heard = step(["ctrl+w"], r"^List with 15 items", "the words to find")
     words = [acc.name for acc in walk(focused()[0]) if acc.getRoleName() == "list item"]
     check(len(words) == 15 and words[0] in heard[-1], f"the words list: heard {heard}, shows {words}")
-    move(["Escape"], 3, 5, "back on the board after the list")
+    heard = move(["Escape"], 3, 5, "back on the board after the list")
+    cell_heard(heard, 3, 5, "back on the board after the list")
 
     word = words[-1]
     ends = locate(grid, word)
     if ends is None:
         fail(f"{word!r} is not in the grid read through the screen reader")
     position = walk_to(3, 5, ends[0])
-    quiet(["space"], "the first letter marked")
+    step(["space"], rf"row {ends[0][0]}, column {ends[0][1]}, marked\.?$", "the first letter marked")
     walk_to(*position, ends[1])
+    braille = orca.braille_mark()
     heard = step(["space"], r"^OK push button", "the found message")
-    once(heard, f"Correct! You found the word {word}!", "the found message")
-    move(["Return"], *ends[1], "back on the board after the message")
+    message = f"Correct! You found the word {word}!"
+    once(heard, message, "the found message")
+    on_braille(braille, message, "the found message")
+    braille = orca.braille_mark()
+    heard = move(["Return"], *ends[1], "back on the board after the message")
+    cell_heard(heard, *ends[1], "back on the board after the message")
+    found = rf", row {ends[1][0]}, column {ends[1][1]}, found"
+    check(re.search(found, heard[-1] if heard else ""), f"the last letter of the word not read as found: {heard}")
+    on_braille(braille, found, "the found cell")
 
 
 def the_output_commands():
@@ -408,16 +459,34 @@ def session():
     the_exit_question()
 
 
+def start_other_orca():
+    """A process named orca, as a player's own screen reader is: the check must leave it alone."""
+    os.makedirs(os.path.join(WORK_DIR, "other"))
+    dummy = os.path.join(WORK_DIR, "other", "orca")
+    shutil.copy(shutil.which("sleep"), dummy)
+    return subprocess.Popen([dummy, "3600"])
+
+
 def main():
+    other = start_other_orca()
     try:
-        orca.start()
-    except Exception:
-        log("orca check: Orca could not start")
-        return 1
-    try:
-        return run("orca check", session)
+        try:
+            orca.start()
+        except Exception:
+            log("orca check: Orca could not start")
+            return 1
+        try:
+            status = run("orca check", session)
+        finally:
+            orca.stop()
+        if other.poll() is not None:
+            log(f"FAIL the other process named orca did not survive the check (status {other.returncode})")
+            return 1
+        log("ok   the other process named orca survived the check")
+        return status
     finally:
-        orca.stop()
+        if other.poll() is None:
+            other.kill()
 
 
 if __name__ == "__main__":

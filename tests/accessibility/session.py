@@ -120,10 +120,11 @@ def wait_for(what, condition, timeout=TIMEOUT, detail=None):
 
 
 def cell_position(name):
-    """(row, column) from a cell's spoken text such as "h, row 2, column 3"."""
+    """(row, column) from a cell's spoken text such as "h, row 2, column 3" or "h, row 2, column 3,
+    found"."""
     parts = [part.strip() for part in name.split(",")]
-    row = int(parts[-2].split()[-1])
-    col = int(parts[-1].split()[-1])
+    row = next(int(part.split()[-1]) for part in parts if part.startswith("row "))
+    col = next(int(part.split()[-1]) for part in parts if part.startswith("column "))
     return row, col
 
 

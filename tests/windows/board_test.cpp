@@ -9,6 +9,7 @@
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using modAPI::Answer;
 
@@ -42,6 +44,10 @@ QString Found(const QString& word) {
 const QString kAllFound = QStringLiteral(
     "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
     "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
+
+QString CellName(const QStringList& letters, int row, int col) {
+    return QStringLiteral("%1, row %2, column %3").arg(letters[row - 1].mid(col - 1, 1)).arg(row).arg(col);
+}
 
 class BoardTest : public ::testing::Test, protected BoardDriver {
 protected:
@@ -434,6 +440,93 @@ TEST_F(BoardTest, PuzzleMenu) {
         EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), expected[i][2]);
         EXPECT_TRUE(items[i]->isEnabled());
     }
+}
+
+// Alt+P opens the Puzzle menu on its first item. However the menu is closed without a command
+// (Escape from any item), the focus comes back to the cursor cell, not to the menu bar,
+// where arrows and Escape would say nothing.
+TEST_F(BoardTest, ClosingThePuzzleMenuComesBackToTheBoard) {
+    frmSearch* board = open({QStringLiteral("BCD")});
+    auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPuzzle"));
+    ASSERT_NE(menu, nullptr);
+    moveTo({2, 3});
+    const struct {
+        const char* name;
+        std::vector<int> keys; // pressed with the menu open
+    } cases[] = {
+        {"Escape", {Qt::Key_Escape}},
+        {"Down, Escape", {Qt::Key_Down, Qt::Key_Escape}},
+        {"Down, Up, Escape", {Qt::Key_Down, Qt::Key_Up, Qt::Key_Escape}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        press(Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+        EXPECT_EQ(menu->activeAction(), menu->actions().first());
+        // An open menu has the keyboard, as it does for the player.
+        for (int key : test.keys) {
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : QApplication::focusWidget(), static_cast<Qt::Key>(key));
+        }
+        QTest::qWait(20);
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), flex());
+        EXPECT_EQ(flex()->currentRow(), 2);
+        EXPECT_EQ(flex()->currentColumn(), 3);
+    }
+    // The exit question was not asked by any of those Escapes, and the board goes on.
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+    press(Qt::Key_Right);
+    EXPECT_EQ(flex()->currentColumn(), 4);
+}
+
+// A board that is not square, 10 rows by 20 columns: every cell is where the screen reader looks for
+// it, by row and column, by its index among the grid's children, and as the cursor reaches it.
+TEST_F(BoardTest, EveryCellOfABoardNotSquareIsReadInItsPlace) {
+    letters.clear();
+    for (int r = 0; r < 10; ++r) {
+        QString row;
+        for (int c = 0; c < 20; ++c)
+            row += QChar(u'A' + (r * 20 + c) % 26);
+        letters << row;
+    }
+    open({QStringLiteral("ABC")});
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
+    ASSERT_NE(grid, nullptr);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 10);
+    ASSERT_EQ(table->columnCount(), 20);
+    ASSERT_EQ(grid->childCount(), 200);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), CellName(letters, 1, 1));
+    for (int r = 1; r <= 10; ++r) {
+        for (int c = 1; c <= 20; ++c) {
+            SCOPED_TRACE(CellName(letters, r, c).toStdString());
+            const int index = (r - 1) * 20 + (c - 1);
+            QAccessibleInterface* cell = table->cellAt(r - 1, c - 1);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), CellName(letters, r, c));
+            EXPECT_EQ(grid->child(index), cell);
+            EXPECT_EQ(grid->indexOfChild(cell), index);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r - 1);
+            EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c - 1);
+            EXPECT_EQ(cell->parent(), grid);
+            if (c > 1 || r > 1) {
+                // Row by row: Right along a row, then Down and Home to the next one.
+                if (c == 1) {
+                    press(Qt::Key_Down);
+                    press(Qt::Key_Home);
+                } else {
+                    press(Qt::Key_Right);
+                }
+                EXPECT_EQ(grid->focusChild(), cell);
+            }
+        }
+    }
+    EXPECT_EQ(table->cellAt(10, 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, 20), nullptr);
+    EXPECT_EQ(grid->child(200), nullptr);
 }
 
 // The words to find come up in the list window with the board hidden, and go back with the board unchanged.

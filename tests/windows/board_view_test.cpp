@@ -232,7 +232,8 @@ TEST_F(BoardViewTest, LargePrintLastsForLaterBoards) {
 }
 
 // A found word's cells take a fill and keep their letters; the pending first mark shows too, unlike
-// both; none of it, nor the large print, changes what the screen reader reads from the cells.
+// both. The screen reader reads the same from the cells, with "found" and "marked" after the place
+// of the cells that show so; the large print changes nothing of it.
 TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     open(5, 5, {QStringLiteral("BCD"), QStringLiteral("HL"), QStringLiteral("ZZ")});
     const QStringList names = accessibleNames();
@@ -255,15 +256,30 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     EXPECT_NE(mark, found);
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(flex()->item(1, c)->text(), kLetters[0].mid(c - 1, 1));
+    QStringList expected = names;
+    const auto at = [](int row, int col) { return (row - 1) * 5 + (col - 1); };
+    for (const auto& [row, col] : {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 2}})
+        expected[at(row, col)] += QStringLiteral(", found");
+    QStringList marked = expected;
+    marked[at(5, 5)] += QStringLiteral(", marked");
+    EXPECT_EQ(accessibleNames(), marked);
 
     // The second mark ends the pending one: its fill goes.
     moveTo({5, 4});
     press(Qt::Key_Space);
     EXPECT_EQ(fillOf(shot(), 5, 5), plain);
+    EXPECT_EQ(accessibleNames(), expected);
+
+    // A found cell marked as the first letter of another selection is both.
+    moveTo(1, 3);
+    press(Qt::Key_Space);
+    EXPECT_EQ(accessibleNames()[at(1, 3)], QStringLiteral("C, row 1, column 3, found, marked"));
+    press(Qt::Key_Space); // the no-letters message ends the mark
+    EXPECT_EQ(accessibleNames(), expected);
 
     press(Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(fillOf(shot(), 1, 3), found);
-    EXPECT_EQ(accessibleNames(), names);
+    EXPECT_EQ(accessibleNames(), expected);
 }
 
 struct PaletteCase {

@@ -466,7 +466,13 @@ TEST_F(WindowAccessibility, TheEditorTellsWhatAddAndRemoveDid) {
     EXPECT_EQ(newsAccessible->role(), QAccessible::Notification);
     EXPECT_FALSE(news->isVisible());
 
-    const auto told = [&] { return news->isVisible() ? newsAccessible->text(QAccessible::Name) : QString(); };
+    // The news is the notification's one label, which a braille display shows too.
+    const auto told = [&] {
+        if (!news->isVisible() || newsAccessible->childCount() != 1)
+            return QString();
+        QAccessibleInterface* text = newsAccessible->child(0);
+        return text->state().invisible ? QString() : text->text(QAccessible::Name);
+    };
     TypeText(QStringLiteral("owl"));
     press(Qt::Key_Return);
     EXPECT_EQ(told(), QStringLiteral("owl added"));
