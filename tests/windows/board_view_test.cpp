@@ -271,7 +271,7 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     EXPECT_EQ(accessibleNames(), expected);
 
     // A found cell marked as the first letter of another selection is both.
-    moveTo(1, 3);
+    moveTo({1, 3});
     press(Qt::Key_Space);
     EXPECT_EQ(accessibleNames()[at(1, 3)], QStringLiteral("C, row 1, column 3, found, marked"));
     press(Qt::Key_Space); // the no-letters message ends the mark
