@@ -7,6 +7,8 @@
 #include <QTableWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 const char* const kGridName = "flex";
@@ -33,10 +35,11 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
+        if ((t != QAccessible::Name && t != QAccessible::Description) || !isValid())
             return {};
         const QTableWidgetItem* item = m_grid->item(m_row, m_column);
-        return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
+        const int role = t == QAccessible::Name ? Qt::AccessibleTextRole : Qt::AccessibleDescriptionRole;
+        return item ? item->data(role).toString() : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -180,6 +183,70 @@ QAccessibleInterface* gridFactory(const QString&, QObject* object) {
     return nullptr;
 }
 
+// The screen reader speaks a change of the focused cell's description as news: a text told about
+// the cell is its description for a while, and is taken back once the cursor or the focus leaves.
+class CellNews : public QObject {
+public:
+    explicit CellNews(QTableWidget* grid)
+        : QObject(grid)
+        , m_grid(grid) {
+        grid->installEventFilter(this);
+        connect(grid, &QTableWidget::currentCellChanged, this, [this] { takeBack(); });
+    }
+
+    static CellNews* of(QTableWidget* grid) {
+        return grid->findChild<CellNews*>({}, Qt::FindDirectChildrenOnly);
+    }
+
+    void tell(const QString& text) {
+        const int row = m_grid->currentRow();
+        const int col = m_grid->currentColumn();
+        QTableWidgetItem* item = m_grid->item(row, col);
+        if (!item || row < 1 || col < 1)
+            return;
+        if (row != m_toldRow || col != m_toldCol)
+            takeBack();
+        item->setData(Qt::AccessibleDescriptionRole, text);
+        m_toldRow = row;
+        m_toldCol = col;
+        changed(row, col);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            takeBack();
+        return false;
+    }
+
+private:
+    void takeBack() {
+        const int row = std::exchange(m_toldRow, 0);
+        const int col = std::exchange(m_toldCol, 0);
+        QTableWidgetItem* item = m_grid->item(row, col);
+        if (row < 1 || col < 1 || !item)
+            return;
+        item->setData(Qt::AccessibleDescriptionRole, QVariant());
+        changed(row, col);
+    }
+
+    void changed(int row, int col) {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(m_grid);
+        QAccessibleTableInterface* table = grid ? grid->tableInterface() : nullptr;
+        QAccessibleInterface* cell = table ? table->cellAt(row - 1, col - 1) : nullptr;
+        const int index = cell ? grid->indexOfChild(cell) : -1;
+        if (index < 0)
+            return;
+        QAccessibleEvent event(m_grid, QAccessible::DescriptionChanged);
+        event.setChild(index);
+        QAccessible::updateAccessibility(&event);
+    }
+
+    QTableWidget* m_grid;
+    int m_toldRow = 0; // the cell whose description holds the last text told; 0 while none
+    int m_toldCol = 0;
+};
+
 } // namespace
 
 namespace QtGridAccessible {
@@ -196,6 +263,13 @@ void attach(QTableWidget* grid) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(grid);
     }
+    if (!CellNews::of(grid))
+        new CellNews(grid);
+}
+
+void tell(QTableWidget* grid, const QString& text) {
+    if (CellNews* news = CellNews::of(grid))
+        news->tell(text);
 }
 
 } // namespace QtGridAccessible

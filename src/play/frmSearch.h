@@ -1,12 +1,14 @@
 #pragma once
 
 #include "play/BoardState.h"
+#include "play/LineReading.h"
 #include "play/frmSearchCells.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTableWidget;
 class Navigation;
@@ -30,6 +32,9 @@ protected:
 
 private:
     void flex_RowColChange();
+    bool flex_HearingKey(const QKeyEvent& key);
+    void ReadLine(play::LineStep step);
+    void JumpToLetter(const QString& letter);
     void MarkCell();
     void ConfirmExit();
     bool AskExit();
