@@ -195,7 +195,11 @@ public:
     }
 
     static CellNews* of(QTableWidget* grid) {
-        return grid->findChild<CellNews*>({}, Qt::FindDirectChildrenOnly);
+        for (QObject* child : grid->children()) {
+            if (auto* news = dynamic_cast<CellNews*>(child))
+                return news;
+        }
+        return nullptr;
     }
 
     void tell(const QString& text) {
