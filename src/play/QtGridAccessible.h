@@ -13,8 +13,8 @@ namespace QtGridAccessible {
 void attach(QTableWidget* grid);
 
 // Tells the screen reader a text about the cell under the cursor, which it speaks and shows on a
-// braille display at once while the cursor stays. The text goes with the cell until the cursor
-// leaves it or the grid loses the focus, so coming back to a cell does not repeat it.
+// braille display at once while the cursor stays. The text holds the screen reader's focus until
+// the cursor moves or the grid loses the focus; then the cell is what it reads again.
 void tell(QTableWidget* grid, const QString& text);
 
 } // namespace QtGridAccessible

@@ -84,9 +84,8 @@ protected:
         noteTold();
     }
 
-    // A key as the player types it; what the board then tells the screen reader about the
-    // cursor's cell as news (the cell's description, which a screen reader speaks as it changes)
-    // goes into told.
+    // A key as the player types it; news the board then tells the screen reader about the cursor's
+    // cell (what holds the screen reader's focus in the cell's place) goes into told.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         ASSERT_NE(target, nullptr);
@@ -97,11 +96,10 @@ protected:
     void noteTold() {
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
         ASSERT_NE(grid, nullptr);
-        QAccessibleInterface* cell = grid->focusChild();
-        ASSERT_NE(cell, nullptr);
-        const QString news = cell->text(QAccessible::Description);
-        if (!news.isEmpty())
-            told << news;
+        QAccessibleInterface* focus = grid->focusChild();
+        ASSERT_NE(focus, nullptr);
+        if (!focus->tableCellInterface())
+            told << focus->text(QAccessible::Name);
     }
 
     void put(int row, int col) {
@@ -261,17 +259,24 @@ TEST_F(BoardHearingTest, LetterNoCellHoldsIsToldAndTheCursorStays) {
     EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("mark.wav")});
 }
 
-// The text told about a cell leaves with the cursor, so coming back to the cell does not repeat it.
-TEST_F(BoardHearingTest, ToldTextLeavesWithTheCursor) {
+// The news holds the screen reader's focus in the cell's place only while the cursor stays: after
+// a move the cell reached has it, and coming back to the cell reads the cell, not the news again.
+TEST_F(BoardHearingTest, NewsGivesTheFocusBackWhenTheCursorMoves) {
     open();
     put(2, 2);
     press(Qt::Key_Right, Qt::ShiftModifier);
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
     ASSERT_NE(grid, nullptr);
-    EXPECT_EQ(grid->tableInterface()->cellAt(1, 1)->text(QAccessible::Description), lettersFrom(2, 2, 0, 1));
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(1, 1);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), lettersFrom(2, 2, 0, 1));
+    EXPECT_GE(grid->indexOfChild(grid->focusChild()), kRows * kCols); // after the cells
+    EXPECT_FALSE(cell->state().focused);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("i, row 2, column 2"));
     press(Qt::Key_Right);
     press(Qt::Key_Left);
-    EXPECT_TRUE(grid->tableInterface()->cellAt(1, 1)->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(grid->focusChild(), cell);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_EQ(told.size(), 1); // the read alone
 }
 
 } // namespace
