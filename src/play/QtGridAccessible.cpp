@@ -108,7 +108,6 @@ public:
     explicit NewsItem(QTableWidget* grid)
         : m_grid(grid) {}
 
-    QString text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }
 
     bool isValid() const override { return m_grid; }

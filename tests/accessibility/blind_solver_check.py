@@ -10,6 +10,7 @@ import sys
 import time
 
 import orca_check
+from line_read_timing import read_latencies, report
 from orca_check import CELL, cells_in, orca, quiet, step
 from session import GAME_DIR, check, fail, keys, log, run
 
@@ -159,6 +160,7 @@ def session():
         solver.mark(word, i == len(words) - 1)
     seconds = time.time() - started
     log(f"solved: {len(words)} words, {presses} key presses, {seconds:.1f} s")
+    report(read_latencies())
     step(["Escape"], r"^Yes push button", "the exit question")
     step(["Return"], r"^Play a Puzzle\.?$", "back in the main menu")
     keys("Escape")
