@@ -141,9 +141,11 @@ def session():
     else:
         fail("the solver's list is not in the chooser")
     step(["Return"], r"^Rows of letters \(20\)", "the options dialog")
+    # Alt+D goes to the box and ticks it; what Orca said of it last is its state now.
     heard = step(["alt+d"], r"^Diagonal Words check box", "diagonal words")
-    if any("not checked" in text for text in heard):
-        step(["space"], r"^checked\.?$|Diagonal Words check box checked", "diagonal words ticked")
+    states = [text for text in heard if text.rstrip(".").endswith("checked")]
+    if not states or "not checked" in states[-1]:
+        step(["space"], r"^checked\.?$", "diagonal words ticked")
     solver = Solver()
     presses = 0
     started = time.time()

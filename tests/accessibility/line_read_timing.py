@@ -59,8 +59,9 @@ def session():
     orca.expect(0, r"^Play a Puzzle\.?$", "the main menu")
     step(["Return"], r" - \d+ words\.?$", "the chooser")
     step(["Return"], r"^Rows of letters \(20\)", "the options dialog")
-    for access, title in (("alt+r", "Rows"), ("alt+c", "Columns")):
-        step([access], r"^20 selected\.?$", f"the {title} box")
+    # Alt+R asks for the rows; Alt+C (shared with Cancel) goes to Columns, Space asks.
+    for names, title in ((["alt+r"], "Rows"), (["alt+c", "space"], "Columns")):
+        step(names, r"^20 selected\.?$", f"the {title} box")
         type_text("50")
         step(["Return"], r"push button", f"{title} set to 50")
     step(["alt+o"], r", row 1, column 1\.?$", "the board opens")
