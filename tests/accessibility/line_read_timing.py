@@ -65,9 +65,11 @@ def session():
         type_text("50")
         step(["Return"], r"push button", f"{title} set to 50")
     step(["alt+o"], r", row 1, column 1\.?$", "the board opens")
+    # From each end of the long diagonal, the three lines of 50 letters that leave it; then one read
+    # again, which is said again.
     for names in (["shift+Right"], ["shift+Down"], ["shift+Next"], ["ctrl+End"], ["shift+Left"], ["shift+Up"],
-                  ["shift+Home"], ["shift+Right"], ["shift+Down"], ["shift+Next"]):
-        step(names, r"(, \w+){2,}|row 50, column 50", "+".join(names))
+                  ["shift+Home"], ["ctrl+Home"], ["shift+Next"]):
+        step(names, r"(, \w+){2,}|row \d+, column \d+", "+".join(names))
     report(read_latencies())
     step(["Escape"], r"^Yes push button", "the exit question")
     step(["Return"], r"^Play a Puzzle\.?$", "the main menu")
