@@ -11,6 +11,11 @@ namespace {
 
 const char* const kGridName = "flex";
 
+// Whether news told about this cell holds the screen reader's focus in its place.
+bool NewsShownAt(QTableWidget* grid, int row, int column);
+// Whether this news item is the one holding it.
+bool IsShownNews(QTableWidget* grid, const QAccessibleInterface* news);
+
 // One letter cell, at the grid widget's row and column (both from 1).
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
@@ -60,7 +65,7 @@ public:
         s.focusable = true;
         s.selectable = true;
         const bool current = m_grid->currentRow() == m_row && m_grid->currentColumn() == m_column;
-        s.focused = current && m_grid->hasFocus();
+        s.focused = current && m_grid->hasFocus() && !NewsShownAt(m_grid, m_row, m_column);
         s.selected = isSelected();
         s.active = current;
         if (!m_grid->viewport()->rect().intersects(
@@ -95,7 +100,55 @@ private:
     int m_column;
 };
 
-// The grid: a table of the puzzle's rows and columns, its children the letter cells row by row.
+// News told about the cursor's cell (a line read, a letter in no cell). The screen reader reads
+// what takes the focus and shows it on a braille display, so the news takes the focus in the
+// cell's place while the cursor stays there; the cell has it back once the cursor moves.
+class NewsItem : public QAccessibleInterface {
+public:
+    explicit NewsItem(QTableWidget* grid)
+        : m_grid(grid) {}
+
+    void setText(const QString& text) { m_text = text; }
+
+    bool isValid() const override { return m_grid; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    // Where the cursor's cell is, so that a magnifier stays there.
+    QRect rect() const override {
+        if (!m_grid)
+            return {};
+        const QRect cell = m_grid->visualRect(m_grid->currentIndex());
+        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!m_grid) {
+            s.invalid = true;
+            return s;
+        }
+        s.focusable = true;
+        const bool shown = IsShownNews(m_grid, this);
+        s.focused = shown && m_grid->hasFocus();
+        s.invisible = !shown;
+        return s;
+    }
+
+private:
+    QPointer<QTableWidget> m_grid;
+    QString m_text;
+};
+
+// The grid: a table of the puzzle's rows and columns, its children the letter cells row by row and
+// then two news items, which take turns so that the same news told twice is read twice.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridAccessible(QTableWidget* grid)
@@ -104,7 +157,44 @@ public:
     ~GridAccessible() override {
         for (QAccessible::Id id : std::as_const(m_cells))
             QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : m_news) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
     }
+
+    NewsItem* news(int turn) const {
+        if (!m_news[turn])
+            m_news[turn] = QAccessible::registerAccessibleInterface(new NewsItem(grid()));
+        return static_cast<NewsItem*>(QAccessible::accessibleInterface(m_news[turn]));
+    }
+
+    // The news told at the cursor's cell, while the cursor is still there.
+    NewsItem* shownNews() const {
+        if (m_shownTurn < 0 || grid()->currentRow() != m_toldRow || grid()->currentColumn() != m_toldCol)
+            return nullptr;
+        return news(m_shownTurn);
+    }
+    bool newsShownAt(int row, int column) const {
+        return shownNews() && row == m_toldRow && column == m_toldCol;
+    }
+
+    void tell(const QString& text) {
+        if (!cell(grid()->currentRow(), grid()->currentColumn()))
+            return;
+        m_turn = 1 - m_turn;
+        news(m_turn)->setText(text);
+        m_shownTurn = m_turn;
+        m_toldRow = grid()->currentRow();
+        m_toldCol = grid()->currentColumn();
+        if (!grid()->hasFocus())
+            return;
+        QAccessibleEvent focus(grid(), QAccessible::Focus);
+        focus.setChild(cellCount() + m_turn);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    void takeBack() { m_shownTurn = -1; }
 
     QTableWidget* grid() const { return static_cast<QTableWidget*>(widget()); }
 
@@ -122,13 +212,20 @@ public:
         return created;
     }
 
-    int childCount() const override { return rowCount() * columnCount(); }
+    int cellCount() const { return rowCount() * columnCount(); }
+    int childCount() const override { return cellCount() + 2; }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index >= cellCount())
+            return news(index - cellCount());
         return cell(index / columnCount() + 1, index % columnCount() + 1);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int turn = 0; turn < 2; ++turn) {
+            if (child && m_news[turn] && child == QAccessible::accessibleInterface(m_news[turn]))
+                return cellCount() + turn;
+        }
         const auto* cellInterface =
             child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
         if (!cellInterface || child->parent() != this)
@@ -141,6 +238,8 @@ public:
         return index.isValid() ? cell(index.row(), index.column()) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
+        if (NewsItem* shown = shownNews())
+            return shown;
         return cell(grid()->currentRow(), grid()->currentColumn());
     }
 
@@ -171,7 +270,26 @@ public:
 
 private:
     mutable QHash<quint64, QAccessible::Id> m_cells;
+    mutable QAccessible::Id m_news[2] = {0, 0};
+    int m_turn = 1;       // the news item told last
+    int m_shownTurn = -1; // the news item holding the focus, or -1
+    int m_toldRow = 0;    // the cell it was told about
+    int m_toldCol = 0;
 };
+
+GridAccessible* GridOf(QTableWidget* grid) {
+    return dynamic_cast<GridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+}
+
+bool NewsShownAt(QTableWidget* grid, int row, int column) {
+    const GridAccessible* accessible = GridOf(grid);
+    return accessible && accessible->newsShownAt(row, column);
+}
+
+bool IsShownNews(QTableWidget* grid, const QAccessibleInterface* news) {
+    const GridAccessible* accessible = grid ? GridOf(grid) : nullptr;
+    return accessible && news && accessible->shownNews() == news;
+}
 
 QAccessibleInterface* gridFactory(const QString&, QObject* object) {
     auto* grid = qobject_cast<QTableWidget*>(object);
@@ -179,6 +297,41 @@ QAccessibleInterface* gridFactory(const QString&, QObject* object) {
         return new GridAccessible(grid);
     return nullptr;
 }
+
+// Takes the news back once the cursor moves or the grid loses the focus, so the cell is what is
+// read when the cursor or the focus comes back to it.
+class NewsWatcher : public QObject {
+public:
+    explicit NewsWatcher(QTableWidget* grid)
+        : QObject(grid)
+        , m_grid(grid) {
+        grid->installEventFilter(this);
+        connect(grid, &QTableWidget::currentCellChanged, this, [this] { takeBack(); });
+    }
+
+    static NewsWatcher* of(QTableWidget* grid) {
+        for (QObject* child : grid->children()) {
+            if (auto* watcher = dynamic_cast<NewsWatcher*>(child))
+                return watcher;
+        }
+        return nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            takeBack();
+        return false;
+    }
+
+private:
+    void takeBack() {
+        if (GridAccessible* accessible = GridOf(m_grid))
+            accessible->takeBack();
+    }
+
+    QTableWidget* m_grid;
+};
 
 } // namespace
 
@@ -196,6 +349,13 @@ void attach(QTableWidget* grid) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
         QAccessible::queryAccessibleInterface(grid);
     }
+    if (!NewsWatcher::of(grid))
+        new NewsWatcher(grid);
+}
+
+void tell(QTableWidget* grid, const QString& text) {
+    if (GridAccessible* accessible = GridOf(grid))
+        accessible->tell(text);
 }
 
 } // namespace QtGridAccessible

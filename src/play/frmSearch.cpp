@@ -29,11 +29,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-// The letter grid. Typing a letter does not jump to a cell holding it: the player finds the
-// letters by ear.
+// The letter grid. Its own type-ahead search is off: the board answers a typed letter with a
+// jump of its own.
 class LetterGrid : public QTableWidget {
 public:
     using QTableWidget::QTableWidget;
@@ -324,6 +325,8 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
             return true;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (flex_HearingKey(*key))
+            return true;
         if (key->key() == Qt::Key_Space && plain) {
             MarkCell();
             return true;
@@ -334,6 +337,93 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// Shift with an arrow reads along a row or a column, Shift with Home, Page Up, End or Page Down
+// (7, 9, 1 and 3 on the keypad) along a diagonal.
+std::optional<play::LineStep> LineStepFor(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        return std::nullopt;
+    switch (key.key()) {
+    case Qt::Key_Right:
+        return play::LineStep{0, 1};
+    case Qt::Key_Left:
+        return play::LineStep{0, -1};
+    case Qt::Key_Down:
+        return play::LineStep{1, 0};
+    case Qt::Key_Up:
+        return play::LineStep{-1, 0};
+    case Qt::Key_Home:
+        return play::LineStep{-1, -1};
+    case Qt::Key_PageUp:
+        return play::LineStep{-1, 1};
+    case Qt::Key_End:
+        return play::LineStep{1, -1};
+    case Qt::Key_PageDown:
+        return play::LineStep{1, 1};
+    default:
+        return std::nullopt;
+    }
+}
+
+// The letter or digit a key types, without Ctrl, Alt or Meta (those are the menu's).
+QString TypedLetter(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    const QList<uint> codePoints = key.text().toUcs4();
+    if (codePoints.size() != 1 || !QChar::isLetterOrNumber(static_cast<char32_t>(codePoints.first())))
+        return {};
+    return key.text();
+}
+
+} // namespace
+
+// The keys that let the player scan by ear: a line read, or a jump to a letter.
+bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
+    if (const std::optional<play::LineStep> step = LineStepFor(key)) {
+        ReadLine(*step);
+        return true;
+    }
+    const QString letter = TypedLetter(key);
+    if (letter.isEmpty())
+        return false;
+    JumpToLetter(letter);
+    return true;
+}
+
+void frmSearch::ReadLine(play::LineStep step) {
+    const modVars& vars = m_navigation.vars();
+    const play::BoardCell from{flex->currentRow(), flex->currentColumn()};
+    if (from.row < 1 || from.col < 1)
+        return;
+    std::vector<play::HeardCell> heard;
+    for (const play::BoardCell& cell : play::LineFrom(from, step, vars.puzzleRows, vars.puzzleCols)) {
+        const bool marked =
+            m_state.firstMarkSet && m_state.firstRow == cell.row && m_state.firstCol == cell.col;
+        heard.push_back({vars.grid[cell.row][cell.col], marked, m_look.found[cell.row][cell.col]});
+    }
+    QtGridAccessible::tell(flex, play::LineText(heard));
+}
+
+void frmSearch::JumpToLetter(const QString& letter) {
+    const play::BoardCell from{flex->currentRow(), flex->currentColumn()};
+    if (from.row < 1 || from.col < 1)
+        return;
+    const std::optional<play::BoardCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
+    if (!to) {
+        QtGridAccessible::tell(flex, play::NoCellHoldingText(letter));
+        return;
+    }
+    if (*to != from) {
+        flex->setCurrentCell(to->row, to->col);
+        return;
+    }
+    // The only cell holding the letter is the cursor's: the cursor does not move, so the cell is
+    // told and sounded here.
+    QtGridAccessible::tell(flex, flex->currentItem()->data(Qt::AccessibleTextRole).toString());
+    flex_RowColChange();
 }
 
 void frmSearch::MarkCell() {

@@ -2,11 +2,13 @@
 
 #include "play/BoardState.h"
 #include "play/LetterCellPainter.h"
+#include "play/LineReading.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QTableWidget;
 class Navigation;
@@ -33,6 +35,9 @@ protected:
 
 private:
     void flex_RowColChange();
+    bool flex_HearingKey(const QKeyEvent& key);
+    void ReadLine(play::LineStep step);
+    void JumpToLetter(const QString& letter);
     void MarkCell();
     void ConfirmExit();
     bool AskExit();

@@ -370,12 +370,68 @@ def the_words_list_and_a_find():
     message = f"Correct! You found the word {word}!"
     once(heard, message, "the found message")
     on_braille(braille, message, "the found message")
+    (r1, c1), (r2, c2) = ends
+    length = max(abs(r2 - r1), abs(c2 - c1))
+    dr, dc = (r2 > r1) - (r2 < r1), (c2 > c1) - (c2 < c1)
+    found_cells.extend((r1 + k * dr, c1 + k * dc) for k in range(length + 1))
     braille = orca.braille_mark()
     heard = move(["Return"], *ends[1], "back on the board after the message")
     cell_heard(heard, *ends[1], "back on the board after the message")
     found = rf", row {ends[1][0]}, column {ends[1][1]}, found"
     check(re.search(found, heard[-1] if heard else ""), f"the last letter of the word not read as found: {heard}")
     on_braille(braille, found, "the found cell")
+
+
+def line_letters(row, col, dr, dc):
+    letters = []
+    while (row, col) in grid:
+        letters.append(grid[(row, col)])
+        row, col = row + dr, col + dc
+    return letters
+
+
+def next_holding(row, col, letter):
+    """The next cell in reading order after (row, col), coming round, whose letter is this one."""
+    order = sorted(grid)
+    start = order.index((row, col))
+    for k in range(1, len(order) + 1):
+        cell = order[(start + k) % len(order)]
+        if grid[cell].lower() == letter.lower():
+            return cell
+    return None
+
+
+def the_line_reads_and_jumps():
+    """From the last letter of the word just found: a row, a column and a diagonal read are heard as
+    the grid's letters one by one, the found ones told as found, and the cursor stays; a typed letter
+    is heard as the cell it jumps to, and one the grid lacks as a short text."""
+    row, col = focused_cell_position()
+    found = set(found_cells)
+    for names, (dr, dc), what in ((["shift+Right"], (0, 1), "a row read"),
+                                  (["shift+Up"], (-1, 0), "a column read"),
+                                  (["shift+Next"], (1, 1), "a diagonal read"),
+                                  (["shift+Home"], (-1, -1), "a diagonal read up-left")):
+        cells = []
+        r, c = row, col
+        while (r, c) in grid:
+            cells.append((r, c))
+            r, c = r + dr, c + dc
+        text = ", ".join(grid[cell] + (" found" if cell in found else "") for cell in cells)
+        heard = step(names, rf"^{re.escape(text)}\.?$", what)
+        check(not cells_in(heard), f"{what}: a cell was heard: {heard}")
+    missing = [l for l in "abcdefghijklmnopqrstuvwxyz" if all(v.lower() != l for v in grid.values())]
+    if missing:
+        heard = step([missing[0]], rf"^No {missing[0]} in this puzzle\.?$", f"typing {missing[0]!r}, in no cell")
+        check(not cells_in(heard), f"typing {missing[0]!r}: a cell was heard: {heard}")
+    # The jumps start from the cell of the reads: the cursor stayed.
+    letter = next(grid[cell] for cell in sorted(grid) if grid[cell].lower() != grid[(row, col)].lower())
+    target = next_holding(row, col, letter)
+    move([letter.lower()], *target, f"typing {letter!r} jumps to row {target[0]}, column {target[1]}")
+    again = next_holding(*target, letter)
+    move([letter.lower()], *again, f"typing {letter!r} again goes on to row {again[0]}, column {again[1]}")
+
+
+found_cells = []
 
 
 def the_output_commands():
@@ -455,6 +511,7 @@ def session():
     the_options()
     the_board()
     the_words_list_and_a_find()
+    the_line_reads_and_jumps()
     the_output_commands()
     the_exit_question()
 

@@ -415,7 +415,8 @@ TEST_F(WindowAccessibility, TheBoardIsReadOneCellAtATime) {
     ASSERT_NE(grid->tableInterface(), nullptr);
     EXPECT_EQ(grid->tableInterface()->rowCount(), vars.puzzleRows);
     EXPECT_EQ(grid->tableInterface()->columnCount(), vars.puzzleCols);
-    EXPECT_EQ(grid->childCount(), vars.puzzleRows * vars.puzzleCols);
+    // The cells, then the two items that carry news about the cursor's cell (a line read).
+    EXPECT_EQ(grid->childCount(), vars.puzzleRows * vars.puzzleCols + 2);
     for (const auto& [r, c] :
          {std::pair{1, 1}, std::pair{2, 3}, std::pair{int(vars.puzzleRows), int(vars.puzzleCols)}}) {
         QAccessibleInterface* cell = grid->tableInterface()->cellAt(r - 1, c - 1);

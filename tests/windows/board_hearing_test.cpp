@@ -1,0 +1,279 @@
+// Scanning the board by ear: a line read from the cursor to the grid's edge in each of the eight
+// directions, told to the screen reader while the cursor stays, and a typed letter that jumps to
+// the next cell holding it.
+
+#include "app/WindowChain.h"
+#include "menu/frmChoose.h"
+#include "play/frmSearch.h"
+#include "support/FakePlatform.h"
+#include "support/PrintTo.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Key {
+    Qt::Key key;
+    const char* name;
+    int rowStep;
+    int colStep;
+};
+
+const Key kReadKeys[] = {
+    {Qt::Key_Right, "Shift+Right", 0, 1}, {Qt::Key_Left, "Shift+Left", 0, -1},
+    {Qt::Key_Down, "Shift+Down", 1, 0},   {Qt::Key_Up, "Shift+Up", -1, 0},
+    {Qt::Key_Home, "Shift+Home", -1, -1}, {Qt::Key_PageUp, "Shift+Page Up", -1, 1},
+    {Qt::Key_End, "Shift+End", 1, -1},    {Qt::Key_PageDown, "Shift+Page Down", 1, 1},
+};
+
+class BoardHearingTest : public ::testing::Test {
+protected:
+    static constexpr int kRows = 10;
+    static constexpr int kCols = 20;
+
+    void SetUp() override {
+        chain = std::make_unique<WindowChain>(vars, fake.platform);
+        ASSERT_TRUE(chain->start());
+    }
+
+    void TearDown() override {
+        chain.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A 10 x 20 board whose letters run a..y with a stride of 7 per row: no "z", and a letter's
+    // neighbours in every direction differ from it.
+    void open(const QStringList& words = {QStringLiteral("cde")}, const QString& lastLetter = {}) {
+        vars.puzzleRows = kRows;
+        vars.puzzleCols = kCols;
+        for (int r = 1; r <= kRows; ++r) {
+            for (int c = 1; c <= kCols; ++c)
+                vars.grid[r][c] = QString(QChar(u'a' + ((r - 1) * 7 + (c - 1)) % 25));
+        }
+        if (!lastLetter.isEmpty())
+            vars.grid[kRows][kCols] = lastLetter;
+        vars.wordCount = static_cast<std::int32_t>(words.size());
+        for (int i = 1; i <= vars.wordCount; ++i)
+            vars.words[i] = words[i - 1];
+        chain->choose()->hide();
+        chain->showSearch();
+        ASSERT_NE(chain->search(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain->search()));
+        fake.sound.played.clear();
+        told.clear();
+    }
+
+    QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
+
+    // A character as a keyboard types it, upper case with Shift.
+    void type(char character) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        const bool upper = character >= 'A' && character <= 'Z';
+        QTest::keyClick(target, character, upper ? Qt::ShiftModifier : Qt::NoModifier);
+        noteTold();
+    }
+
+    // A key as the player types it; news the board then tells the screen reader about the cursor's
+    // cell (what holds the screen reader's focus in the cell's place) goes into told.
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+        noteTold();
+    }
+
+    void noteTold() {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
+        ASSERT_NE(grid, nullptr);
+        QAccessibleInterface* focus = grid->focusChild();
+        ASSERT_NE(focus, nullptr);
+        if (!focus->tableCellInterface())
+            told << focus->text(QAccessible::Name);
+    }
+
+    void put(int row, int col) {
+        flex()->setCurrentCell(row, col);
+        fake.sound.played.clear();
+        told.clear();
+    }
+
+    // The letters of the grid from (row, col) to the edge, one by one, as the player should hear
+    // them.
+    QString lettersFrom(int row, int col, int rowStep, int colStep) const {
+        QStringList letters;
+        for (; row >= 1 && row <= kRows && col >= 1 && col <= kCols; row += rowStep, col += colStep)
+            letters << vars.grid[row][col];
+        return letters.join(QStringLiteral(", "));
+    }
+
+    FakePlatform fake;
+    modVars vars;
+    std::unique_ptr<WindowChain> chain;
+    QStringList told;
+};
+
+// Each of the eight reads, from the corners, the middle of each edge and the middle of the board,
+// tells exactly the grid's letters from the cursor's own to the edge; the cursor stays and no
+// letter sound plays.
+TEST_F(BoardHearingTest, EachReadTellsTheLettersToTheEdge) {
+    open();
+    const struct {
+        int row;
+        int col;
+    } starts[] = {{1, 1},      {1, kCols}, {kRows, 1}, {kRows, kCols}, {1, 10},
+                  {kRows, 10}, {5, 1},     {5, kCols}, {5, 10},        {6, 11}};
+    for (const auto& start : starts) {
+        for (const Key& key : kReadKeys) {
+            put(start.row, start.col);
+            press(key.key, Qt::ShiftModifier);
+            const QString where =
+                QStringLiteral("%1 from row %2, column %3").arg(key.name).arg(start.row).arg(start.col);
+            EXPECT_EQ(told, QStringList{lettersFrom(start.row, start.col, key.rowStep, key.colStep)})
+                << where.toStdString();
+            EXPECT_EQ(flex()->currentRow(), start.row) << where.toStdString();
+            EXPECT_EQ(flex()->currentColumn(), start.col) << where.toStdString();
+            EXPECT_TRUE(fake.sound.played.isEmpty()) << where.toStdString();
+        }
+    }
+    // Spelled out in full for two of them, so the rule above cannot be wrong with the board.
+    put(1, 1);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(told, (QStringList{QStringLiteral("a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t"),
+                                 QStringLiteral("a, i, q, y, h, p, x, g, o, w")}));
+}
+
+// The keypad's 7, 9, 1 and 3 with Shift read the diagonals as Home, Page Up, End and Page Down do.
+TEST_F(BoardHearingTest, KeypadReadsTheDiagonals) {
+    open();
+    put(5, 10);
+    press(Qt::Key_Home, Qt::ShiftModifier | Qt::KeypadModifier);
+    press(Qt::Key_PageDown, Qt::ShiftModifier | Qt::KeypadModifier);
+    EXPECT_EQ(told, (QStringList{lettersFrom(5, 10, -1, -1), lettersFrom(5, 10, 1, 1)}));
+}
+
+// Letters of a found word and the pending first mark are told after their letter; the read
+// changes neither, and the mark still completes a selection afterwards.
+TEST_F(BoardHearingTest, ReadTellsFoundLettersAndThePendingMark) {
+    open({QStringLiteral("cde"), QStringLiteral("xyz")});
+    put(1, 3);
+    press(Qt::Key_Space);
+    put(1, 5);
+    press(Qt::Key_Space); // "cde" found
+    put(2, 4);
+    press(Qt::Key_Space); // a first mark on "k"
+    put(1, 1);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("a, b, c found, d found, e found, f, g, h")))
+        << told[0].toStdString();
+    put(1, 4);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("d found, k marked, r, y, g"))) << told[0].toStdString();
+
+    // The mark is still pending: a second mark off its lines gives the invalid-selection message.
+    put(5, 5);
+    press(Qt::Key_Space);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              (QStringList{QStringLiteral("Correct! You found the word cde!"),
+                           QStringLiteral("You have not selected a valid word. Only vertical, horizontal, "
+                                          "or diagonal selections are allowed.")}));
+}
+
+// Typed from any cell, a letter moves the cursor to the next cell holding it in reading order,
+// coming round after the last cell, and sounds the letter as any move does; upper and lower case
+// alike.
+TEST_F(BoardHearingTest, TypedLetterJumpsToTheNextCellHoldingIt) {
+    open();
+    const struct {
+        char typed;
+        QString letter;
+    } typed[] = {{'q', QStringLiteral("q")}, {'A', QStringLiteral("a")}};
+    for (const auto& t : typed) {
+        for (int row = 1; row <= kRows; ++row) {
+            for (int col = 1; col <= kCols; ++col) {
+                int expected = -1;
+                for (int k = 1; k <= kRows * kCols && expected < 0; ++k) {
+                    const int index = ((row - 1) * kCols + (col - 1) + k) % (kRows * kCols);
+                    if (vars.grid[index / kCols + 1][index % kCols + 1] == t.letter)
+                        expected = index;
+                }
+                put(row, col);
+                type(t.typed);
+                const std::string where =
+                    QStringLiteral("%1 from row %2, column %3").arg(t.letter).arg(row).arg(col).toStdString();
+                ASSERT_EQ(flex()->currentRow(), expected / kCols + 1) << where;
+                ASSERT_EQ(flex()->currentColumn(), expected % kCols + 1) << where;
+                EXPECT_EQ(fake.sound.names(), QStringList{t.letter + QStringLiteral(".wav")}) << where;
+                EXPECT_TRUE(told.isEmpty()) << where;
+            }
+        }
+    }
+}
+
+// Typing a letter again goes on to the following cell holding it; a letter the board holds once,
+// typed on its own cell, tells and sounds that cell with the cursor staying.
+TEST_F(BoardHearingTest, TypingAgainGoesOnAndASingleLetterStays) {
+    open({QStringLiteral("cde")}, QStringLiteral("Z")); // the board's only "z", in its last cell
+    std::vector<int> reached;
+    put(1, 1);
+    for (int i = 0; i < 3; ++i) {
+        type('b');
+        reached.push_back(flex()->currentRow() * 100 + flex()->currentColumn());
+    }
+    EXPECT_EQ(reached, (std::vector<int>{102, 220, 313}));
+    put(kRows, kCols);
+    type('z');
+    EXPECT_EQ(flex()->currentRow(), kRows);
+    EXPECT_EQ(flex()->currentColumn(), kCols);
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("Z.wav")});
+    EXPECT_EQ(told, QStringList{QStringLiteral("Z, row 10, column 20")});
+}
+
+// A letter no cell holds is told in a short text; the cursor stays and nothing sounds. Menu
+// shortcuts and the spacebar keep their meaning.
+TEST_F(BoardHearingTest, LetterNoCellHoldsIsToldAndTheCursorStays) {
+    open();
+    put(3, 4);
+    type('z');
+    type('Z');
+    EXPECT_EQ(told,
+              (QStringList{QStringLiteral("No z in this puzzle"), QStringLiteral("No Z in this puzzle")}));
+    EXPECT_EQ(flex()->currentRow(), 3);
+    EXPECT_EQ(flex()->currentColumn(), 4);
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+
+    press(Qt::Key_Space);
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("mark.wav")});
+}
+
+// The news holds the screen reader's focus in the cell's place only while the cursor stays: after
+// a move the cell reached has it, and coming back to the cell reads the cell, not the news again.
+TEST_F(BoardHearingTest, NewsGivesTheFocusBackWhenTheCursorMoves) {
+    open();
+    put(2, 2);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* cell = grid->tableInterface()->cellAt(1, 1);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), lettersFrom(2, 2, 0, 1));
+    EXPECT_GE(grid->indexOfChild(grid->focusChild()), kRows * kCols); // after the cells
+    EXPECT_FALSE(cell->state().focused);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("i, row 2, column 2"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Left);
+    EXPECT_EQ(grid->focusChild(), cell);
+    EXPECT_TRUE(cell->state().focused);
+    EXPECT_EQ(told.size(), 1); // the read alone
+}
+
+} // namespace
