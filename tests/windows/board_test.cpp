@@ -497,7 +497,7 @@ TEST_F(BoardTest, EveryCellOfABoardNotSquareIsReadInItsPlace) {
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 10);
     ASSERT_EQ(table->columnCount(), 20);
-    ASSERT_EQ(grid->childCount(), 200);
+    ASSERT_EQ(grid->childCount(), 200 + 2); // the cells, then the two items that tell line reads
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), CellName(letters, 1, 1));
     for (int r = 1; r <= 10; ++r) {
         for (int c = 1; c <= 20; ++c) {
@@ -526,7 +526,12 @@ TEST_F(BoardTest, EveryCellOfABoardNotSquareIsReadInItsPlace) {
     }
     EXPECT_EQ(table->cellAt(10, 0), nullptr);
     EXPECT_EQ(table->cellAt(0, 20), nullptr);
-    EXPECT_EQ(grid->child(200), nullptr);
+    // After the cells come only the two items that tell line reads, which are no cells.
+    for (const int index : {200, 201}) {
+        ASSERT_NE(grid->child(index), nullptr);
+        EXPECT_EQ(grid->child(index)->tableCellInterface(), nullptr);
+    }
+    EXPECT_EQ(grid->child(202), nullptr);
 }
 
 // The words to find come up in the list window with the board hidden, and go back with the board unchanged.

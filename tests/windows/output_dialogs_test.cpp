@@ -117,7 +117,7 @@ TEST_F(SaveDialogTest, AsksBeforeReplacingAndOffersTheLastNameAgain) {
     });
     EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), path("old.txt"));
     EXPECT_EQ(asked, (QStringList{"Save As", "old.txt already exists. Do you want to replace it?", "&No",
-                                  "Save As"}));
+                                  "Save As: old.txt already exists. Do you want to replace it?"}));
 
     QString offered;
     WhenShown<QFileDialog>([&](QFileDialog* shown) {
