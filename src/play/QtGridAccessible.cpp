@@ -105,8 +105,9 @@ private:
 // cell's place while the cursor stays there; the cell has it back once the cursor moves.
 class NewsItem : public QAccessibleInterface {
 public:
-    explicit NewsItem(QTableWidget* grid)
-        : m_grid(grid) {}
+    NewsItem(QTableWidget* grid, int turn)
+        : m_grid(grid)
+        , m_turn(turn) {}
 
     void setText(const QString& text) { m_text = text; }
 
@@ -121,12 +122,14 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
-    // Where the cursor's cell is, so that a magnifier stays there.
+    // Where the cursor's cell is, so that a magnifier stays there. The second item is a pixel
+    // narrower: a screen reader takes two items of one name, role and place for the same one, and
+    // would stay silent when the same read (a corner's row and column, say) follows another.
     QRect rect() const override {
         if (!m_grid)
             return {};
         const QRect cell = m_grid->visualRect(m_grid->currentIndex());
-        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size() - QSize(m_turn, 0));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -144,6 +147,7 @@ public:
 
 private:
     QPointer<QTableWidget> m_grid;
+    int m_turn;
     QString m_text;
 };
 
@@ -165,7 +169,7 @@ public:
 
     NewsItem* news(int turn) const {
         if (!m_news[turn])
-            m_news[turn] = QAccessible::registerAccessibleInterface(new NewsItem(grid()));
+            m_news[turn] = QAccessible::registerAccessibleInterface(new NewsItem(grid(), turn));
         return static_cast<NewsItem*>(QAccessible::accessibleInterface(m_news[turn]));
     }
 
