@@ -11,7 +11,7 @@ import time
 
 import orca_check
 from line_read_timing import read_latencies, report
-from orca_check import CELL, cells_in, orca, quiet, step
+from orca_check import CELL, STATE, cells_in, orca, step
 from session import GAME_DIR, check, fail, keys, log, run
 
 WORDS = ["rabbit", "badger", "otter", "weasel", "beaver", "ferret", "marten", "walrus", "jackal",
@@ -47,7 +47,7 @@ class Solver:
         return cells[-1].group(1)
 
     def go(self, names, what):
-        self.heard_cell(step(names, r", row \d+, column \d+\.?$", what), what)
+        self.heard_cell(step(names, rf", row \d+, column \d+{STATE}\.?$", what), what)
 
     def read(self, direction):
         heard = step([READS[direction]], r"^[^,]+(, [^,]+)*\.?$", f"a read {READS[direction]}")
@@ -112,13 +112,14 @@ class Solver:
         letters = self.read(direction)
         check([l.lower() for l in letters[:len(word)]] == list(word),
               f"{word}: heard {letters} along its line")
-        quiet(["space"], f"the first letter of {word} marked")
+        step(["space"], rf"^.*, row {first[0]}, column {first[1]}(?:, found)?, marked\.?$",
+             f"the first letter of {word} marked")
         self.walk_to(end)
         heard = step(["space"], r"^OK push button", f"the find of {word}")
         check(any(f"Correct! You found the word {word}!" in text for text in heard), f"{word}: heard {heard}")
         if last:
             step(["Return"], r"^OK push button", "the all-found message")
-        self.heard_cell(step(["Return"], r", row \d+, column \d+\.?$", "back on the board"), "back on the board")
+        self.heard_cell(step(["Return"], rf", row \d+, column \d+{STATE}\.?$", "back on the board"), "back on the board")
 
 
 def words_to_find():
@@ -149,10 +150,10 @@ def session():
     solver = Solver()
     presses = 0
     started = time.time()
-    solver.heard_cell(step(["alt+o"], r", row 1, column 1\.?$", "the board opens"), "the board opens")
+    solver.heard_cell(step(["alt+o"], rf", row 1, column 1{STATE}\.?$", "the board opens"), "the board opens")
     words = words_to_find()
     check(sorted(words) == sorted(WORDS), f"the words heard: {words}")
-    solver.heard_cell(step(["Escape"], r", row \d+, column \d+\.?$", "back on the board"), "back on the board")
+    solver.heard_cell(step(["Escape"], rf", row \d+, column \d+{STATE}\.?$", "back on the board"), "back on the board")
     if solver.position != (1, 1):
         solver.go(["ctrl+Home"], "to the first letter")
     solver.learn_grid()
