@@ -50,6 +50,13 @@
 
 namespace {
 
+using generation::FillGrid;
+using generation::kPlacementDone;
+using generation::LoadWordList;
+using generation::PassesSizeTest;
+using generation::Placement;
+using generation::WordListLoad;
+
 // A work budget other than the program's, from --budget.
 std::int64_t gBudget = 0;
 // Times taken from the thread's processor time instead of the wall clock, from --cpu-time: on a

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace generation {
+
 namespace {
 
 // What one draw costs in steps of work: about as long as looking at eight cells.
@@ -603,3 +605,5 @@ void Placement::placeFrom(std::int32_t n) {
         }
     }
 }
+
+} // namespace generation

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace generation {
+
 // The values placementState takes.
 inline constexpr std::int16_t kPlacementUndecided = 0;
 inline constexpr std::int16_t kPlacementFailed = 1;
@@ -126,3 +128,5 @@ private:
     std::int32_t m_firstLevel = 1;
     int m_attempts = 0;
 };
+
+} // namespace generation

@@ -13,6 +13,11 @@
 
 namespace {
 
+using generation::kPlacementDone;
+using generation::kPlacementFailed;
+using generation::kPlacementUndecided;
+using generation::Placement;
+
 struct Directions {
     bool horizontal;
     bool vertical;
