@@ -33,8 +33,9 @@
 #include "generation/PuzzleSize.h"
 #include "generation/WordLoading.h"
 #include "platform/HostServices.h"
-#include "text/WordCharacters.h"
+#include "shell/GridLine.h"
 #include "shell/modVars.h"
+#include "text/WordCharacters.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,13 @@
 #include <vector>
 
 namespace {
+
+using generation::FillGrid;
+using generation::kPlacementDone;
+using generation::LoadWordList;
+using generation::PassesSizeTest;
+using generation::Placement;
+using generation::WordListLoad;
 
 // A work budget other than the program's, from --budget.
 std::int64_t gBudget = 0;
@@ -215,35 +223,6 @@ void loadRun(const Config& config, std::uint64_t seed, modVars& vars) {
     }
 }
 
-struct Step {
-    int dr;
-    int dc;
-};
-Step stepOf(Direction direction) {
-    switch (direction) {
-    case Direction::Right:
-        return {0, 1};
-    case Direction::Down:
-        return {1, 0};
-    case Direction::DownRight:
-        return {1, 1};
-    case Direction::DownLeft:
-        return {1, -1};
-    }
-    return {0, 1};
-}
-
-bool allowedIn(const modVars& vars, Direction direction) {
-    switch (direction) {
-    case Direction::Right:
-        return vars.allowHorizontal;
-    case Direction::Down:
-        return vars.allowVertical;
-    default:
-        return vars.allowDiagonal;
-    }
-}
-
 // Every word readable from the cells it was given, along an allowed direction, no cell given twice,
 // and after completion no empty cell.
 bool check(const modVars& vars, const Placement& placement) {
@@ -251,14 +230,10 @@ bool check(const modVars& vars, const Placement& placement) {
     for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
         const QString& word = vars.words[n];
         const PlacementCandidate at = placement.placedAt(n);
-        if (!allowedIn(vars, at.direction))
+        if (!DirectionAllowed(vars, at.direction))
             return false;
-        const Step step = stepOf(at.direction);
         QString read;
-        const int len = CharacterCount(word);
-        for (int k = 0; k < len; ++k) {
-            const int r = at.row + k * step.dr;
-            const int c = at.col + k * step.dc;
+        for (const auto [r, c] : WordCells({at.row, at.col}, at.direction, CharacterCount(word))) {
             if (r < 1 || r > vars.puzzleRows || c < 1 || c > vars.puzzleCols || taken[r][c])
                 return false;
             taken[r][c] = true;
@@ -288,11 +263,9 @@ struct Spread {
         for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
             const QString& word = vars.words[n];
             const PlacementCandidate at = placement.placedAt(n);
-            const Step step = stepOf(at.direction);
             QString read;
-            for (int k = 0; k < word.size(); ++k) {
-                const int r = at.row + k * step.dr;
-                const int c = at.col + k * step.dc;
+            for (const auto [r, c] :
+                 LineOfCells({at.row, at.col}, StepOf(at.direction), static_cast<int>(word.size()))) {
                 read += vars.grid[r][c];
                 ++letters[(r - 1) * kBands / vars.puzzleRows][(c - 1) * kBands / vars.puzzleCols];
             }

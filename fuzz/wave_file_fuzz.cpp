@@ -25,13 +25,13 @@ void check(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A copy of exactly the input, so that any read past its end is caught.
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (!sound::IsWellFormedWave(bytes))
+    if (!files::IsWellFormedWave(bytes))
         return 0;
     check(bytes.size() >= 44, "a passing file holds a header, a format chunk and a data chunk");
     check(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE", "a passing file is RIFF/WAVE");
     check(qFromLittleEndian<quint32>(bytes.constData() + 4) + qint64(8) <= bytes.size(),
           "the RIFF size lies inside the file");
     // Bytes after what the RIFF size claims do not change the outcome.
-    check(sound::IsWellFormedWave(bytes + QByteArray(3, '\0')), "trailing bytes are left alone");
+    check(files::IsWellFormedWave(bytes + QByteArray(3, '\0')), "trailing bytes are left alone");
     return 0;
 }

@@ -9,10 +9,10 @@ cmake --build build --parallel
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 # The sanitizer run leaves out the blind player and Orca checks, which drive the game as a separate
-# process through the desktop and already ran above, the fuzzing run, which is built with both
+# process through the desktop and already ran above, the fuzzing runs, which are built with both
 # sanitizers of its own, and the format check, which compiles nothing.
 cmake -S . -B build-asan -G Ninja -DLEXOMIR_WERROR=ON -DLEXOMIR_SANITIZE=ON \
     -DLEXOMIR_BUILD_BENCHMARKS=OFF -DLEXOMIR_FORMAT_CHECK=OFF
 cmake --build build-asan --parallel
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
-    --exclude-regex '^(blind_player_check|orca_check|fuzz_word_lists)$'
+    --exclude-regex '^(blind_player_check|orca_check|fuzz_.*)$'

@@ -43,8 +43,9 @@ public:
     frmOptions* options() const;
     frmSearch* search() const;
 
-    // True while a window other than the main menu is shown.
+    // True while a puzzle board exists, shown or hidden behind the list window.
     bool boardOpen() const override;
+    // True while a window other than the main menu is shown.
     bool activityShown() const override;
 
     // Ends the program at once; what that means is set by main (tests only record it).

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-namespace sound {
+namespace files {
 namespace {
 
 constexpr qsizetype kRiffHeaderBytes = 12; // "RIFF", size, "WAVE"
@@ -59,4 +59,4 @@ bool IsPlayableWaveFile(const QString& path) {
     return bytes.size() == info.size() && IsWellFormedWave(bytes);
 }
 
-} // namespace sound
+} // namespace files

@@ -6,7 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace sound {
+namespace files {
 
 // The largest sound file that is loaded: a letter or a cue lasts a second or two, about 50 kB at
 // 22 kHz; 1 MiB still holds six seconds of CD-quality stereo. A larger file beeps as a missing one.
@@ -20,4 +20,4 @@ bool IsWellFormedWave(QByteArrayView bytes);
 // Nothing larger than the file, nor than the bound, is read.
 bool IsPlayableWaveFile(const QString& path);
 
-} // namespace sound
+} // namespace files

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+namespace generation {
+
 namespace {
 
 bool isVowel(char16_t letter) {
@@ -100,3 +102,5 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
         vars.grid[row][col] = letterText[weighted[Choice(random.Rnd(), choices) - 1]];
     }
 }
+
+} // namespace generation

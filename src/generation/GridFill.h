@@ -6,5 +6,9 @@
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
+namespace generation {
+
 // Fills every empty cell of rows 1 to puzzleRows and columns 1 to puzzleCols; other cells stay as they are.
 void FillGrid(modVars& vars, modAPI::RandomSource& random);
+
+} // namespace generation

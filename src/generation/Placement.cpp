@@ -1,36 +1,17 @@
 #include "generation/Placement.h"
 
 #include "generation/Draws.h"
+#include "shell/GridLine.h"
 #include "text/WordCharacters.h"
 
 #include <algorithm>
+
+namespace generation {
 
 namespace {
 
 // What one draw costs in steps of work: about as long as looking at eight cells.
 constexpr std::int64_t kDrawCost = 8;
-
-struct Step {
-    int dr;
-    int dc;
-};
-
-constexpr std::array<Direction, 4> kDirections = {Direction::Right, Direction::Down, Direction::DownRight,
-                                                  Direction::DownLeft};
-
-constexpr Step stepOf(Direction direction) {
-    switch (direction) {
-    case Direction::Right:
-        return {0, 1};
-    case Direction::Down:
-        return {1, 0};
-    case Direction::DownRight:
-        return {1, 1};
-    case Direction::DownLeft:
-        return {1, -1};
-    }
-    return {0, 1};
-}
 
 } // namespace
 
@@ -53,16 +34,7 @@ void Placement::ClearPuzzle() {
 }
 
 bool Placement::allowed(Direction direction) const {
-    switch (direction) {
-    case Direction::Right:
-        return m_vars.allowHorizontal;
-    case Direction::Down:
-        return m_vars.allowVertical;
-    case Direction::DownRight:
-    case Direction::DownLeft:
-        return m_vars.allowDiagonal;
-    }
-    return false;
+    return DirectionAllowed(m_vars, direction);
 }
 
 void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Direction direction) {
@@ -85,9 +57,8 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
             return;
         break;
     }
-    const Step step = stepOf(direction);
-    for (int k = 0; k < len; ++k) {
-        if (!m_vars.grid[row + k * step.dr][col + k * step.dc].isEmpty())
+    for (const GridCell cell : LineOfCells({row, col}, StepOf(direction), len)) {
+        if (!m_vars.grid[cell.row][cell.col].isEmpty())
             return;
     }
     m_vars.placementCandidates[n].push_back(
@@ -108,7 +79,7 @@ const QString& Placement::cellText(QChar letter) {
 }
 
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
-    const Step step = stepOf(direction);
+    const GridStep step = StepOf(direction);
     // One whole character a cell, a character outside the basic plane included; a word of the
     // basic plane alone, nearly every word, takes its cells' texts from the shared ones.
     const int len = CharacterCount(text);
@@ -117,8 +88,7 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
     // Emptied from the last cell back, so the run tables mend in one step per cell.
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
-        const int r = row + k * step.dr;
-        const int c = col + k * step.dc;
+        const auto [r, c] = CellAlong({row, col}, step, k);
         if (r < 1 || r > kMaxGridSize || c < 1 || c > kMaxGridSize)
             continue;
         if (erase)
@@ -140,7 +110,7 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
         if (!m_tryDirection[d])
             continue;
-        const Step step = stepOf(kDirections[d]);
+        const GridStep step = StepOf(kDirections[d]);
         auto& run = m_run[d];
         int length = 0;
         if (!occupied) {
@@ -305,7 +275,7 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
         if (!m_tryDirection[d])
             continue;
-        const Step step = stepOf(kDirections[d]);
+        const GridStep step = StepOf(kDirections[d]);
         const auto& run = m_run[d];
         // Along each line from its first cell, a run at a time.
         auto walk = [&](int r, int c) {
@@ -356,10 +326,9 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
         exact = true;
         Table longestRun{};
         for (const PlacementCandidate& start : runs) {
-            const Step step = stepOf(start.direction);
             const int length = m_run[static_cast<int>(start.direction)][start.row][start.col];
-            for (int k = 0; k < length; ++k) {
-                auto& cell = longestRun[start.row + k * step.dr][start.col + k * step.dc];
+            for (const GridCell at : LineOfCells({start.row, start.col}, StepOf(start.direction), length)) {
+                auto& cell = longestRun[at.row][at.col];
                 cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
             }
         }
@@ -636,3 +605,5 @@ void Placement::placeFrom(std::int32_t n) {
         }
     }
 }
+
+} // namespace generation

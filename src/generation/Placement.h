@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace generation {
+
 // The values placementState takes.
 inline constexpr std::int16_t kPlacementUndecided = 0;
 inline constexpr std::int16_t kPlacementFailed = 1;
@@ -25,14 +27,15 @@ public:
 
     Placement(modVars& vars, modAPI::RandomSource& random);
 
-    // 0 while undecided, 1 when the words could not all be placed, 2 when all of them are.
+    // kPlacementUndecided until the search ends; then kPlacementDone when every word is placed,
+    // kPlacementFailed when they could not all be.
     std::int16_t placementState = kPlacementUndecided;
 
     // Empties the whole grid and the candidate table, and makes the state undecided.
     void ClearPuzzle();
 
-    // Places words n to wordCount on the grid as it stands. From n = 1 the state ends up 1 or 2;
-    // a search that runs out of work budget is given up as 1, with its words taken off again.
+    // Places words n to wordCount on the grid as it stands. From n = 1 the state ends up done or
+    // failed; a search that runs out of work budget is given up as failed, with its words taken off again.
     void PlaceFrom(std::int32_t n);
 
     // Appends the position to word n's candidates when a word of length len fits there on empty cells.
@@ -126,3 +129,5 @@ private:
     std::int32_t m_firstLevel = 1;
     int m_attempts = 0;
 };
+
+} // namespace generation

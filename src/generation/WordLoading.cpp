@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace generation {
+
 WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut) {
     vars.wordCount = 0;
     vars.totalLetters = 0;
@@ -43,3 +45,5 @@ WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut) {
         [](const QString& a, const QString& b) { return CharacterCount(a) > CharacterCount(b); });
     return cut ? WordListLoad::Cut : WordListLoad::Loaded;
 }
+
+} // namespace generation

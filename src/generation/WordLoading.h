@@ -2,6 +2,8 @@
 
 #include "shell/modVars.h"
 
+namespace generation {
+
 // What loading the chosen list came to.
 enum class WordListLoad {
     Loaded,     // every word of the file is in play
@@ -19,3 +21,5 @@ enum class WordListLoad {
 // whether a one-character word was passed over. At most 50 words are kept; entries past wordCount keep what
 // they held.
 WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut = nullptr);
+
+} // namespace generation

@@ -57,7 +57,7 @@ struct BusyCursor {
 } // namespace
 
 frmOptions::frmOptions(Navigation& navigation)
-    : placementWorkBudget(Placement::kDefaultWorkBudget)
+    : placementWorkBudget(generation::Placement::kDefaultWorkBudget)
     , m_navigation(navigation) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Lexomir - Set Options"));
@@ -144,28 +144,28 @@ bool frmOptions::Form_Load() {
 
     auto& dialogs = m_navigation.platform().dialogs;
     bool shortWordsLeftOut = false;
-    const WordListLoad load = LoadWordList(vars, &shortWordsLeftOut);
+    const generation::WordListLoad load = generation::LoadWordList(vars, &shortWordsLeftOut);
     switch (load) {
-    case WordListLoad::Unreadable:
-    case WordListLoad::TooLarge:
+    case generation::WordListLoad::Unreadable:
+    case generation::WordListLoad::TooLarge:
         // The file went away (or became unreadable) since it was chosen, or is no list at all.
-        dialogs.Message(load == WordListLoad::TooLarge ? kTooLarge : kUnreadable);
+        dialogs.Message(load == generation::WordListLoad::TooLarge ? kTooLarge : kUnreadable);
         m_leaving = true;
         m_navigation.showChoose();
         return false;
-    case WordListLoad::NoWords:
+    case generation::WordListLoad::NoWords:
         // A board with nothing to find could never be finished: the player picks another list.
         dialogs.Message(kNoWords);
         m_leaving = true;
         m_navigation.showWords();
         return false;
-    case WordListLoad::Cut:
-    case WordListLoad::Loaded: {
+    case generation::WordListLoad::Cut:
+    case generation::WordListLoad::Loaded: {
         // One box for everything left out.
         QStringList leftOut;
         if (shortWordsLeftOut)
             leftOut << kShortWords;
-        if (load == WordListLoad::Cut)
+        if (load == generation::WordListLoad::Cut)
             leftOut << kCut;
         if (!leftOut.isEmpty())
             dialogs.Message(leftOut.join(QLatin1Char(' ')));
@@ -237,7 +237,7 @@ void frmOptions::cmdOK_Click() {
     auto& vars = m_navigation.vars();
     auto& platform = m_navigation.platform();
 
-    if (!PassesSizeTest(vars)) {
+    if (!generation::PassesSizeTest(vars)) {
         platform.dialogs.Message(kTooBig);
         return;
     }
@@ -254,16 +254,16 @@ void frmOptions::cmdOK_Click() {
     bool gaveUp = false;
     {
         BusyCursor busy;
-        Placement placement(vars, platform.random);
+        generation::Placement placement(vars, platform.random);
         placement.setWorkBudget(placementWorkBudget);
         placement.ClearPuzzle();
         placement.PlaceFrom(1);
         placementState = placement.placementState;
         gaveUp = placement.budgetExhausted();
-        if (placementState == kPlacementDone)
-            FillGrid(vars, platform.random);
+        if (placementState == generation::kPlacementDone)
+            generation::FillGrid(vars, platform.random);
     }
-    if (placementState == kPlacementFailed) {
+    if (placementState == generation::kPlacementFailed) {
         platform.dialogs.Message(gaveUp ? kNotPlacedThisTime : kTooBig);
         return;
     }

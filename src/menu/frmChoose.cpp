@@ -52,7 +52,8 @@ bool frmChoose::Form_Load() {
         return false;
     }
 
-    // The random source was seeded from the time of day when the program started.
+    // Nothing to seed here: the random source took the time of day when the program started.
+    // The menu's four activities, the first one current.
     lstStyle->addItems({QStringLiteral("Play a Puzzle"), QStringLiteral("Create Word List"),
                         QStringLiteral("Edit Existing Word List"), QStringLiteral("Count Word Lists")});
     lstStyle->setCurrentRow(0);

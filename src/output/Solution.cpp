@@ -1,5 +1,6 @@
 #include "output/Solution.h"
 
+#include "shell/GridLine.h"
 #include "text/WordCharacters.h"
 
 #include <QStringView>
@@ -9,15 +10,6 @@
 
 namespace output {
 namespace {
-
-struct Step {
-    int dr;
-    int dc;
-};
-
-constexpr std::array<Step, 2> kVertical = {{{1, 0}, {-1, 0}}};
-constexpr std::array<Step, 2> kHorizontal = {{{0, 1}, {0, -1}}};
-constexpr std::array<Step, 4> kDiagonal = {{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 
 class GridReader {
 public:
@@ -39,10 +31,10 @@ public:
     // Whether the texts of the word's length (in characters) in cells from (r, c) along the step
     // join to the word. Comparing cell by cell against the rest of the word is the same test as
     // joining them first, and stops at the first cell that differs.
-    bool readsAs(QStringView word, int length, int r, int c, Step step) const {
+    bool readsAs(QStringView word, int length, int r, int c, GridStep step) const {
         qsizetype pos = 0;
-        for (int k = 0; k < length; ++k) {
-            const QStringView text = cell(r + k * step.dr, c + k * step.dc);
+        for (const GridCell at : LineOfCells({r, c}, step, length)) {
+            const QStringView text = cell(at.row, at.col);
             if (!continues(word, pos, text))
                 return false;
             pos += text.size();
@@ -67,13 +59,14 @@ private:
 
 FoundCell LocateWord(const modVars& vars, const QString& word) {
     const GridReader reader(vars);
-    std::vector<Step> steps;
-    if (vars.allowVertical)
-        steps.insert(steps.end(), kVertical.begin(), kVertical.end());
-    if (vars.allowHorizontal)
-        steps.insert(steps.end(), kHorizontal.begin(), kHorizontal.end());
-    if (vars.allowDiagonal)
-        steps.insert(steps.end(), kDiagonal.begin(), kDiagonal.end());
+    // Each allowed direction read forwards and reversed.
+    std::vector<GridStep> steps;
+    for (const Direction direction : kDirections) {
+        if (DirectionAllowed(vars, direction)) {
+            steps.push_back(StepOf(direction));
+            steps.push_back(StepOf(direction).reversed());
+        }
+    }
 
     const QStringView wanted(word);
     const int length = CharacterCount(word);
@@ -85,7 +78,7 @@ FoundCell LocateWord(const modVars& vars, const QString& word) {
             // Every reading starts with this cell's text.
             if (!match && !GridReader::continues(wanted, 0, reader.cell(r, c)))
                 continue;
-            for (const Step step : steps) {
+            for (const GridStep step : steps) {
                 if (match)
                     break;
                 match = reader.readsAs(wanted, length, r, c, step);

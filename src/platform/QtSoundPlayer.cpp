@@ -93,7 +93,7 @@ QSoundEffect* QtSoundPlayer::effectFor(const QString& file) {
         return known.value();
     // The decoder believes the sizes a file claims: only a file that passed the check reaches it.
     // One that fails is remembered, so it is read once, not at every key.
-    if (!sound::IsPlayableWaveFile(key)) {
+    if (!files::IsPlayableWaveFile(key)) {
         m_effects.insert(key, nullptr);
         return nullptr;
     }

@@ -1,12 +1,13 @@
 #include "play/Selection.h"
 
 #include "play/TimeRules.h"
+#include "shell/GridLine.h"
 #include "text/WordCharacters.h"
 
 #include <QList>
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace play {
 
@@ -61,23 +62,17 @@ MarkOutcome MarkCell(BoardState& state, const modVars& vars, Platform& platform,
         SwapValues(state.firstCol, state.secondCol);
     }
 
-    const auto& grid = vars.grid;
-    QString letters;
-    if (state.firstCol == state.secondCol) {
-        for (int r = state.firstRow; r <= state.secondRow; ++r)
-            letters += grid[r][state.firstCol];
-    } else if (state.firstRow == state.secondRow) {
-        for (int c = state.firstCol; c <= state.secondCol; ++c)
-            letters += grid[state.firstRow][c];
-    } else if (std::abs(state.secondCol - state.firstCol) == state.secondRow - state.firstRow) {
-        const int step = state.secondCol > state.firstCol ? 1 : -1;
-        for (int k = 0; k <= state.secondRow - state.firstRow; ++k)
-            letters += grid[state.firstRow + k][state.firstCol + step * k];
-    } else {
+    const GridCell first{state.firstRow, state.firstCol};
+    const GridCell last{state.secondRow, state.secondCol};
+    const std::optional<LineOfCells> line = LineBetween(first, last);
+    if (!line) {
         platform.dialogs.Message(kInvalidSelection);
         state.firstMarkSet = false;
         return MarkOutcome::NotInLine;
     }
+    QString letters;
+    for (const GridCell cell : *line)
+        letters += vars.grid[cell.row][cell.col];
 
     const MarkOutcome outcome = CheckSelection(state, vars, platform, letters);
     state.firstMarkSet = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 // Everything the program needs from the operating system goes through these small interfaces.
-// Windows receive them through Platform; the real implementations live in the Qt* files,
-// and tests hand in fakes that answer questions and record what the player saw and heard.
+// Windows receive them through Platform; the real implementations live in platform/ (the Qt*
+// files for dialogs, sound, printing and braille queues, HostServices for the clock, the system
+// folder and the random source), and tests hand in fakes that answer questions and record what
+// the player saw and heard.
 
 #include <QByteArray>
 #include <QFileInfo>

@@ -181,8 +181,7 @@ void frmCreate::cmdSave_Click() {
     if (vars.editingExisting) {
         const qsizetype separator = std::max(vars.wordListName.lastIndexOf(QLatin1Char('/')),
                                              vars.wordListName.lastIndexOf(QLatin1Char('\\')));
-        const QString fileName = vars.wordListName.mid(separator + 1);
-        defaultName = fileName.left(fileName.size() - 4);
+        defaultName = wordlists::ListNameOf(vars.wordListName.mid(separator + 1));
     }
 
     QString answer = dialogs.InputBox(
@@ -206,11 +205,12 @@ void frmCreate::cmdSave_Click() {
     QString refusal;
     if (!wordlists::WriteWordList(platform.programFolder, name, words, &refusal)) {
         // Nothing is lost: the words stay here, and an old list of that name is still whole.
-        dialogs.Message(refusal.isEmpty() ? QStringLiteral("Your word list could not be saved.")
-                                          : QStringLiteral("Your word list could not be saved: %1 is %2.")
-                                                .arg(QDir::toNativeSeparators(wordlists::WordListPath(
-                                                         platform.programFolder, name)),
-                                                     refusal));
+        dialogs.Message(
+            refusal.isEmpty()
+                ? QStringLiteral("Your word list could not be saved.")
+                : QStringLiteral("Your word list could not be saved: %1 is %2.")
+                      .arg(QDir::toNativeSeparators(wordlists::WordListPath(platform.programFolder, name)),
+                           refusal));
         return;
     }
     dialogs.Message(QStringLiteral("Your word list has been saved"));

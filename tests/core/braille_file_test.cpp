@@ -142,7 +142,7 @@ TEST_F(BrailleFileTest, DecliningTheSolutionEndsAfterTheGrid) {
 
 TEST_F(BrailleFileTest, TooWideForTheLineIsToldBeforeAnyDialog) {
     // 36 columns on a 35-cell line: the braille command's message, no question, no save dialog.
-    FillGrid(vars, 5, 36);
+    SetFilledGrid(vars, 5, 36);
     fake.saveDialog.chosen = QDir(folder.path()).filePath("wide.brf");
     output::SaveBrailleFile(vars, fake.platform, hooks);
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kTooWide});
@@ -150,7 +150,7 @@ TEST_F(BrailleFileTest, TooWideForTheLineIsToldBeforeAnyDialog) {
     EXPECT_FALSE(QFile::exists(*fake.saveDialog.chosen));
 
     // Exactly as wide as the line passes.
-    FillGrid(vars, 5, 35);
+    SetFilledGrid(vars, 5, 35);
     fake.dialogs.messages.clear();
     output::SaveBrailleFile(vars, fake.platform, hooks);
     EXPECT_TRUE(QFile::exists(*fake.saveDialog.chosen));
@@ -204,7 +204,7 @@ TEST_F(BrailleFileTest, SavingAgainReplacesTheOldFileWhole) {
 // A puzzle of the given words, each laid across from column 1 of its own row, the rest filler.
 void MakePuzzle(modVars& vars, const QStringList& words, int rows, int cols, const QString& filler) {
     SetWords(vars, words);
-    FillGrid(vars, rows, cols);
+    SetFilledGrid(vars, rows, cols);
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             vars.grid[r][c] = filler;
@@ -410,12 +410,12 @@ TEST(BrailleFileLayout, WidthTestRefusesOnlyWhatCannotFitSideBySide) {
     modVars vars;
     vars.brailleLinesPerPage = 23;
     vars.brailleLineLength = 25;
-    FillGrid(vars, 5, 25, 'q');
+    SetFilledGrid(vars, 5, 25, 'q');
     EXPECT_TRUE(output::BrailleFileFits(vars));
-    FillGrid(vars, 5, 26, 'q');
+    SetFilledGrid(vars, 5, 26, 'q');
     EXPECT_FALSE(output::BrailleFileFits(vars));
     SetWords(vars, {"caf\u00e9"});
-    FillGrid(vars, 5, 10, QChar(0x00e9));
+    SetFilledGrid(vars, 5, 10, QChar(0x00e9));
     EXPECT_FALSE(output::BrailleFileFits(vars));
     vars.brailleLineLength = 30;
     EXPECT_TRUE(output::BrailleFileFits(vars));
@@ -433,7 +433,7 @@ TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
         words << QString("word%1").arg(QChar('a' + i % 26)).repeated(1 + i % 3).left(15);
     modVars vars;
     MakePuzzle(vars, words, 21, 21, "q");
-    FillGrid(vars, 21, 21, 'q');
+    SetFilledGrid(vars, 21, 21, 'q');
     struct Case {
         int lines;
         int cells;

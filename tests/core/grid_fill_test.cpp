@@ -11,6 +11,8 @@
 
 namespace {
 
+using generation::FillGrid;
+
 bool isVowel(const QString& cell) {
     return cell.size() == 1 && QStringLiteral("aeiou").contains(cell);
 }

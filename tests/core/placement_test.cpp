@@ -1,5 +1,6 @@
 #include "generation/Placement.h"
 #include "platform/HostServices.h"
+#include "shell/GridLine.h"
 #include "support/PrintTo.h"
 
 #include "support/FakePlatform.h"
@@ -12,6 +13,11 @@
 #include <random>
 
 namespace {
+
+using generation::kPlacementDone;
+using generation::kPlacementFailed;
+using generation::kPlacementUndecided;
+using generation::Placement;
 
 struct Directions {
     bool horizontal;
@@ -58,21 +64,22 @@ struct Puzzle {
     }
     // Whether the word reads along some line of the grid, in any of the eight reading directions.
     bool holds(const QString& word) const {
-        static constexpr int steps[8][2] = {{0, 1},  {1, 0},  {1, 1},   {1, -1},
-                                            {0, -1}, {-1, 0}, {-1, -1}, {-1, 1}};
+        const int length = static_cast<int>(word.size());
         for (int r = 1; r <= vars.puzzleRows; ++r) {
             for (int c = 1; c <= vars.puzzleCols; ++c) {
-                for (const auto& step : steps) {
-                    int k = 0;
-                    for (; k < word.size(); ++k) {
-                        const int rr = r + k * step[0];
-                        const int cc = c + k * step[1];
-                        if (rr < 1 || rr > vars.puzzleRows || cc < 1 || cc > vars.puzzleCols ||
-                            vars.grid[rr][cc] != word.mid(k, 1))
-                            break;
+                for (const Direction direction : kDirections) {
+                    for (const GridStep step : {StepOf(direction), StepOf(direction).reversed()}) {
+                        const LineOfCells line({r, c}, step, length);
+                        int k = 0;
+                        for (; k < length; ++k) {
+                            const auto [rr, cc] = line[k];
+                            if (rr < 1 || rr > vars.puzzleRows || cc < 1 || cc > vars.puzzleCols ||
+                                vars.grid[rr][cc] != word.mid(k, 1))
+                                break;
+                        }
+                        if (k == length)
+                            return true;
                     }
-                    if (k == word.size())
-                        return true;
                 }
             }
         }

@@ -124,7 +124,7 @@ TEST_F(PrintCommandTest, CancelledPrintDialogEndsSilently) {
     // No printer: no size list, no question, nothing printed.
     fake.printDialog.makePrinter = nullptr;
     SetWords(vars, {"cat"});
-    FillGrid(vars, 5, 5);
+    SetFilledGrid(vars, 5, 5);
     print();
     EXPECT_EQ(fake.printDialog.shown, 1);
     EXPECT_TRUE(fake.dialogs.messages.empty());
@@ -138,7 +138,7 @@ TEST_F(PrintCommandTest, GridWiderThanTheLineCancelsTheWholeDocument) {
     FixedMetrics(printer, 100, 100);
     printer.pageWidth = 2000; // 20 characters at every size
     SetWords(vars, {"cat"});
-    FillGrid(vars, 5, 20);
+    SetFilledGrid(vars, 5, 20);
     print();
     EXPECT_TRUE(printer.ended);
     EXPECT_EQ(printer.pageTexts(1).back(), QString(20, QLatin1Char('.')));
@@ -148,7 +148,7 @@ TEST_F(PrintCommandTest, GridWiderThanTheLineCancelsTheWholeDocument) {
     wider.pageWidth = 2000;
     fake.printDialog.makePrinter = [&] { return wider.handle(); };
     fake.dialogs.messages.clear();
-    FillGrid(vars, 5, 21);
+    SetFilledGrid(vars, 5, 21);
     print();
     EXPECT_TRUE(wider.killed);
     EXPECT_FALSE(wider.ended);
@@ -163,7 +163,7 @@ TEST_F(PrintCommandTest, PrinterFailuresAreToldAndDiscardTheDocument) {
     // A printer that has failed at the start asks nothing more; one that refuses the finished job
     // is told about too. Either way nothing is kept.
     SetWords(vars, {"cat"});
-    FillGrid(vars, 5, 5);
+    SetFilledGrid(vars, 5, 5);
     printer.failed = true;
     print();
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kPrintFailed});
@@ -263,7 +263,7 @@ TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
         page.pageWidth = 2000;
         page.pageHeight = 100000;
         SetWords(vars, {"cat"});
-        FillGrid(vars, 5, c.cols);
+        SetFilledGrid(vars, 5, c.cols);
         PrintJob job(vars, page, c.kind);
         job.Start(1);
         if (c.kind == output::kPrintKind) {
@@ -325,7 +325,7 @@ TEST_F(PrintJobTest, GridStartsANewPageUnlessItsRowsAndSevenLinesFit) {
         page.pageWidth = 2800;
         page.pageHeight = 4000;
         SetWords(vars, {"cat", "dog"});
-        FillGrid(vars, rows, 5);
+        SetFilledGrid(vars, rows, 5);
         PrintJob job(vars, page, output::kPrintKind);
         job.Start(1);
         ASSERT_TRUE(job.PrintPuzzlePages());
@@ -351,7 +351,7 @@ TEST_F(PrintJobTest, BrailleGridStaysWhenItsRowsFitTheBraillePage) {
         vars.brailleLinesPerPage = 23;
         vars.brailleLineLength = 35;
         SetWords(vars, words);
-        FillGrid(vars, rows, 10);
+        SetFilledGrid(vars, rows, 10);
         PrintJob job(vars, page, output::kBrailleKind);
         job.Start(1);
         EXPECT_EQ(vars.brailleLineOffset, 37);
@@ -378,7 +378,7 @@ TEST_F(PrintCommandTest, BraillePagesHoldTheirLinesAndTheSolutionRunsOn) {
         for (int i = 0; i < 40; ++i)
             words << QStringLiteral("w%1").arg(i, 2, 10, QLatin1Char('0'));
         SetWords(vars, words);
-        FillGrid(vars, 30, 35);
+        SetFilledGrid(vars, 30, 35);
         braille();
 
         EXPECT_EQ(vars.brailleLinesPerPage, 23);
@@ -410,7 +410,7 @@ TEST_F(PrintCommandTest, APageBreakOnAnEmptyPageStartsNoNewPage) {
     for (int i = 0; i < 40; ++i)
         words << QStringLiteral("animal%1").arg(i, 2, 10, QLatin1Char('0'));
     SetWords(vars, words); // two columns of 8-letter words: 3 lines and 20 rows
-    FillGrid(vars, 20, 10);
+    SetFilledGrid(vars, 20, 10);
     braille();
 
     ASSERT_EQ(printer.page, 3);
@@ -426,7 +426,7 @@ TEST_F(PrintCommandTest, BraillePagesLongerThanThePaperBreakWhereThePaperEnds) {
     FixedMetrics(printer, 100, 100);
     printer.pageHeight = 2000;
     SetWords(vars, {"cat"});
-    FillGrid(vars, 30, 35);
+    SetFilledGrid(vars, 30, 35);
     fake.dialogs.answers = {modAPI::Answer::No};
     braille();
     EXPECT_EQ(vars.brailleLineOffset, -3);
@@ -486,12 +486,12 @@ TEST_F(PrintCommandTest, CancelInEitherBrailleBoxEndsTheCommandSilently) {
 TEST_F(PrintCommandTest, BrailleWidthTestComesBeforeAnyDialog) {
     // 35 columns fit 35 cells; 36 are refused before the print dialog, and the answers stay.
     SetWords(vars, {"cat"});
-    FillGrid(vars, 5, 35);
+    SetFilledGrid(vars, 5, 35);
     braille();
     EXPECT_EQ(fake.printDialog.shown, 1);
     EXPECT_TRUE(printer.ended);
 
-    FillGrid(vars, 5, 36);
+    SetFilledGrid(vars, 5, 36);
     fake.dialogs.messages.clear();
     fake.dialogs.typed = {"20", "35"};
     braille();

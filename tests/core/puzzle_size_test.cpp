@@ -4,6 +4,8 @@
 
 namespace {
 
+using generation::PassesSizeTest;
+
 // A list of words of these lengths (in whole characters), each made of the given character.
 modVars listOf(int rows, int cols, const QString& character, const std::vector<int>& lengths) {
     modVars vars;

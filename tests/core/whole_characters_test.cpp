@@ -22,6 +22,9 @@
 
 namespace {
 
+using generation::kPlacementDone;
+using generation::Placement;
+
 const QString kGrin = QString::fromUtf8("\xF0\x9F\x98\x80");
 const QString kCat = QString::fromUtf8("\xF0\x9F\x90\x88");
 

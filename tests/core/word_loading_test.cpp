@@ -7,6 +7,9 @@
 
 namespace {
 
+using generation::LoadWordList;
+using generation::WordListLoad;
+
 QStringList loaded(const modVars& vars) {
     QStringList words;
     for (int i = 1; i <= vars.wordCount; ++i)

@@ -85,33 +85,26 @@ struct WordInGrid {
 // Looks for a word along the lines the puzzle's options allow, in either reading order, the way a
 // sighted player would before marking it.
 inline std::optional<WordInGrid> FindInGrid(const modVars& vars, const QString& word) {
-    struct Step {
-        int dr;
-        int dc;
-        bool allowed;
-    };
-    const Step steps[] = {
-        {0, 1, vars.allowHorizontal}, {0, -1, vars.allowHorizontal}, {1, 0, vars.allowVertical},
-        {-1, 0, vars.allowVertical},  {1, 1, vars.allowDiagonal},    {-1, -1, vars.allowDiagonal},
-        {1, -1, vars.allowDiagonal},  {-1, 1, vars.allowDiagonal},
-    };
     const int length = static_cast<int>(word.size());
     if (length == 0)
         return std::nullopt;
     for (int r = 1; r <= vars.puzzleRows; ++r) {
         for (int c = 1; c <= vars.puzzleCols; ++c) {
-            for (const Step& step : steps) {
-                if (!step.allowed)
+            for (const Direction direction : kDirections) {
+                if (!DirectionAllowed(vars, direction))
                     continue;
-                const int lastRow = r + step.dr * (length - 1);
-                const int lastCol = c + step.dc * (length - 1);
-                if (lastRow < 1 || lastRow > vars.puzzleRows || lastCol < 1 || lastCol > vars.puzzleCols)
-                    continue;
-                bool matches = true;
-                for (int k = 0; k < length && matches; ++k)
-                    matches = vars.grid[r + step.dr * k][c + step.dc * k] == word.mid(k, 1);
-                if (matches)
-                    return WordInGrid{{r, c}, {lastRow, lastCol}};
+                for (const GridStep step : {StepOf(direction), StepOf(direction).reversed()}) {
+                    const LineOfCells line({r, c}, step, length);
+                    const GridCell last = line.last();
+                    if (last.row < 1 || last.row > vars.puzzleRows || last.col < 1 ||
+                        last.col > vars.puzzleCols)
+                        continue;
+                    bool matches = true;
+                    for (int k = 0; k < length && matches; ++k)
+                        matches = vars.grid[line[k].row][line[k].col] == word.mid(k, 1);
+                    if (matches)
+                        return WordInGrid{line.first(), last};
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 // Small puzzles for the output tests: words and grid rows given as text.
 
+#include "shell/GridLine.h"
 #include "shell/modVars.h"
 #include "support/PrintTo.h"
 
@@ -26,17 +27,18 @@ inline void SetGrid(modVars& vars, const QStringList& rows) {
 }
 
 // A grid of rows x cols cells all holding the filler.
-inline void FillGrid(modVars& vars, int rows, int cols, QChar filler = QLatin1Char('.')) {
+inline void SetFilledGrid(modVars& vars, int rows, int cols, QChar filler = QLatin1Char('.')) {
     QStringList lines;
     for (int r = 0; r < rows; ++r)
         lines << QString(cols, filler);
     SetGrid(vars, lines);
 }
 
-// Lays a word into the grid from (row, col), stepping by (dr, dc).
-inline void Lay(modVars& vars, const QString& word, int row, int col, int dr, int dc) {
-    for (int k = 0; k < word.size(); ++k)
-        vars.grid[row + k * dr][col + k * dc] = word.mid(k, 1);
+// Lays a word into the grid, a character a cell, from start along step.
+inline void Lay(modVars& vars, const QString& word, GridCell start, GridStep step) {
+    const LineOfCells line(start, step, static_cast<int>(word.size()));
+    for (int k = 0; k < line.size(); ++k)
+        vars.grid[line[k].row][line[k].col] = word.mid(k, 1);
 }
 
 inline void AllowAll(modVars& vars) {

@@ -424,7 +424,7 @@ TEST_F(OptionsDialog, GivingUpSaysToTryAgain) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     fake.dialogs.messages.clear();
-    chain.options()->placementWorkBudget = Placement::kDefaultWorkBudget;
+    chain.options()->placementWorkBudget = generation::Placement::kDefaultWorkBudget;
     space(button("cmdOK"));
     settle();
     EXPECT_TRUE(fake.dialogs.messages.empty());

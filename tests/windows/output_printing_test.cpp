@@ -204,7 +204,7 @@ TEST_F(PdfPrintingTest, TextRunningOffThePageGoesOnOnTheNextOneAsOnTheFake) {
 TEST_F(PdfPrintingTest, ABraillePageEndingTheDocumentAddsNoBlankSheet) {
     // 20 rows after the heading and its two empty lines fill a 23-line braille page exactly: the
     // page the job then starts is never sent, so two sheets come out, not three.
-    FillGrid(vars, 20, 6, QLatin1Char('q'));
+    SetFilledGrid(vars, 20, 6, QLatin1Char('q'));
     const auto braille = [&] {
         fake.dialogs.answers = {modAPI::Answer::No};
         fake.dialogs.typed = {"23", "35"};
@@ -234,12 +234,12 @@ TEST_F(PdfPrintingTest, TheGridFitsOnlyWhenItsLettersFitTheWidth) {
     hooks.chooseFontSize = [size] { return size; };
     fake.dialogs.answers = {modAPI::Answer::No};
 
-    FillGrid(vars, 5, whole + 1, QLatin1Char('q'));
+    SetFilledGrid(vars, 5, whole + 1, QLatin1Char('q'));
     output::PrintPuzzle(vars, fake.platform, hooks);
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle will not fit on the page."));
 
-    FillGrid(vars, 5, whole, QLatin1Char('q'));
+    SetFilledGrid(vars, 5, whole, QLatin1Char('q'));
     fake.dialogs.answers = {modAPI::Answer::No};
     output::PrintPuzzle(vars, fake.platform, hooks);
     ASSERT_TRUE(QFile::exists(pdfPath));

@@ -111,25 +111,25 @@ TEST_F(SoundTest, WaveCheck) {
         {"no-fmt.wav", QByteArray(wave).replace(12, 4, "junk"), false},
         {"no-data.wav", QByteArray(wave).replace(36, 4, "junk"), false},
         {"too-large.wav",
-         withSize(withSize(wave + QByteArray(sound::kMaxSoundFileBytes, '\0'), 40,
-                           2205 * 2 + sound::kMaxSoundFileBytes),
-                  4, wave.size() - 8 + sound::kMaxSoundFileBytes),
+         withSize(withSize(wave + QByteArray(files::kMaxSoundFileBytes, '\0'), 40,
+                           2205 * 2 + files::kMaxSoundFileBytes),
+                  4, wave.size() - 8 + files::kMaxSoundFileBytes),
          false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sound::IsPlayableWaveFile(write(QString::fromLatin1(c.name), c.bytes)), c.playable)
+        EXPECT_EQ(files::IsPlayableWaveFile(write(QString::fromLatin1(c.name), c.bytes)), c.playable)
             << c.name;
-    EXPECT_FALSE(sound::IsPlayableWaveFile(path(QStringLiteral("missing.wav"))));
+    EXPECT_FALSE(files::IsPlayableWaveFile(path(QStringLiteral("missing.wav"))));
     // The largest sound that loads is exactly at the bound.
-    const qint64 room = sound::kMaxSoundFileBytes - wave.size();
+    const qint64 room = files::kMaxSoundFileBytes - wave.size();
     const QByteArray largest = withSize(withSize(wave + QByteArray(room, '\0'), 40, 2205 * 2 + room), 4,
-                                        sound::kMaxSoundFileBytes - 8);
-    EXPECT_TRUE(sound::IsPlayableWaveFile(write(QStringLiteral("largest.wav"), largest)));
+                                        files::kMaxSoundFileBytes - 8);
+    EXPECT_TRUE(files::IsPlayableWaveFile(write(QStringLiteral("largest.wav"), largest)));
     // A folder is no sound, nor is a FIFO (which would block the reader).
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("dir.wav")));
-    EXPECT_FALSE(sound::IsPlayableWaveFile(path(QStringLiteral("dir.wav"))));
+    EXPECT_FALSE(files::IsPlayableWaveFile(path(QStringLiteral("dir.wav"))));
     ASSERT_EQ(mkfifo(QFile::encodeName(path(QStringLiteral("fifo.wav"))).constData(), 0600), 0);
-    EXPECT_FALSE(sound::IsPlayableWaveFile(path(QStringLiteral("fifo.wav"))));
+    EXPECT_FALSE(files::IsPlayableWaveFile(path(QStringLiteral("fifo.wav"))));
 }
 
 // A name is found in any case, as on Windows: a missing "A.wav" finds "a.wav".
