@@ -16,6 +16,19 @@ using modAPI::Buttons;
 
 namespace {
 
+// The window a box belongs to. Just after a dialog closes, the window system may not yet have
+// made another window active; a box over the closed dialog is not told as a new window by the
+// screen reader, which then says only its button. So a box opens over a window still shown.
+QWidget* OwnerWindow() {
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isModal() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
 // A box without an escape button of its own is a question, answered by Yes or No only, as the
 // platform's own Yes/No boxes are: Escape or the window's close box would slip a No past the
 // player, who meant to back out of the command.
@@ -83,7 +96,7 @@ private:
 } // namespace
 
 Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons buttons, Answer defaultButton) {
-    QuestionBox box(QApplication::activeWindow());
+    QuestionBox box(OwnerWindow());
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setText(text);
@@ -105,7 +118,7 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    TextBoxDialog box(QApplication::activeWindow());
+    TextBoxDialog box(OwnerWindow());
     box.setWindowTitle(title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);

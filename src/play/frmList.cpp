@@ -44,6 +44,18 @@ void frmList::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
+void frmList::showEntries(const QString& title, const QStringList& entries, int current) {
+    lstList->clear();
+    lstList->addItems(entries);
+    setWindowTitle(title);
+    lstList->setCurrentRow(current);
+}
+
+QString frmList::selectedEntry() const {
+    const QList<QListWidgetItem*> selected = lstList->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
 void frmList::reject() {
     cmdOK_Click();
 }

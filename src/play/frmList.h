@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QListWidget;
 class QPushButton;
@@ -15,7 +16,11 @@ public:
 
     void reject() override; // Escape and the window's close box act as OK
 
-    // The openers fill and read these directly.
+    // Shows the caption and the entries, with the one at current selected.
+    void showEntries(const QString& title, const QStringList& entries, int current);
+    // The selected entry's text, empty when none is selected.
+    QString selectedEntry() const;
+
     QListWidget* lstList = nullptr;
     QPushButton* cmdOK = nullptr;
 

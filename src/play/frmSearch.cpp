@@ -8,6 +8,7 @@
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
 #include "play/frmList.h"
+#include "shell/GridLine.h"
 #include "shell/Navigation.h"
 #include "text/NumberEntry.h"
 
@@ -435,13 +436,12 @@ void frmSearch::MarkCell() {
                        static_cast<std::int16_t>(col));
     if (m_state.wordsRemaining < remaining) {
         // A find: the cells from one mark to the other, which lie on one line.
-        const int rowStep = (m_state.secondRow > m_state.firstRow) - (m_state.secondRow < m_state.firstRow);
-        const int colStep = (m_state.secondCol > m_state.firstCol) - (m_state.secondCol < m_state.firstCol);
-        const int length = std::max(std::abs(m_state.secondRow - m_state.firstRow),
-                                    std::abs(m_state.secondCol - m_state.firstCol));
-        for (int k = 0; k <= length; ++k) {
-            m_look.found[m_state.firstRow + rowStep * k][m_state.firstCol + colStep * k] = true;
-            nameCell(m_state.firstRow + rowStep * k, m_state.firstCol + colStep * k);
+        if (const auto line =
+                LineBetween({m_state.firstRow, m_state.firstCol}, {m_state.secondRow, m_state.secondCol})) {
+            for (const GridCell cell : *line) {
+                m_look.found[cell.row][cell.col] = true;
+                nameCell(cell.row, cell.col);
+            }
         }
     }
     showMarks();
@@ -515,10 +515,8 @@ void frmSearch::ShowWordsToFind() {
         return;
     }
     frmList& list = m_navigation.list();
-    list.lstList->clear();
-    list.lstList->addItems(play::WordsToFindEntries(m_state, m_navigation.vars()));
-    list.setWindowTitle(QStringLiteral("Word List - Words Remaining"));
-    list.lstList->setCurrentRow(0);
+    list.showEntries(QStringLiteral("Word List - Words Remaining"),
+                     play::WordsToFindEntries(m_state, m_navigation.vars()), 0);
     Navigation::present(&list);
     list.lstList->setFocus();
     // The list brings the board back when it is dismissed, without the news of before.
@@ -535,18 +533,16 @@ void frmSearch::ShowTimeRemaining() {
 
 int frmSearch::ChooseFontSize() {
     frmList& list = m_navigation.list();
-    list.lstList->clear();
-    list.lstList->addItems({QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
-                            QStringLiteral("14 point"), QStringLiteral("16 point"),
-                            QStringLiteral("18 point")});
-    list.setWindowTitle(QStringLiteral("Select Font Size for Printing"));
-    list.lstList->setCurrentRow(2);
+    list.showEntries(QStringLiteral("Select Font Size for Printing"),
+                     {QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
+                      QStringLiteral("14 point"), QStringLiteral("16 point"), QStringLiteral("18 point")},
+                     2);
     list.lstList->setFocus();
     list.exec();
-    const QList<QListWidgetItem*> selected = list.lstList->selectedItems();
-    if (selected.isEmpty())
+    const QString chosen = list.selectedEntry();
+    if (chosen.isEmpty())
         return 12;
-    return static_cast<int>(LeadingNumber(selected.first()->text()));
+    return static_cast<int>(LeadingNumber(chosen));
 }
 
 namespace {

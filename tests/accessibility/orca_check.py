@@ -478,7 +478,8 @@ def the_overwrite_question(row, col):
 
 def the_printer_named(row, col):
     """The print dialog names the printer chosen and what the job does with it."""
-    heard = step(["ctrl+p"], r"notification .*: the puzzle is", "the print dialog names its printer")
+    # The news line is heard after the dialog's own name, which carries it too.
+    heard = step(["ctrl+p"], r"^(?!Print dialog).*: the puzzle is", "the print dialog names its printer")
     check(any(re.search(r"^Name: combo box", text) for text in heard), f"the printers box: {heard}")
     move(["Escape"], row, col, "back on the board after the print dialog")
 

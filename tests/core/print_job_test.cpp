@@ -471,7 +471,7 @@ TEST_F(PrintCommandTest, CancelInEitherBrailleBoxEndsTheCommandSilently) {
     // Escape (the empty answer) in the lines box asks nothing more; in the length box it shows no
     // print dialog; nothing is said either way.
     SetWords(vars, {"cat"});
-    FillGrid(vars, 5, 5);
+    SetFilledGrid(vars, 5, 5);
     fake.dialogs.typed = {""};
     braille();
     EXPECT_EQ(fake.dialogs.inputs.size(), 1u);
