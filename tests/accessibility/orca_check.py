@@ -451,7 +451,7 @@ def the_output_commands():
     length = "What is your braille line length? If you are unsure, try the default by pressing enter"
     heard = step(["Return"], r"^35 selected\.?$", "the braille line length box")
     input_box(heard, "Line Length", length, "35", "the braille line length box")
-    step(["Return"], r"^notification .*: the puzzle is", "the print dialog")
+    step(["Return"], r"^(?!Print dialog).*: the puzzle is", "the print dialog")
     move(["Escape"], row, col, "back on the board after the print dialog")
     # Escape in either number box ends the command, saying nothing but the cell.
     step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box again")
