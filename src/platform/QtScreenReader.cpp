@@ -9,7 +9,19 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
+
+QtScreenReader::NoticeObserver& noticeObserver() {
+    static QtScreenReader::NoticeObserver observer;
+    return observer;
+}
+
+// Whether anyone hears the notices: making them is not free on a board of many cells.
+bool listened() {
+    return QAccessible::isActive() || noticeObserver();
+}
 
 // An item view tells the screen reader that it has the focus, but not which of its entries is
 // current: that only follows a move. The entry is told just after the view's own notice.
@@ -35,14 +47,14 @@ protected:
 private:
     static void later(QWidget* control) {
         QTimer::singleShot(0, control, [target = QPointer<QWidget>(control)] {
-            if (!target || !target->hasFocus() || !QAccessible::isActive())
+            if (!target || !target->hasFocus() || !listened())
                 return;
             if (qobject_cast<QAbstractItemView*>(target)) {
                 QtScreenReader::announceCurrentEntry(target);
                 return;
             }
             QAccessibleEvent focus(target, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+            QtScreenReader::notify(&focus);
         });
     }
 };
@@ -205,8 +217,19 @@ void install() {
     QAccessible::installFactory(lineEditFactory);
 }
 
+void notify(QAccessibleEvent* event) {
+    if (noticeObserver())
+        noticeObserver()(event);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(event);
+}
+
+void setNoticeObserver(NoticeObserver observer) {
+    noticeObserver() = std::move(observer);
+}
+
 void announceCurrentEntry(QWidget* view) {
-    if (!QAccessible::isActive() || !view->hasFocus())
+    if (!listened() || !view->hasFocus())
         return;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
     QAccessibleInterface* current = accessible ? accessible->focusChild() : nullptr;
@@ -215,7 +238,7 @@ void announceCurrentEntry(QWidget* view) {
         return;
     QAccessibleEvent event(view, QAccessible::Focus);
     event.setChild(index);
-    QAccessible::updateAccessibility(&event);
+    notify(&event);
 }
 
 void SpokenList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <functional>
+
+class QAccessibleEvent;
 class QString;
 class QWidget;
 
@@ -17,6 +20,13 @@ void install();
 // Tells the screen reader that the current entry of this list or grid has the focus (when the
 // view has it).
 void announceCurrentEntry(QWidget* view);
+
+// Sends a notice of the game's own to the screen reader, and shows it to the observer if one is
+// set. Without a screen reader the accessibility layer drops every notice, so a window test
+// watches them here.
+void notify(QAccessibleEvent* event);
+using NoticeObserver = std::function<void(QAccessibleEvent* event)>;
+void setNoticeObserver(NoticeObserver observer);
 
 // A list that tells the screen reader of its current entry only while it has the focus. A plain
 // list also does so when its entry changes from elsewhere (a word added from the text box), and

@@ -1,5 +1,7 @@
 #include "play/QtGridAccessible.h"
 
+#include "platform/QtScreenReader.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -195,7 +197,7 @@ public:
             return;
         QAccessibleEvent focus(grid(), QAccessible::Focus);
         focus.setChild(cellCount() + m_turn);
-        QAccessible::updateAccessibility(&focus);
+        QtScreenReader::notify(&focus);
     }
 
     void takeBack() { m_shownTurn = -1; }

@@ -47,6 +47,8 @@ public:
 
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         inputs.push_back({prompt, title, defaultText});
+        if (onInput)
+            onInput(inputs.back());
         if (typed.empty())
             return defaultText;
         const QString answer = typed.front();
@@ -67,6 +69,7 @@ public:
     std::deque<modAPI::Answer> answers; // for Yes/No questions
     std::deque<QString> typed;          // for input boxes; an empty text is Cancel
     std::function<void(const ShownMessage&)> onMessage;
+    std::function<void(const AskedInput&)> onInput;
 };
 
 class FakeClock : public modAPI::TickClock {

@@ -7,6 +7,7 @@
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtScreenReader.h"
 #include "platform/QtSoundPlayer.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
@@ -26,6 +27,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -450,6 +452,94 @@ TEST_F(WindowAccessibility, TheBoardIsReadOneCellAtATime) {
         EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), cellName(move.row, move.col));
     }
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), cellName(1, 1));
+}
+
+// The notices the game sends the screen reader itself, as they go out.
+class NoticeLog {
+public:
+    struct Notice {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        QString name; // of the entry told, for a notice about a list's or a grid's entry
+    };
+    NoticeLog() {
+        QtScreenReader::setNoticeObserver([this](QAccessibleEvent* event) {
+            QAccessibleInterface* told = event->accessibleInterface();
+            notices.push_back(
+                {event->type(), event->object(), told ? told->text(QAccessible::Name) : QString()});
+        });
+    }
+    ~NoticeLog() { QtScreenReader::setNoticeObserver({}); }
+    NoticeLog(const NoticeLog&) = delete;
+    NoticeLog& operator=(const NoticeLog&) = delete;
+
+    // The last focus notice, as "object: name".
+    QString lastFocus() const {
+        for (auto it = notices.rbegin(); it != notices.rend(); ++it) {
+            if (it->type == QAccessible::Focus)
+                return (it->object ? it->object->objectName() : QStringLiteral("<gone>")) +
+                       QStringLiteral(": ") + it->name;
+        }
+        return QStringLiteral("<no focus notice>");
+    }
+
+    std::vector<Notice> notices;
+};
+
+// A window that becomes active again, after a box or a window of its own, tells the screen reader
+// where its focus is once it is the active window: the screen reader takes a focus notice sent
+// while another window was still active for old news, and says nothing.
+TEST_F(WindowAccessibility, AWindowActiveAgainTellsItsFocus) {
+    NoticeLog log;
+    QtDialogs realBoxes;
+    // The box really opens over the window, as the player's does, and Enter answers it.
+    const auto showBox = [&](const QString& text) {
+        WhenModalOpens answer([](QWidget*) { PressKey(Qt::Key_Return); });
+        QWidget* under = QApplication::activeWindow();
+        realBoxes.Message(text);
+        // The window manager gives the keyboard back to the window under the box.
+        if (under)
+            under->activateWindow();
+        EXPECT_EQ(answer.times(), 1);
+        log.notices.clear();
+    };
+    fake.dialogs.onInput = [&](const AskedInput& input) { showBox(input.prompt); };
+    fake.dialogs.onMessage = [&](const ShownMessage& message) { showBox(message.text); };
+    const auto settled = [this](QWidget* window) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::qWait(20); // the notices wait for the events of the activation
+    };
+
+    press(Qt::Key_Return); // Play a Puzzle
+    press(Qt::Key_Return); // pets
+    QWidget* options = activeWindow();
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(focusedName(), "cmdRows");
+    press(Qt::Key_Space); // the rows box
+    settled(options);
+    EXPECT_EQ(fake.dialogs.inputs.size(), 1u);
+    EXPECT_EQ(log.lastFocus(),
+              QStringLiteral("cmdRows: ") + SpokenName(options->findChild<QWidget*>("cmdRows")));
+
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Tab); // to a check box, where Enter is OK
+    press(Qt::Key_Return);
+    frmSearch* board = chain.search();
+    ASSERT_NE(board, nullptr);
+    settled(board);
+    press(Qt::Key_Right);
+    const QString cell = QStringLiteral("flex: %1, row 1, column 2").arg(vars.grid[1][2]);
+    press(Qt::Key_T, Qt::ControlModifier); // the time remaining, in a box
+    settled(board);
+    EXPECT_EQ(fake.dialogs.messages.size(), 1u);
+    EXPECT_EQ(log.lastFocus(), cell) << "after a message box";
+
+    press(Qt::Key_W, Qt::ControlModifier); // the words list, a window of its own
+    ASSERT_NE(activeWindow(), board);
+    log.notices.clear();
+    press(Qt::Key_Escape);
+    settled(board);
+    EXPECT_EQ(log.lastFocus(), cell) << "after the words list";
 }
 
 // After Add and Remove the player hears what happened while the focus stays where it was: a
