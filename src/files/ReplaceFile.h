@@ -10,10 +10,10 @@ namespace files {
 // Writes bytes to a temporary file beside path and renames it over path only once complete, so a
 // failure leaves an old file whole. A path that exists and is not a regular file (a folder, a
 // device, a pipe, a socket, a link leading to none) is never replaced: false, and refusal, when
-// given, says what it is ("a pipe, not a file"); it stays empty for any other failure. A link to a regular file stays a link: its file is replaced.
-// Where the process may, the replaced file keeps its owner, group and mode, set-id bits included.
-// A file with more than one hard link is replaced by a new one under this path; its other names
-// keep the old content.
+// given, says what it is ("a pipe, not a file"); it stays empty for any other failure. A link to a regular
+// file stays a link: its file is replaced. Where the process may, the replaced file keeps its owner, group
+// and mode, set-id bits included. A file with more than one hard link is replaced by a new one under this
+// path; its other names keep the old content.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
 
 } // namespace files

@@ -1,5 +1,5 @@
-#include "support/PuzzleFixture.h"
 #include "play/LineReading.h"
+#include "support/PuzzleFixture.h"
 
 #include <gtest/gtest.h>
 

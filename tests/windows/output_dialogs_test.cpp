@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "support/FakePlatform.h"
 #include "output/PuzzleOutput.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
