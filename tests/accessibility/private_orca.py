@@ -21,8 +21,8 @@ def load_launcher():
     if path is None:
         sys.exit("no orca program found")
     loader = importlib.machinery.SourceFileLoader("orca_launcher", path)
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
+    launcher_spec = importlib.util.spec_from_loader("orca_launcher", loader)
+    launcher = importlib.util.module_from_spec(launcher_spec)
     loader.exec_module(launcher)
     for name in ("otherOrcas", "setProcessName", "main"):
         if not callable(getattr(launcher, name, None)):
