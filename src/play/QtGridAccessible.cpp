@@ -1,6 +1,7 @@
 #include "play/QtGridAccessible.h"
 
 #include "platform/QtScreenReader.h"
+#include "platform/QtWidgetPartAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,39 +20,30 @@ bool NewsShownAt(QTableWidget* grid, int row, int column);
 bool IsShownNews(QTableWidget* grid, const QAccessibleInterface* news);
 
 // One letter cell, at the grid widget's row and column (both from 1).
-class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible : public QtWidgetPartAccessible<QTableWidget>, public QAccessibleTableCellInterface {
 public:
     CellAccessible(QTableWidget* grid, int row, int column)
-        : m_grid(grid)
+        : QtWidgetPartAccessible(grid)
         , m_row(row)
         , m_column(column) {}
 
     bool isValid() const override {
-        return m_grid && m_row >= 1 && m_row < m_grid->rowCount() && m_column >= 1 &&
-               m_column < m_grid->columnCount();
+        return m_owner && m_row >= 1 && m_row < m_owner->rowCount() && m_column >= 1 &&
+               m_column < m_owner->columnCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const QTableWidgetItem* item = m_grid->item(m_row, m_column);
+        const QTableWidgetItem* item = m_owner->item(m_row, m_column);
         return item ? item->data(Qt::AccessibleTextRole).toString() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         if (!isValid())
             return {};
-        const QRect cell = m_grid->visualRect(m_grid->model()->index(m_row, m_column));
-        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+        const QRect cell = m_owner->visualRect(m_owner->model()->index(m_row, m_column));
+        return QRect(m_owner->viewport()->mapToGlobal(cell.topLeft()), cell.size());
     }
 
     // A list item, not a table cell: a screen reader reads a whole row aloud whenever a table
@@ -66,12 +58,12 @@ public:
         }
         s.focusable = true;
         s.selectable = true;
-        const bool current = m_grid->currentRow() == m_row && m_grid->currentColumn() == m_column;
-        s.focused = current && m_grid->hasFocus() && !NewsShownAt(m_grid, m_row, m_column);
+        const bool current = m_owner->currentRow() == m_row && m_owner->currentColumn() == m_column;
+        s.focused = current && m_owner->hasFocus() && !NewsShownAt(m_owner, m_row, m_column);
         s.selected = isSelected();
         s.active = current;
-        if (!m_grid->viewport()->rect().intersects(
-                m_grid->visualRect(m_grid->model()->index(m_row, m_column)))) {
+        if (!m_owner->viewport()->rect().intersects(
+                m_owner->visualRect(m_owner->model()->index(m_row, m_column)))) {
             s.offscreen = true;
         }
         return s;
@@ -85,7 +77,7 @@ public:
 
     // The puzzle's own numbering, counted from 0 as the interface wants it.
     bool isSelected() const override {
-        const QTableWidgetItem* item = isValid() ? m_grid->item(m_row, m_column) : nullptr;
+        const QTableWidgetItem* item = isValid() ? m_owner->item(m_row, m_column) : nullptr;
         return item && item->isSelected();
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -97,7 +89,6 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
 private:
-    QPointer<QTableWidget> m_grid;
     int m_row;
     int m_column;
 };
@@ -105,50 +96,40 @@ private:
 // News told about the cursor's cell (a line read, a letter in no cell). The screen reader reads
 // what takes the focus and shows it on a braille display, so the news takes the focus in the
 // cell's place while the cursor stays there; the cell has it back once the cursor moves.
-class NewsItem : public QAccessibleInterface {
+class NewsItem : public QtWidgetPartAccessible<QTableWidget> {
 public:
     NewsItem(QTableWidget* grid, int turn)
-        : m_grid(grid)
+        : QtWidgetPartAccessible(grid)
         , m_turn(turn) {}
 
+    using QtWidgetPartAccessible::setText;
     void setText(const QString& text) { m_text = text; }
 
-    bool isValid() const override { return m_grid; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_grid); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     // Where the cursor's cell is, so that a magnifier stays there. The second item is a pixel
     // narrower: a screen reader takes two items of one name, role and place for the same one, and
     // would stay silent when the same read (a corner's row and column, say) follows another.
     QRect rect() const override {
-        if (!m_grid)
+        if (!m_owner)
             return {};
-        const QRect cell = m_grid->visualRect(m_grid->currentIndex());
-        return QRect(m_grid->viewport()->mapToGlobal(cell.topLeft()), cell.size() - QSize(m_turn, 0));
+        const QRect cell = m_owner->visualRect(m_owner->currentIndex());
+        return QRect(m_owner->viewport()->mapToGlobal(cell.topLeft()), cell.size() - QSize(m_turn, 0));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        if (!m_grid) {
+        if (!m_owner) {
             s.invalid = true;
             return s;
         }
         s.focusable = true;
-        const bool shown = IsShownNews(m_grid, this);
-        s.focused = shown && m_grid->hasFocus();
+        const bool shown = IsShownNews(m_owner, this);
+        s.focused = shown && m_owner->hasFocus();
         s.invisible = !shown;
         return s;
     }
 
 private:
-    QPointer<QTableWidget> m_grid;
     int m_turn;
     QString m_text;
 };
