@@ -1,5 +1,7 @@
 #include "platform/QtDialogs.h"
 
+#include "platform/QtScreenReader.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
@@ -66,31 +68,13 @@ public:
             QInputDialog::setVisible(visible);
             return;
         }
-        s_quiet = findChild<QLineEdit*>();
-        s_next = QAccessible::installUpdateHandler(holdBackSelection);
+        const QLineEdit* field = findChild<QLineEdit*>();
+        const QtScreenReader::HeldBackNotices selection([field](const QAccessibleEvent* event) {
+            return event->object() == field && (event->type() == QAccessible::TextSelectionChanged ||
+                                                event->type() == QAccessible::TextCaretMoved);
+        });
         QInputDialog::setVisible(visible);
-        QAccessible::installUpdateHandler(s_next);
-        s_quiet = nullptr;
     }
-
-private:
-    static void holdBackSelection(QAccessibleEvent* event) {
-        if (s_quiet && event->object() == s_quiet &&
-            (event->type() == QAccessible::TextSelectionChanged ||
-             event->type() == QAccessible::TextCaretMoved))
-            return;
-        if (s_next) {
-            s_next(event);
-            return;
-        }
-        // Without a handler before this one, events go to the platform's screen reader bridge.
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(holdBackSelection);
-    }
-
-    static inline QPointer<QLineEdit> s_quiet;
-    static inline QAccessible::UpdateHandler s_next = nullptr;
 };
 
 } // namespace

@@ -196,49 +196,24 @@ private:
 // While the save dialog fills itself (its folder list, its history of folders, its filter) its
 // boxes and lists tell the screen reader of every change, some thirty notices, and the screen
 // reader goes through each before it reads the dialog, which so opens a second or two late. Only
-// the control in focus has news for the player; the others are read when the player reaches them.
-class QuietBackground {
-public:
-    QuietBackground() { s_next = QAccessible::installUpdateHandler(pass); }
-    ~QuietBackground() {
-        QAccessible::installUpdateHandler(s_next);
-        s_next = nullptr;
+// the control in focus has news for the player; the others are read when the player reaches them,
+// so their notices are held back while the dialog is open.
+bool IsBackgroundNotice(const QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove:
+    case QAccessible::SelectionWithin:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved:
+        break;
+    default:
+        return false;
     }
-    QuietBackground(const QuietBackground&) = delete;
-    QuietBackground& operator=(const QuietBackground&) = delete;
-
-private:
-    static bool background(QAccessibleEvent* event) {
-        switch (event->type()) {
-        case QAccessible::ValueChanged:
-        case QAccessible::Selection:
-        case QAccessible::SelectionAdd:
-        case QAccessible::SelectionRemove:
-        case QAccessible::SelectionWithin:
-        case QAccessible::TextSelectionChanged:
-        case QAccessible::TextCaretMoved:
-            break;
-        default:
-            return false;
-        }
-        auto* widget = qobject_cast<QWidget*>(event->object());
-        return widget && qobject_cast<QFileDialog*>(widget->window()) &&
-               widget != QApplication::focusWidget();
-    }
-    static void pass(QAccessibleEvent* event) {
-        if (background(event))
-            return;
-        if (s_next) {
-            s_next(event);
-            return;
-        }
-        // Without a handler before this one, events go to the platform's screen reader bridge.
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(pass);
-    }
-    static inline QAccessible::UpdateHandler s_next = nullptr;
-};
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    return widget && qobject_cast<QFileDialog*>(widget->window()) && widget != QApplication::focusWidget();
+}
 
 // Runs once, when the window first becomes the active one: news told before that would be
 // spoken before the window itself, or not at all.
@@ -305,7 +280,7 @@ std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& fi
 
 std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QString& extension,
                                               QString& lastName) {
-    const QuietBackground quiet;
+    const QtScreenReader::HeldBackNotices quiet(IsBackgroundNotice);
     SaveDialog dialog(QApplication::activeWindow(), m_dialogs);
     dialog.setNameFilters(NameFilters(filter));
     if (!extension.isEmpty())

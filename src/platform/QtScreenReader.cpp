@@ -1,5 +1,7 @@
 #include "platform/QtScreenReader.h"
 
+#include "platform/QtWidgetPartAccessible.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,6 +12,7 @@
 #include <QTimer>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,35 +63,22 @@ private:
 };
 
 // The text of a news line, as a label inside its notification.
-class NewsTextAccessible : public QAccessibleInterface {
+class NewsTextAccessible : public QtWidgetPartAccessible<QLabel> {
 public:
     explicit NewsTextAccessible(QLabel* line)
-        : m_line(line) {}
-    bool isValid() const override { return m_line; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_line ? m_line->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_line); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+        : QtWidgetPartAccessible(line) {}
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && m_line ? m_line->text() : QString();
+        return t == QAccessible::Name && m_owner ? m_owner->text() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
-        return m_line ? QRect(m_line->mapToGlobal(QPoint(0, 0)), m_line->size()) : QRect();
+        return m_owner ? QRect(m_owner->mapToGlobal(QPoint(0, 0)), m_owner->size()) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State s;
-        s.invisible = !m_line || !m_line->isVisible();
+        s.invisible = !m_owner || !m_owner->isVisible();
         return s;
     }
-
-private:
-    QPointer<QLabel> m_line;
 };
 
 // Shown news is a notification to the screen reader, which reads it out at once. Its text is a
@@ -207,6 +197,45 @@ QAccessibleInterface* newsFactory(const QString& className, QObject* object) {
 } // namespace
 
 namespace QtScreenReader {
+
+namespace {
+
+std::vector<std::function<bool(const QAccessibleEvent*)>>& HoldBacks() {
+    static std::vector<std::function<bool(const QAccessibleEvent*)>> holdBacks;
+    return holdBacks;
+}
+QAccessible::UpdateHandler g_beforeHoldBacks = nullptr;
+
+void PassOn(QAccessibleEvent* event) {
+    for (const auto& holdBack : HoldBacks()) {
+        if (holdBack(event))
+            return;
+    }
+    if (g_beforeHoldBacks) {
+        g_beforeHoldBacks(event);
+        return;
+    }
+    // Without a handler before this one, events go to the platform's screen reader bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(PassOn);
+}
+
+} // namespace
+
+HeldBackNotices::HeldBackNotices(std::function<bool(const QAccessibleEvent*)> holdBack) {
+    if (HoldBacks().empty())
+        g_beforeHoldBacks = QAccessible::installUpdateHandler(PassOn);
+    HoldBacks().push_back(std::move(holdBack));
+}
+
+HeldBackNotices::~HeldBackNotices() {
+    HoldBacks().pop_back();
+    if (HoldBacks().empty()) {
+        QAccessible::installUpdateHandler(g_beforeHoldBacks);
+        g_beforeHoldBacks = nullptr;
+    }
+}
 
 void install() {
     static FocusWatcher* watcher = nullptr;

@@ -28,6 +28,16 @@ void notify(QAccessibleEvent* event);
 using NoticeObserver = std::function<void(QAccessibleEvent* event)>;
 void setNoticeObserver(NoticeObserver observer);
 
+// While it lives, the widgets' notices that holdBack picks are not told to the screen reader; the
+// rest go on to it as before. They nest, the innermost ending first.
+class HeldBackNotices {
+public:
+    explicit HeldBackNotices(std::function<bool(const QAccessibleEvent* event)> holdBack);
+    ~HeldBackNotices();
+    HeldBackNotices(const HeldBackNotices&) = delete;
+    HeldBackNotices& operator=(const HeldBackNotices&) = delete;
+};
+
 // A list that tells the screen reader of its current entry only while it has the focus. A plain
 // list also does so when its entry changes from elsewhere (a word added from the text box), and
 // the screen reader then takes the focus to be in the list.
