@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,17 @@ public:
 } // namespace
 
 Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons buttons, Answer defaultButton) {
-    QuestionBox box(OwnerWindow());
+    QWidget* owner = OwnerWindow();
+    // A box asked just after a dialog closed waits a moment for its window to be the active one
+    // again: the screen reader tells a new window only when it comes from an active one.
+    if (owner && QApplication::activeWindow() != owner && QAccessible::isActive()) {
+        owner->activateWindow();
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeWindow() != owner && waited.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QuestionBox box(owner);
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowTitle(title);
     box.setText(text);
