@@ -6,6 +6,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QMenu;
 class QString;
 class QWidget;
 
@@ -37,6 +38,12 @@ public:
     HeldBackNotices(const HeldBackNotices&) = delete;
     HeldBackNotices& operator=(const HeldBackNotices&) = delete;
 };
+
+// With a screen reader on, each key reaches the game only once the screen reader has looked at
+// it, while a menu's shortcut acts at once. So Alt+P opens the menu before the Alt pressed for it
+// arrives, and the menu takes that Alt for a new one, which closes it. This menu passes an Alt
+// press on only after the Alt held as it opened has been let go.
+void keepOpenThroughItsAlt(QMenu* menu);
 
 // A list that tells the screen reader of its current entry only while it has the focus. A plain
 // list also does so when its entry changes from elsewhere (a word added from the text box), and

@@ -99,6 +99,7 @@ frmSearch::frmSearch(Navigation& navigation)
 
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
+    QtScreenReader::keepOpenThroughItsAlt(mnuPuzzle);
     const auto addItem = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
         QAction* item = mnuPuzzle->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));

@@ -309,7 +309,20 @@ def the_board():
     check(cells in ([], [(3, 4)]), f"the click: heard {heard}")
     log(f"ok   a click on row 3, column 4: {heard}")
 
+    the_puzzle_menu(3, 4)
     marks_told()
+
+
+def the_puzzle_menu(row, col):
+    """Alt+P opens the Puzzle menu on its first item, heard; Escape gives the board back with its
+    cell, and the arrows go on from there."""
+    for _ in range(3):  # the Alt of the shortcut reaches the game late: it must not close the menu
+        step(["alt+p"], r"^Words To Find\.?$", "Alt+P opens the Puzzle menu on its first item")
+        step(["Down"], r"^Time Remaining", "Down in the Puzzle menu")
+        heard = move(["Escape"], row, col, "Escape closes the Puzzle menu")
+        cell_heard(heard, row, col, "back on the board after the Puzzle menu")
+    move(["Right"], row, col + 1)
+    move(["Left"], row, col)
 
 
 def on_braille(since, text, what):

@@ -480,6 +480,37 @@ TEST_F(BoardTest, ClosingThePuzzleMenuComesBackToTheBoard) {
     EXPECT_EQ(flex()->currentColumn(), 4);
 }
 
+// With a screen reader on, Alt+P opens the menu before the Alt pressed for it reaches the game,
+// as the screen reader holds each key for a look first. That late Alt must not close the menu;
+// an Alt pressed anew does, and gives the board back.
+TEST_F(BoardTest, TheAltHeldForThePuzzleMenuArrivingLateLeavesItOpen) {
+    frmSearch* board = open({QStringLiteral("BCD")});
+    auto* menu = board->findChild<QMenu*>(QStringLiteral("mnuPuzzle"));
+    ASSERT_NE(menu, nullptr);
+    moveTo({2, 3});
+    const auto send = [menu](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers);
+        QApplication::sendEvent(menu, &event);
+        QTest::qWait(20);
+    };
+    QTest::keyPress(flex(), Qt::Key_P, Qt::AltModifier); // Alt down, then P down
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    send(QEvent::KeyRelease, Qt::Key_P, Qt::AltModifier);
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier); // the Alt held, told late
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->activeAction(), menu->actions().first());
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    ASSERT_TRUE(menu->isVisible());
+
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == flex(); }));
+    EXPECT_EQ(flex()->currentRow(), 2);
+    EXPECT_EQ(flex()->currentColumn(), 3);
+    EXPECT_TRUE(fake.dialogs.messages.empty());
+}
+
 // A board that is not square, 10 rows by 20 columns: every cell is where the screen reader looks for
 // it, by row and column, by its index among the grid's children, and as the cursor reaches it.
 TEST_F(BoardTest, EveryCellOfABoardNotSquareIsReadInItsPlace) {
