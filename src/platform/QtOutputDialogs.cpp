@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -124,8 +125,12 @@ public:
         if (info.isDir()) {
             // The name of a folder: the dialog goes into it, and says so.
             setDirectory(QDir::cleanPath(info.absoluteFilePath()));
-            if (m_name)
+            if (m_name) {
+                // The list of names matching what was typed would take the next key, unheard.
+                if (QCompleter* completer = m_name->completer())
+                    completer->popup()->hide();
                 m_name->clear();
+            }
             showFolder(directory().absolutePath());
             return;
         }
@@ -193,13 +198,29 @@ private:
     QString m_told; // the folder last told
 };
 
-// While the save dialog fills itself (its folder list, its history of folders, its filter) its
-// boxes and lists tell the screen reader of every change, some thirty notices, and the screen
-// reader goes through each before it reads the dialog, which so opens a second or two late. Only
-// the control in focus has news for the player; the others are read when the player reaches them,
-// so their notices are held back while the dialog is open.
+// While the save dialog builds, fills and shows itself (its buttons, its folder list, its history
+// of folders, its filter), its controls tell the screen reader of every change, some hundred
+// notices, and the screen reader goes through each before it reads the dialog, which so opens a
+// second late. Until the dialog is the active window none of that is news: it is read whole as it
+// becomes so. After that, only the control in focus has news for the player; the others are read
+// when the player reaches them. Notices of controls made or destroyed always pass, so that the
+// screen reader's picture of the window stays whole.
 bool IsBackgroundNotice(const QAccessibleEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    auto* dialog = widget ? qobject_cast<QFileDialog*>(widget->window()) : nullptr;
+    if (!dialog || widget == dialog)
+        return false;
     switch (event->type()) {
+    case QAccessible::Focus:
+        if (widget == dialog->focusWidget())
+            return false;
+        [[fallthrough]];
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+        return !dialog->isActiveWindow();
     case QAccessible::ValueChanged:
     case QAccessible::Selection:
     case QAccessible::SelectionAdd:
@@ -207,12 +228,10 @@ bool IsBackgroundNotice(const QAccessibleEvent* event) {
     case QAccessible::SelectionWithin:
     case QAccessible::TextSelectionChanged:
     case QAccessible::TextCaretMoved:
-        break;
+        return widget != QApplication::focusWidget();
     default:
         return false;
     }
-    auto* widget = qobject_cast<QWidget*>(event->object());
-    return widget && qobject_cast<QFileDialog*>(widget->window()) && widget != QApplication::focusWidget();
 }
 
 // Runs once, when the window first becomes the active one: news told before that would be

@@ -33,6 +33,7 @@ class Orca:
 
     def __init__(self):
         self.spoken = []  # (time, text), key echoes left out
+        self.echoes = []  # (time, key name) of the keys Orca heard
         self.braille = []  # what the braille display shows, line by line
         self._partial = ""
         self.lines = 0
@@ -105,7 +106,9 @@ class Orca:
                 self.braille.append(shown.group(2))
             match = SPEECH.match(line)
             # Orca echoes each key by its name, ending in a blank; that is not the game speaking.
-            if match and not match.group(2).endswith(" "):
+            if match and match.group(2).endswith(" "):
+                self.echoes.append((match.group(1), match.group(2).strip()))
+            elif match:
                 self.spoken.append((match.group(1), match.group(2)))
 
     def mark(self):
@@ -450,11 +453,14 @@ found_cells = []
 def the_output_commands():
     """Save and braille, each left in its dialog: the board comes back telling its cell."""
     row, col = focused_cell_position()
-    started = time.time()
+    echoes, mark = len(orca.echoes), orca.mark()
     heard = step(["ctrl+s"], r"^File name: text", "the save dialog on its file name")
-    log(f"info the save dialog was heard {time.time() - started:.2f} s after Ctrl+S")
+    log(f"info the save dialog: {speech_delays(echoes, mark, 'control')}")
     check(any(re.search(r"Saving in the folder .*home", text) for text in heard),
           f"the save dialog does not say its folder: {heard}")
+    type_text("..")
+    heard = step(["Return"], r"Now in the folder ", "the name of a folder and Enter go into it")
+    check(not any(re.search(r"Now in the folder .*home", text) for text in heard), f"the folder entered: {heard}")
     move(["Escape"], row, col, "back on the board after the save dialog")
     the_overwrite_question(row, col)
     the_printer_named(row, col)
@@ -472,6 +478,18 @@ def the_output_commands():
     step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box once more")
     step(["Return"], r"^35 selected\.?$", "the braille line length box again")
     move(["Escape"], row, col, "Escape in the braille line length box ends the command")
+
+
+def speech_delays(echoes, mark, key):
+    """How long after Orca heard the key each utterance since the mark came, by Orca's clock."""
+    def seconds(stamp):
+        hours, minutes, rest = stamp.split(":")
+        return int(hours) * 3600 + int(minutes) * 60 + float(rest)
+    pressed = next((stamp for stamp, name in orca.echoes[echoes:] if key in name), None)
+    if pressed is None:
+        return "the key was not heard"
+    return ", ".join(f"{text[:30]!r} after {seconds(stamp) - seconds(pressed):.2f} s"
+                     for stamp, text in orca.spoken[mark:])
 
 
 def the_overwrite_question(row, col):

@@ -292,6 +292,39 @@ TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
         << seen.join("|").toStdString();
 }
 
+TEST_F(SaveDialogTest, AfterAMoveIntoAFolderTheFirstEscapeCloses) {
+    // The folder's name typed key by key, as the player types it, opens the name box's list of
+    // matching names; once Enter has gone into the folder no such list is left open to take the
+    // next Escape unheard.
+    QDir(folder.path()).mkdir("sub");
+    bool popupOpen = false;
+    QString inFolder;
+    bool stillOpen = false; // after the Escape
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        shown->setDirectory(folder.path());
+        auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "sub");
+        QTest::qWait(100);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(100);
+        QWidget* popup = QApplication::activePopupWidget();
+        popupOpen = popup != nullptr;
+        inFolder = shown->directory().absolutePath();
+        QTimer::singleShot(2000, shown, [shown, &stillOpen] {
+            stillOpen = true;
+            shown->reject();
+        });
+        // The Escape goes where the keys go: to a list left open, else to the dialog's control.
+        QTest::keyClick(popup ? popup : shown->focusWidget(), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+    EXPECT_EQ(inFolder, QDir(folder.filePath("sub")).absolutePath());
+    EXPECT_FALSE(popupOpen);
+    EXPECT_FALSE(stillOpen);
+}
+
 TEST_F(SaveDialogTest, ANameTheFileSystemRefusesIsToldAndTheDialogStaysOpen) {
     // A name of 300 bytes is longer than the file system takes: a message says so, nothing is
     // created, and the dialog waits for another name.
