@@ -166,6 +166,14 @@ def step(names, pattern, what):
     return heard
 
 
+def typed(text):
+    """Text typed as a player types it, hearing each key echoed before going on. Keys typed faster
+    than Orca keeps up reach the game first: a box the game opens on the Enter that follows is
+    then the active window by the time Orca looks, and Orca takes it as known without reading it."""
+    type_text(text)
+    orca.settle()
+
+
 def once(heard, text, what):
     check(sum(text in utterance for utterance in heard) == 1, f"{what}: {text!r} not said exactly once: {heard}")
 
@@ -222,9 +230,9 @@ def the_grid():
 
 def the_editor():
     step(["Down", "Return"], r"^Word text", "the editor opens on the word box")
-    type_text("owl")
+    typed("owl")
     step(["Return"], r"^owl added\.?$", "Add tells the word added")
-    type_text("bat")
+    typed("bat")
     step(["Return"], r"^bat added\.?$", "a second word added")
     step(["alt+r"], r"^bat removed, owl selected\.?$", "Remove tells the entry now selected")
     step(["Tab", "Tab", "Tab"], r"^owl\.?$", "the list of words")
@@ -265,7 +273,7 @@ def the_confirmed_value():
               "that you have as much time as you want. The minimum you can set is 1, and maximum is 60.")
     heard = step(["alt+t"], r"^0 selected\.?$", "Alt+T asks for the time limit")
     input_box(heard, "Time Limit", prompt, "0", "the time limit box")
-    type_text("30")
+    typed("30")
     step(["Return"], r"^Time Limit \(30\)\.\.\. push button", "the new time limit heard on its button")
 
 
@@ -458,7 +466,7 @@ def the_output_commands():
     log(f"info the save dialog: {speech_delays(echoes, mark, 'control')}")
     check(any(re.search(r"Saving in the folder .*home", text) for text in heard),
           f"the save dialog does not say its folder: {heard}")
-    type_text("..")
+    typed("..")
     heard = step(["Return"], r"Now in the folder ", "the name of a folder and Enter go into it")
     check(not any(re.search(r"Now in the folder .*home", text) for text in heard), f"the folder entered: {heard}")
     move(["Escape"], row, col, "back on the board after the save dialog")
@@ -495,7 +503,7 @@ def speech_delays(echoes, mark, key):
 def the_overwrite_question(row, col):
     """Saving over a file asks first, and the question is heard whole."""
     step(["ctrl+s"], r"^File name: text", "the save dialog")
-    type_text("zoo.txt")
+    typed("zoo.txt")
     heard = step(["Return"], r"^Yes push button", "the one-or-two-files question")
     once(heard, "Store word list in separate file?", "the one-or-two-files question")
     move(["Return"], row, col, "back on the board after saving")
