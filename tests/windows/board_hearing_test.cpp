@@ -5,8 +5,10 @@
 #include "app/WindowChain.h"
 #include "menu/frmChoose.h"
 #include "play/frmSearch.h"
+#include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/PrintTo.h"
+#include "support/PuzzleFixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,12 +61,8 @@ protected:
         }
         if (!lastLetter.isEmpty())
             vars.grid[kRows][kCols] = lastLetter;
-        vars.wordCount = static_cast<std::int32_t>(words.size());
-        for (int i = 1; i <= vars.wordCount; ++i)
-            vars.words[i] = words[i - 1];
-        chain->choose()->hide();
-        chain->showSearch();
-        ASSERT_NE(chain->search(), nullptr);
+        SetWords(vars, words);
+        ASSERT_NE(OpenBoard(*chain), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(chain->search()));
         fake.sound.played.clear();
         told.clear();

@@ -4,6 +4,7 @@
 #include "play/frmList.h"
 #include "play/frmSearch.h"
 #include "support/BoardDriver.h"
+#include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
 #include "support/PrintTo.h"
@@ -67,9 +68,7 @@ protected:
         SetWords(vars, wordList);
         vars.timeLimitMinutes = timeLimitMinutes;
         vars.hideWords = hideWords;
-        chain->choose()->hide();
-        chain->showSearch();
-        frmSearch* board = chain->search();
+        frmSearch* board = OpenBoard(*chain);
         if (board) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(board));
         }

@@ -5,6 +5,7 @@
 #include "menu/frmChoose.h"
 #include "play/frmSearch.h"
 #include "support/BoardDriver.h"
+#include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/PuzzleFixture.h"
 
@@ -75,9 +76,7 @@ protected:
             }
         }
         SetWords(vars, wordList);
-        chain->choose()->hide();
-        chain->showSearch();
-        frmSearch* board = chain->search();
+        frmSearch* board = OpenBoard(*chain);
         if (board) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(board));
         }
