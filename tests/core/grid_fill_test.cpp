@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -156,59 +161,140 @@ TEST(FillGrid, DrawsComeInTheirOrder) {
     EXPECT_EQ(grid.random.count, 3 + 12);
 }
 
-// Every empty cell is as likely as any other to get the foreign letter, and every unused letter as
-// likely as any other to be it (chi-square tests at p = 0.001).
-TEST(FillGrid, ForeignCellsAndLettersAreUniform) {
-    // "ab" in 1 x 20: 18 free cells, one foreign cell when the share is 6 to 8 per cent.
-    std::array<int, 18> atCell{};
-    std::array<int, 26> letters{};
-    int foreign = 0;
-    SeededRandom seeded(5);
-    for (int run = 0; run < 12000; ++run) {
-        Filled grid(1, 20, QStringLiteral("ab"));
-        grid.random.fallback = [&] { return seeded.Rnd(); };
-        grid.fill();
-        for (int c = 3; c <= 20; ++c) {
-            const QString cell = grid.vars.grid[1][c];
-            if (!QStringLiteral("abeiou").contains(cell)) {
-                ++atCell[c - 3];
-                ++letters[cell[0].unicode() - u'a'];
-                ++foreign;
-            }
-        }
-    }
-    ASSERT_GT(foreign, 4000); // half the runs, five in six of them a consonant
-    auto chiSquare = [](const auto& counts, int kinds, int total) {
-        double sum = 0;
-        const double expected = static_cast<double>(total) / kinds;
-        for (int h : counts)
-            sum += (h - expected) * (h - expected) / expected;
-        return sum;
-    };
-    EXPECT_LT(chiSquare(atCell, 18, foreign), 40.8); // 17 df
-    // An unused vowel can come from the other cells too: count consonants only (c..z without vowels).
-    std::vector<int> consonants;
-    for (int k = 2; k < 26; ++k) {
-        if (!isVowel(QString(QChar(static_cast<char16_t>(u'a' + k)))))
-            consonants.push_back(letters[k]);
-    }
-    int consonantTotal = 0;
-    for (int h : consonants)
-        consonantTotal += h;
-    EXPECT_LT(chiSquare(consonants, static_cast<int>(consonants.size()), consonantTotal), 43.8); // 19 df
+namespace {
+
+// The upper critical value of chi-square with df degrees of freedom at p = 0.001 (Wilson and
+// Hilferty's approximation, within a few hundredths for 10 or more degrees).
+double ChiSquareLimit(int df) {
+    const double k = 2.0 / (9.0 * df);
+    const double root = 1 - k + 3.0902 * std::sqrt(k);
+    return df * root * root * root;
 }
 
-// Capitals count as used characters, but fill letters are lower case: with no lower-case letter in
-// the words, every cell outside the foreign share gets a vowel.
-TEST(FillGrid, CapitalWordsGetVowelsAround) {
-    Filled grid(20, 20, QStringLiteral("CATDOG"));
+QStringList LettersOf(const QString& text) {
+    QStringList letters;
+    for (int i = 0; i < text.size(); ++i)
+        letters << text.mid(i, 1);
+    return letters;
+}
+
+} // namespace
+
+// Every empty cell is as likely as any other to get the foreign letter, and every unused letter of
+// the words' alphabet as likely as any other to be it (chi-square tests at p = 0.001), in every
+// script and case.
+TEST(FillGrid, ForeignCellsAndLettersAreUniform) {
+    struct Case {
+        QString words;
+        QString alphabet;
+        QString vowels;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ab"), QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("aeiou")},
+        {QStringLiteral("AB"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("AEIOU")},
+        {QStringLiteral(u"αβ"), QStringLiteral(u"αβγδεζηθικλμνξοπρστυφχψω"), QStringLiteral(u"αεηιουω")},
+        {QStringLiteral(u"аб"), QStringLiteral(u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"),
+         QStringLiteral(u"аеёиоуыэюя")},
+        {QStringLiteral(u"аї"), QStringLiteral(u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"),
+         QStringLiteral(u"аеєиіїоуюя")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.toStdString());
+        // Two used letters in 1 x 20: 18 free cells, one foreign cell when the share is 6 to 8 per cent.
+        std::array<int, 18> atCell{};
+        QHash<QString, int> letters;
+        int foreign = 0;
+        SeededRandom seeded(5);
+        for (int run = 0; run < 12000; ++run) {
+            Filled grid(1, 20, c.words);
+            grid.random.fallback = [&] { return seeded.Rnd(); };
+            grid.fill();
+            for (int col = 3; col <= 20; ++col) {
+                const QString cell = grid.vars.grid[1][col];
+                ASSERT_TRUE(c.alphabet.contains(cell)) << cell.toStdString();
+                if (!c.words.contains(cell) && !c.vowels.contains(cell)) {
+                    ++atCell[col - 3];
+                    ++letters[cell];
+                    ++foreign;
+                }
+            }
+        }
+        // Half the runs have a foreign cell, most of them a consonant.
+        ASSERT_GT(foreign, 3500);
+        auto chiSquare = [](const auto& counts, int kinds, int total) {
+            double sum = 0;
+            const double expected = static_cast<double>(total) / kinds;
+            for (int h : counts)
+                sum += (h - expected) * (h - expected) / expected;
+            return sum;
+        };
+        EXPECT_LT(chiSquare(atCell, 18, foreign), ChiSquareLimit(17));
+        // An unused vowel can come from the other cells too: count the unused consonants only.
+        std::vector<int> consonants;
+        for (const QString& letter : LettersOf(c.alphabet)) {
+            if (!c.words.contains(letter) && !c.vowels.contains(letter))
+                consonants.push_back(letters.value(letter));
+        }
+        const int kinds = static_cast<int>(consonants.size());
+        EXPECT_LT(chiSquare(consonants, kinds, foreign), ChiSquareLimit(kinds - 1));
+    }
+}
+
+// The fill letters are those of the script the words are written in, in their case, so no word
+// stands out by its letters: every filled cell holds a letter of the words' alphabet or one of the
+// words' own letters (accented ones too), and every letter the words use turns up among the fill.
+TEST(FillGrid, FillsInTheWordsOwnScriptAndCase) {
+    struct Case {
+        const char* name;
+        QString words;
+        QString alphabet;
+    };
+    const Case cases[] = {
+        {"Latin", QStringLiteral("catdogmouse"), QStringLiteral("abcdefghijklmnopqrstuvwxyz")},
+        {"capitals", QStringLiteral("CATDOGMOUSE"), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")},
+        {"accented Latin", QStringLiteral(u"crèmebrûléeniñostraße"),
+         QStringLiteral("abcdefghijklmnopqrstuvwxyz")},
+        {"Greek", QStringLiteral(u"αλεπούχαϊδεύωπροϋπόθεση"), QStringLiteral(u"αβγδεζηθικλμνξοπρστυφχψω")},
+        {"Greek capitals", QStringLiteral(u"ΑΛΕΠΟΥΓΑΤΑ"), QStringLiteral(u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")},
+        {"Russian", QStringLiteral(u"ёжикмедведьлиса"), QStringLiteral(u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя")},
+        {"Ukrainian", QStringLiteral(u"білкаїжакґанок"),
+         QStringLiteral(u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя")},
+        {"Belarusian", QStringLiteral(u"воўкзубр"), QStringLiteral(u"абвгдеёжзійклмнопрстуўфхцчшыьэюя")},
+        {"Armenian", QStringLiteral(u"կատուշուն"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Filled grid(20, 20, c.words);
+        grid.fill();
+        QSet<QString> fillLetters;
+        for (int i = static_cast<int>(c.words.size()); i < 400; ++i) {
+            const QString& cell = grid.vars.grid[1 + i / 20][1 + i % 20];
+            EXPECT_TRUE(c.alphabet.contains(cell) || c.words.contains(cell)) << cell.toStdString();
+            fillLetters << cell;
+        }
+        for (const QString& letter : LettersOf(c.words))
+            EXPECT_TRUE(fillLetters.contains(letter)) << letter.toStdString();
+    }
+}
+
+// A list mixing scripts fills each cell from one of them, in proportion to the words' letters:
+// 30 Latin letters and 10 Cyrillic ones fill about three cells in four with Latin letters.
+TEST(FillGrid, MixedScriptsShareTheCellsByTheirLetters) {
+    const QString latin = QStringLiteral("catdogmouse").repeated(3).left(30);
+    const QString cyrillic = QStringLiteral(u"кошкасобак");
+    Filled grid(50, 50, latin + cyrillic);
     grid.fill();
-    int consonants = 0;
-    EXPECT_TRUE(grid.everyCell([&](const QString& cell) {
-        consonants += isLowerCaseLetter(cell) && !isVowel(cell) ? 1 : 0;
-        return isLowerCaseLetter(cell) || QStringLiteral("CATDOG").contains(cell);
-    }));
-    EXPECT_LE(consonants, 8 * 394 / 100);
+    int latinCells = 0;
+    int cyrillicCells = 0;
+    for (int i = 40; i < 2500; ++i) {
+        const QString& cell = grid.vars.grid[1 + i / 50][1 + i % 50];
+        const QChar::Script script = cell[0].script();
+        latinCells += script == QChar::Script_Latin && cell[0].isLower() ? 1 : 0;
+        cyrillicCells += script == QChar::Script_Cyrillic && cell[0].isLower() ? 1 : 0;
+    }
+    EXPECT_EQ(latinCells + cyrillicCells, 2460);
+    // 1845 expected, with a standard deviation of about 21.
+    EXPECT_NEAR(latinCells, 1845, 110);
 }
 
 // An empty list: 3 to 8 per cent of all cells get any letter, the others vowels.
