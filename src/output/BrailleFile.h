@@ -8,49 +8,18 @@
 // grid kept on one page where it fits, its letters spaced and its rows numbered where the line
 // has room, the solution entries whole, and every page numbered at the end of its last line.
 
+#include "output/BrailleTranslation.h"
 #include "shell/modVars.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
-#include <vector>
 
 namespace output {
 
 inline const QString kBrailleFileFilter = QStringLiteral("Braille Files (*.brf)|*.brf");
 inline const QString kBrailleFileExtension = QStringLiteral("brf");
-
-// A braille code: the liblouis table that writes it and the name its readers know it by.
-struct BrailleCode {
-    const char* table;
-    const char* name;
-    friend bool operator==(const BrailleCode& a, const BrailleCode& b);
-};
-
-// Uncontracted Unified English Braille: the code of Latin lists and of the program's own texts.
-BrailleCode EnglishBraille();
-
-// The code whose table holds the letters of these texts: the one of their main script (Greek,
-// Cyrillic, ...) that holds most of their letters, English braille for Latin letters.
-BrailleCode CodeFor(const QStringList& texts);
-
-// Text translated into braille cells.
-struct BrailleCells {
-    QByteArray cells;
-    // For every cell, the character of the text it comes from: a line may break only where this
-    // changes, so that a sign never leaves the letter it belongs to.
-    std::vector<int> source;
-    // A character the code has no cell for was written as the stand-in, the full cell.
-    bool standIn = false;
-};
-
-// The text in the code, as braille ASCII cells; a character the code lacks is the full cell "=".
-BrailleCells Translate(const QString& text, const BrailleCode& code);
-
-// Translate(text, EnglishBraille()).cells.
-QByteArray BrailleText(const QString& text);
 
 // Whether the grid fits the braille line in the file, even with its letters side by side.
 bool BrailleFileFits(const modVars& vars);

@@ -20,18 +20,6 @@ constexpr int kLinesAroundGrid = 7;
 
 } // namespace
 
-int Nearest(double value) {
-    if (std::isnan(value))
-        return 0;
-    const double rounded = RoundHalfEven(value);
-    return static_cast<int>(
-        std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-QString MaskWord(const QString& word) {
-    return QString(CharacterCount(word), QLatin1Char('x'));
-}
-
 PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
     : m_vars(vars)
     , m_printer(printer)

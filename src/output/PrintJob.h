@@ -4,6 +4,7 @@
 // columns, the grid, and the solution page. In braille mode lines and pages are counted in braille
 // cells and lines; everything else is the same. Dialogs and messages are the caller's business.
 
+#include "output/PageText.h"
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
@@ -21,12 +22,6 @@ inline const QString kBrailleKind = QStringLiteral("braille");
 inline constexpr int kDefaultBodySize = 8;
 // Headings are this much larger than the body.
 inline constexpr int kHeadingStep = 4;
-
-// nearest() of the page arithmetic: halves go to the even neighbour.
-int Nearest(double value);
-
-// A text of one "x" per character of the word, so that only its length shows.
-QString MaskWord(const QString& word);
 
 class PrintJob {
 public:

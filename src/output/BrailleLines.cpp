@@ -1,0 +1,74 @@
+#include "output/BrailleLines.h"
+
+#include "output/PageText.h"
+
+#include <algorithm>
+
+namespace output {
+
+std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int firstIndent, bool* continued) {
+    const int runover = cellsPerLine > kRunoverIndent * 3 ? kRunoverIndent : 0;
+    const auto breakable = [&text](qsizetype at) {
+        return at < text.cells.size() && (at == 0 || text.source[at] != text.source[at - 1]);
+    };
+    std::vector<QByteArray> lines;
+    QByteArray line(std::min(firstIndent, cellsPerLine - 1), kBlank);
+    bool lineHasWord = false;
+    qsizetype at = 0;
+    while (at < text.cells.size()) {
+        if (text.cells[at] == kBlank) {
+            ++at;
+            continue;
+        }
+        qsizetype end = text.cells.indexOf(kBlank, at);
+        if (end < 0)
+            end = text.cells.size();
+        qsizetype left = end - at;
+        if (lineHasWord) {
+            if (line.size() + 1 + left <= cellsPerLine) {
+                line += kBlank;
+                line += text.cells.mid(at, left);
+                at = end;
+                continue;
+            }
+            lines.push_back(line);
+            line = QByteArray(runover, kBlank);
+        }
+        while (line.size() + left > cellsPerLine) {
+            const bool sign = cellsPerLine - line.size() >= 2;
+            const qsizetype room = std::max<qsizetype>(1, cellsPerLine - line.size() - (sign ? 1 : 0));
+            qsizetype cut = room;
+            for (qsizetype k = room; k >= 1; --k) {
+                if (breakable(at + k)) {
+                    cut = k;
+                    break;
+                }
+            }
+            line += text.cells.mid(at, cut);
+            if (sign)
+                line += kContinuation;
+            if (continued)
+                *continued = true;
+            lines.push_back(line);
+            line = QByteArray(runover, kBlank);
+            at += cut;
+            left -= cut;
+        }
+        line += text.cells.mid(at, left);
+        lineHasWord = true;
+        at = end;
+    }
+    if (lineHasWord || lines.empty())
+        lines.push_back(lineHasWord ? line : QByteArray());
+    return lines;
+}
+
+std::vector<QByteArray> Centred(const QString& text, int cellsPerLine) {
+    const BrailleCells cells = Translate(text, EnglishBraille());
+    if (cells.cells.size() > cellsPerLine)
+        return Wrap(cells, cellsPerLine, 0);
+    const int start = std::max(0, Nearest((cellsPerLine - cells.cells.size()) / 2.0));
+    return {QByteArray(start, kBlank) + cells.cells};
+}
+
+} // namespace output

@@ -1,0 +1,215 @@
+#include "output/BrailleTranslation.h"
+
+#include <liblouis.h>
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace output {
+namespace {
+
+// North American braille ASCII, indexed by the dots of the cell (dot 1 the lowest bit).
+constexpr std::array<char, 64> kBrailleAscii = {
+    ' ', 'A', '1', 'B',  '\'', 'K', '2', 'L', '@', 'C', 'I', 'F', '/', 'M', 'S', 'P',
+    '"', 'E', '3', 'H',  '9',  'O', '6', 'R', '^', 'D', 'J', 'G', '>', 'N', 'T', 'Q',
+    ',', '*', '5', '<',  '-',  'U', '8', 'V', '.', '%', '[', '$', '+', 'X', '!', '&',
+    ';', ':', '4', '\\', '0',  'Z', '7', '(', '_', '?', 'W', ']', '#', 'Y', ')', '='};
+
+// Letters a code has no cell for come out as this 8-dot cell, which no six-dot code uses, so
+// that they can be told apart and written as the full cell.
+constexpr const char* kUndefinedRule = "undefined 12345678";
+
+struct ScriptCodes {
+    QChar::Script script;
+    std::vector<BrailleCode> codes;
+};
+
+// For each script, the codes that write it, the usual one first.
+const std::vector<ScriptCodes>& CodesByScript() {
+    static const std::vector<ScriptCodes> codes = {
+        {QChar::Script_Greek, {{"el.ctb", "Greek braille"}}},
+        {QChar::Script_Cyrillic,
+         {{"ru-litbrl.ctb", "Russian braille"},
+          {"uk.utb", "Ukrainian braille"},
+          {"bel.utb", "Belarusian braille"},
+          {"bg.ctb", "Bulgarian braille"},
+          {"sr-g1.ctb", "Serbian braille"}}},
+        {QChar::Script_Hebrew, {{"he-IL.utb", "Hebrew braille"}}},
+        {QChar::Script_Arabic, {{"ar-ar-g1.utb", "Arabic braille"}}},
+        {QChar::Script_Armenian, {{"hy.ctb", "Armenian braille"}}},
+        {QChar::Script_Georgian, {{"ka.utb", "Georgian braille"}}},
+        {QChar::Script_Devanagari, {{"hi-in-g1.utb", "Hindi braille"}}},
+    };
+    return codes;
+}
+
+// Loads the table once, with the rule for letters it lacks; false when it cannot be loaded.
+bool TableReady(const char* table) {
+    static std::map<std::string, bool> ready;
+    const auto known = ready.find(table);
+    if (known != ready.end())
+        return known->second;
+    lou_compileString(table, kUndefinedRule);
+    const bool loaded = lou_getTable(table) != nullptr;
+    ready.emplace(table, loaded);
+    return loaded;
+}
+
+std::vector<widechar> ToWide(const QString& text) {
+    std::vector<widechar> wide;
+    if constexpr (sizeof(widechar) >= 4) {
+        for (const char32_t c : text.toUcs4())
+            wide.push_back(static_cast<widechar>(c));
+    } else {
+        for (const QChar c : text)
+            wide.push_back(static_cast<widechar>(c.unicode()));
+    }
+    return wide;
+}
+
+// Without the table only plain letters and spaces can be written.
+BrailleCells FallbackCells(const QString& text) {
+    BrailleCells result;
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].toLower().unicode();
+        if (u >= u'a' && u <= u'z') {
+            result.cells += static_cast<char>(u - u'a' + 'A');
+        } else if (u == u' ') {
+            result.cells += kBlank;
+        } else {
+            result.cells += kFullCell;
+            result.standIn = true;
+        }
+        result.source.push_back(i);
+    }
+    return result;
+}
+
+} // namespace
+
+void Append(BrailleCells& to, const BrailleCells& more, int sourceOffset) {
+    to.cells += more.cells;
+    for (const int s : more.source)
+        to.source.push_back(s + sourceOffset);
+    to.standIn = to.standIn || more.standIn;
+}
+
+BrailleCells Cells(const QByteArray& cells, int source) {
+    BrailleCells result;
+    result.cells = cells;
+    result.source.assign(static_cast<std::size_t>(cells.size()), source);
+    return result;
+}
+
+// "#" and the digits as the letters a to j: numbers in UEB and in the other codes used here.
+QByteArray NumberCells(int number) {
+    QByteArray cells("#");
+    for (const char digit : QByteArray::number(number))
+        cells += digit == '0' ? 'J' : static_cast<char>('A' + (digit - '1'));
+    return cells;
+}
+
+bool IsDigit(const QString& letter) {
+    const QList<uint> ucs4 = letter.toUcs4();
+    return !ucs4.isEmpty() && QChar::isDigit(ucs4.front());
+}
+
+bool IsPunctuation(const QString& letter) {
+    const QList<uint> ucs4 = letter.toUcs4();
+    return !ucs4.isEmpty() && !QChar::isLetterOrNumber(ucs4.front()) && !QChar::isSpace(ucs4.front());
+}
+
+bool operator==(const BrailleCode& a, const BrailleCode& b) {
+    return std::string(a.table) == b.table;
+}
+
+BrailleCode EnglishBraille() {
+    return {"en-ueb-g1.ctb", "uncontracted Unified English Braille"};
+}
+
+BrailleCode CodeFor(const QStringList& texts) {
+    // The script most of the letters are in; letters of other scripts become stand-ins.
+    QHash<int, int> letters;
+    QSet<uint> distinct;
+    for (const QString& text : texts) {
+        for (const uint c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+            if (!QChar::isLetter(c))
+                continue;
+            ++letters[QChar::script(c)];
+            distinct.insert(c);
+        }
+    }
+    int mainScript = QChar::Script_Latin;
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
+        if (it.value() > letters.value(mainScript))
+            mainScript = it.key();
+    }
+    for (const ScriptCodes& script : CodesByScript()) {
+        if (script.script != mainScript)
+            continue;
+        // The code that holds most of the letters, the usual one when several hold them all.
+        std::optional<BrailleCode> best;
+        int bestMissing = 0;
+        for (const BrailleCode& code : script.codes) {
+            if (!TableReady(code.table))
+                continue;
+            int missing = 0;
+            for (const uint c : distinct) {
+                const char32_t letter = c;
+                if (QChar::script(c) == mainScript && Translate(QString::fromUcs4(&letter, 1), code).standIn)
+                    ++missing;
+            }
+            if (!best || missing < bestMissing) {
+                best = code;
+                bestMissing = missing;
+            }
+        }
+        if (best)
+            return *best;
+    }
+    return EnglishBraille();
+}
+
+BrailleCells Translate(const QString& text, const BrailleCode& code) {
+    if (text.isEmpty())
+        return {};
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    if (!TableReady(code.table))
+        return FallbackCells(composed);
+    std::vector<widechar> in = ToWide(composed);
+    const std::size_t room = in.size() * 16 + 64;
+    std::vector<widechar> out(room);
+    std::vector<int> inputPos(room);
+    int inLength = static_cast<int>(in.size());
+    int outLength = static_cast<int>(room);
+    if (!lou_translate(code.table, in.data(), &inLength, out.data(), &outLength, nullptr, nullptr, nullptr,
+                       inputPos.data(), nullptr, dotsIO))
+        return FallbackCells(composed);
+    BrailleCells result;
+    result.cells.reserve(outLength);
+    for (int i = 0; i < outLength; ++i) {
+        const widechar c = out[i];
+        // Six dots only: a cell with dot 7 or 8 is a letter the code lacks. Some tables mark
+        // their cells with virtual dots beyond 8, which no paper shows.
+        if ((c & 0x8000) && !(c & 0xC0)) {
+            result.cells += kBrailleAscii[c & 0x3F];
+        } else {
+            result.cells += kFullCell;
+            result.standIn = true;
+        }
+        result.source.push_back(inputPos[i]);
+    }
+    return result;
+}
+
+QByteArray BrailleText(const QString& text) {
+    return Translate(text, EnglishBraille()).cells;
+}
+
+} // namespace output
