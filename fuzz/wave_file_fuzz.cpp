@@ -31,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE", "a passing file is RIFF/WAVE");
     check(qFromLittleEndian<quint32>(bytes.constData() + 4) + qint64(8) <= bytes.size(),
           "the RIFF size lies inside the file");
+    // What the decoder is handed is itself a sound that passes, unchanged.
+    const QByteArray decodable = files::DecodableWave(bytes);
+    check(files::DecodableWave(decodable) == decodable, "the decoder's copy passes as it is");
     // Bytes after what the RIFF size claims do not change the outcome.
     check(files::IsWellFormedWave(bytes + QByteArray(3, '\0')), "trailing bytes are left alone");
     return 0;

@@ -8,14 +8,51 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
-QtSoundPlayer::QtSoundPlayer() = default;
+namespace {
+
+// Qt Multimedia loads every sound on one thread, and deleting any sound effect waits until that
+// thread has no load left: with one load that never ends, a delete would hang the game. So no
+// effect is deleted while any load, of any player, is pending; effects that go meanwhile wait in
+// retiredEffects.
+QSet<const QSoundEffect*>& pendingLoads() {
+    static QSet<const QSoundEffect*> effects;
+    return effects;
+}
+
+QList<QSoundEffect*>& retiredEffects() {
+    static QList<QSoundEffect*> effects;
+    return effects;
+}
+
+void deleteRetiredWhenNoLoadIsPending() {
+    if (!pendingLoads().isEmpty())
+        return;
+    const QList<QSoundEffect*> effects = std::exchange(retiredEffects(), {});
+    qDeleteAll(effects);
+}
+
+bool isLoading(const QSoundEffect* effect) {
+    return effect->status() == QSoundEffect::Loading;
+}
+
+} // namespace
+
+QtSoundPlayer::QtSoundPlayer(int loadTimeoutMs)
+    : m_loadTimeoutMs(loadTimeoutMs) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
-    // The effects go before the application does, while the audio system can still release them.
+    // The effects go before the application does, while the audio system can still release them;
+    // an effect whose load never ended stays: quitting does not wait for it.
     m_playing = nullptr;
-    qDeleteAll(m_effects);
+    for (const Sound& sound : std::as_const(m_sounds)) {
+        if (sound.effect)
+            retire(sound.effect);
+    }
+    m_sounds.clear();
+    deleteRetiredWhenNoLoadIsPending();
 }
 
 QString QtSoundPlayer::FindSoundFile(const QString& path) {
@@ -41,8 +78,8 @@ QString QtSoundPlayer::FindSoundFile(const QString& path) {
 
 QStringList QtSoundPlayer::LoadedFiles() const {
     QStringList files;
-    for (auto it = m_effects.cbegin(); it != m_effects.cend(); ++it) {
-        if (it.value())
+    for (auto it = m_sounds.cbegin(); it != m_sounds.cend(); ++it) {
+        if (it->effect)
             files << it.key();
     }
     return files;
@@ -58,56 +95,103 @@ void QtSoundPlayer::PrepareSounds(const QStringList& paths) {
         if (!file.isEmpty())
             wanted.insert(QFileInfo(file).absoluteFilePath());
     }
-    for (auto it = m_effects.begin(); it != m_effects.end();) {
-        if (wanted.contains(it.key()) || (it.value() && it.value() == m_playing)) {
+    for (auto it = m_sounds.begin(); it != m_sounds.end();) {
+        if (wanted.contains(it.key()) || (it->effect && it->effect == m_playing)) {
             ++it;
             continue;
         }
-        delete it.value();
-        it = m_effects.erase(it);
+        if (it->effect)
+            retire(it->effect);
+        it = m_sounds.erase(it);
     }
     for (const QString& file : std::as_const(wanted))
-        effectFor(file);
+        soundFor(file);
 }
 
 void QtSoundPlayer::sndPlaySound(const QString& path) {
     const QString file = FindSoundFile(path);
-    QSoundEffect* effect = file.isEmpty() ? nullptr : effectFor(file);
+    const Sound* sound = file.isEmpty() ? nullptr : soundFor(file);
     stopPlaying();
-    if (!effect || effect->status() == QSoundEffect::Error) {
+    if (!sound || hasFailed(*sound)) {
         Beep();
         return;
     }
-    // A sound still loading starts as soon as it is ready.
+    QSoundEffect* effect = sound->effect;
+    // A sound still loading starts as soon as it is ready, or beeps once its time is up.
     m_playing = effect;
     effect->play();
+    if (isLoading(effect)) {
+        const int left = std::max(0, m_loadTimeoutMs - int(sound->loading.elapsed()));
+        QTimer::singleShot(left, &m_context, [this, effect] {
+            if (m_playing == effect && isLoading(effect)) {
+                effect->stop();
+                m_playing = nullptr;
+                Beep();
+            }
+        });
+    }
 }
 
 void QtSoundPlayer::Beep() {
     QApplication::beep();
 }
 
-QSoundEffect* QtSoundPlayer::effectFor(const QString& file) {
+QUrl QtSoundPlayer::DecoderSource(const QByteArray& wave) {
+    return QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(wave.toBase64()));
+}
+
+bool QtSoundPlayer::hasFailed(const Sound& sound) const {
+    if (!sound.effect || sound.effect->status() == QSoundEffect::Error)
+        return true;
+    return isLoading(sound.effect) && sound.loading.elapsed() >= m_loadTimeoutMs;
+}
+
+QtSoundPlayer::Sound* QtSoundPlayer::soundFor(const QString& file) {
     const QString key = QFileInfo(file).absoluteFilePath();
-    if (const auto known = m_effects.constFind(key); known != m_effects.cend())
-        return known.value();
-    // The decoder believes the sizes a file claims: only a file that passed the check reaches it.
-    // One that fails is remembered, so it is read once, not at every key.
-    if (!files::IsPlayableWaveFile(key)) {
-        m_effects.insert(key, nullptr);
-        return nullptr;
+    const QFileInfo info(key);
+    if (const auto known = m_sounds.find(key); known != m_sounds.end()) {
+        // A file that failed is read once, not at every key, until it is mended.
+        if (!hasFailed(*known) || (info.size() == known->size && info.lastModified() == known->modified))
+            return &*known;
+        if (known->effect == m_playing)
+            stopPlaying();
+        if (known->effect)
+            retire(known->effect);
+        m_sounds.erase(known);
     }
+    Sound& sound = *m_sounds.insert(key, Sound{nullptr, info.size(), info.lastModified(), {}});
+    const QByteArray wave = files::ReadDecodableWave(key);
+    if (wave.isEmpty())
+        return &sound;
     auto* effect = new QSoundEffect;
-    // A file with a sound header can still fail to decode; asked to play, it beeps instead.
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+    pendingLoads().insert(effect);
+    // A sound can still fail to decode; one asked to play then beeps instead.
+    QObject::connect(effect, &QSoundEffect::statusChanged, &m_context, [this, effect] {
         if (effect->status() == QSoundEffect::Error && m_playing == effect) {
             m_playing = nullptr;
             Beep();
         }
     });
-    effect->setSource(QUrl::fromLocalFile(key));
-    m_effects.insert(key, effect);
-    return effect;
+    // Not in the signal itself: an effect is not deleted while it is telling its status.
+    QObject::connect(effect, &QSoundEffect::statusChanged, qApp, [effect] {
+        if (isLoading(effect))
+            return;
+        pendingLoads().remove(effect);
+        QTimer::singleShot(0, qApp, deleteRetiredWhenNoLoadIsPending);
+    });
+    effect->setSource(DecoderSource(wave));
+    if (!isLoading(effect))
+        pendingLoads().remove(effect);
+    sound.effect = effect;
+    sound.loading.start();
+    return &sound;
+}
+
+void QtSoundPlayer::retire(QSoundEffect* effect) {
+    if (m_playing == effect)
+        stopPlaying();
+    retiredEffects() << effect;
+    deleteRetiredWhenNoLoadIsPending();
 }
 
 void QtSoundPlayer::stopPlaying() {

@@ -1,5 +1,6 @@
 #include "wordlists/WordListFiles.h"
 
+#include "files/RegularFile.h"
 #include "files/ReplaceFile.h"
 
 #include <QDir>
@@ -41,42 +42,17 @@ bool isAscii(const QByteArray& bytes) {
 }
 
 // Only regular files are read, and only up to the size a list can sensibly have: a pipe would
-// block the game in open() for good, and a device or a huge file would eat its memory.
+// block the game for good, and a device or a huge file would eat its memory.
 std::optional<QByteArray> readAll(const QString& path, ReadProblem* problem) {
-    const auto fail = [problem](ReadProblem why) {
-        if (problem)
-            *problem = why;
-        return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return fail(ReadProblem::Unreadable);
-    if (info.size() > kMaxListBytes)
-        return fail(ReadProblem::TooLarge);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(ReadProblem::Unreadable);
-    // Read in pieces up to one byte past the limit, so a file that grew since it was looked at is
-    // caught too.
-    constexpr qint64 kPiece = 64 * 1024;
-    QByteArray bytes;
-    while (bytes.size() <= kMaxListBytes) {
-        // Sized to what the file said it holds, plus the byte that tells its end.
-        const qint64 expected = info.size() + 1 - bytes.size();
-        const qint64 want =
-            std::min(expected > 0 ? std::min(expected, kPiece) : kPiece, kMaxListBytes + 1 - bytes.size());
-        const QByteArray piece = file.read(want);
-        if (file.error() != QFileDevice::NoError)
-            return fail(ReadProblem::Unreadable);
-        if (piece.isEmpty())
-            break;
-        bytes += piece;
-    }
-    if (bytes.size() > kMaxListBytes)
-        return fail(ReadProblem::TooLarge);
+    files::FileBytes file = files::ReadRegularFile(path, kMaxListBytes);
+    const ReadProblem why = file.outcome == files::ReadOutcome::Read       ? ReadProblem::None
+                            : file.outcome == files::ReadOutcome::TooLarge ? ReadProblem::TooLarge
+                                                                           : ReadProblem::Unreadable;
     if (problem)
-        *problem = ReadProblem::None;
-    return bytes;
+        *problem = why;
+    if (why != ReadProblem::None)
+        return std::nullopt;
+    return std::move(file.bytes);
 }
 
 } // namespace

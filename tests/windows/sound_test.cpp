@@ -2,10 +2,12 @@
 #include "platform/QtSoundPlayer.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -14,9 +16,17 @@
 
 namespace {
 
-// A real WAV file: 16-bit mono PCM at 22.05 kHz, a tenth of a second of silence.
-QByteArray WaveBytes(std::uint16_t audioFormat = 1) {
-    const int samples = 2205;
+struct WaveShape {
+    std::uint16_t audioFormat = 1;
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 22050;
+    std::uint16_t bits = 16;
+    std::uint32_t dataBytes = 4410;
+};
+
+// A WAV file of silence: by default a real one, 16-bit mono PCM at 22.05 kHz, a tenth of a second.
+// A data chunk of odd length gets the pad byte RIFF asks for.
+QByteArray WaveBytes(const WaveShape& shape = {}) {
     QByteArray bytes;
     const auto add32 = [&](std::uint32_t v) {
         char b[4];
@@ -28,25 +38,35 @@ QByteArray WaveBytes(std::uint16_t audioFormat = 1) {
         qToLittleEndian(v, b);
         bytes.append(b, 2);
     };
+    const std::uint16_t frameBytes = shape.channels * shape.bits / 8;
     bytes.append("RIFF");
-    add32(36 + samples * 2);
+    add32(36 + shape.dataBytes + (shape.dataBytes & 1));
     bytes.append("WAVEfmt ");
     add32(16);
-    add16(audioFormat);
-    add16(1);
-    add32(22050);
-    add32(44100);
-    add16(2);
-    add16(16);
+    add16(shape.audioFormat);
+    add16(shape.channels);
+    add32(shape.rate);
+    add32(shape.rate * frameBytes);
+    add16(frameBytes);
+    add16(shape.bits);
     bytes.append("data");
-    add32(samples * 2);
-    bytes.append(QByteArray(samples * 2, '\0'));
+    add32(shape.dataBytes);
+    bytes.append(QByteArray(shape.dataBytes, shape.bits == 8 ? '\x80' : '\0'));
+    if (shape.dataBytes & 1)
+        bytes.append('\0');
     return bytes;
+}
+
+QByteArray WaveBytes(std::uint16_t audioFormat) {
+    WaveShape shape;
+    shape.audioFormat = audioFormat;
+    return WaveBytes(shape);
 }
 
 // Counts the default beeps instead of making them.
 class CountingSoundPlayer : public QtSoundPlayer {
 public:
+    using QtSoundPlayer::QtSoundPlayer;
     int beeps = 0;
 
 protected:
@@ -65,8 +85,9 @@ protected:
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
     // Lets the sounds load; loading runs in the event loop.
-    static void settle(const std::function<bool()>& done = [] { return false; }) {
-        QDeadlineTimer deadline(1000);
+    static void settle(
+        const std::function<bool()>& done = [] { return false; }, int ms = 1000) {
+        QDeadlineTimer deadline(ms);
         while (!done() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -110,6 +131,19 @@ TEST_F(SoundTest, WaveCheck) {
         {"fmt-short.wav", withSize(wave, 16, 8), false},
         {"no-fmt.wav", QByteArray(wave).replace(12, 4, "junk"), false},
         {"no-data.wav", QByteArray(wave).replace(36, 4, "junk"), false},
+        // What the decoder would wait on for good, or would play as silence.
+        {"odd-16-bit-data.wav", WaveBytes({.dataBytes = 4411}), false},
+        {"half-frame-stereo.wav", WaveBytes({.channels = 2, .dataBytes = 4410}), false},
+        {"odd-8-bit-data.wav", WaveBytes({.bits = 8, .dataBytes = 2205}), true},
+        {"stereo.wav", WaveBytes({.channels = 2, .rate = 44100, .dataBytes = 8820}), true},
+        {"empty-data.wav", WaveBytes({.dataBytes = 0}), false},
+        {"no-channels.wav", WaveBytes({.channels = 0}), false},
+        {"64-channels.wav", WaveBytes({.channels = 64, .dataBytes = 1280}), false},
+        {"rate-zero.wav", WaveBytes({.rate = 0}), false},
+        {"rate-huge.wav", WaveBytes({.rate = 0xFFFFFFFF}), false},
+        {"24-bit.wav", WaveBytes({.bits = 24, .dataBytes = 6615}), false},
+        {"float.wav", WaveBytes({.audioFormat = 3, .bits = 32, .dataBytes = 8820}), false},
+        {"block-align-wrong.wav", QByteArray(wave).replace(32, 2, QByteArray("\x04\x00", 2)), false},
         {"too-large.wav",
          withSize(withSize(wave + QByteArray(files::kMaxSoundFileBytes, '\0'), 40,
                            2205 * 2 + files::kMaxSoundFileBytes),
@@ -217,6 +251,113 @@ TEST_F(SoundTest, LoadsOnlyTheSoundsOfTheBoard) {
     EXPECT_EQ(loaded(), (QStringList{"b.wav"}));
     settle();
     EXPECT_EQ(player.beeps, 0);
+}
+
+// What passes the check is what the decoder plays through: a letter either becomes ready or beeps,
+// never stays silent. The decoder is handed the checked sound, so a chunk and its pad byte before
+// the data (which it cannot step over) are no matter.
+TEST_F(SoundTest, EverySoundPlaysOrBeeps) {
+    const QByteArray wave = WaveBytes();
+    QByteArray oddList =
+        wave.left(12) + "LIST" + QByteArray(4, '\0') + "abc" + QByteArray(1, '\0') + wave.mid(12);
+    qToLittleEndian<std::uint32_t>(3, oddList.data() + 16);
+    qToLittleEndian<std::uint32_t>(oddList.size() - 8, oddList.data() + 4);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool plays;
+    } const cases[] = {
+        {"good.wav", wave, true},
+        {"odd-chunk-padded.wav", oddList, true},
+        {"odd-8-bit-data.wav", WaveBytes({.bits = 8, .dataBytes = 2205}), true},
+        {"odd-16-bit-data.wav", WaveBytes({.dataBytes = 4411}), false},
+        {"64-channels.wav", WaveBytes({.channels = 64, .dataBytes = 1280}), false},
+        {"rate-huge.wav", WaveBytes({.rate = 0xFFFFFFFF}), false},
+        {"empty-data.wav", WaveBytes({.dataBytes = 0}), false},
+    };
+    CountingSoundPlayer player(300);
+    for (const auto& c : cases) {
+        const QString file = write(QString::fromLatin1(c.name), c.bytes);
+        const int before = player.beeps;
+        player.sndPlaySound(file);
+        settle([&] { return player.beeps != before; }, 600);
+        EXPECT_EQ(player.beeps - before, c.plays ? 0 : 1) << c.name;
+    }
+}
+
+// The decoder is given the sound that was checked, not the file: a file changed between the check
+// and the load still plays what was checked.
+TEST_F(SoundTest, TheDecoderGetsTheCheckedSound) {
+    const QString file = write(QStringLiteral("a.wav"), WaveBytes());
+    CountingSoundPlayer player(300);
+    player.PrepareSounds({file});
+    write(QStringLiteral("a.wav"), QByteArray("junk"));
+    player.sndPlaySound(file);
+    settle([&] { return player.beeps != 0; }, 600);
+    EXPECT_EQ(player.beeps, 0);
+}
+
+// A decoder that never finishes: every sound given to it stays loading.
+class StuckDecoderPlayer : public CountingSoundPlayer {
+public:
+    using CountingSoundPlayer::CountingSoundPlayer;
+
+protected:
+    QUrl DecoderSource(const QByteArray&) override {
+        // Qt's decoder waits for good on a 16-bit data chunk of odd length.
+        const QByteArray stuck = WaveBytes({.dataBytes = 4411});
+        return QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(stuck.toBase64()));
+    }
+};
+
+// A sound not ready in time counts as failed: it beeps, and so does every later play of it; the
+// next board and quitting go on at once, not waiting on the load (the test ends).
+TEST_F(SoundTest, ASoundThatNeverLoadsBeepsAndHoldsNothingUp) {
+    const QString a = write(QStringLiteral("a.wav"), WaveBytes());
+    const QString b = write(QStringLiteral("b.wav"), WaveBytes());
+    {
+        StuckDecoderPlayer player(200);
+        player.PrepareSounds({a, b});
+        player.sndPlaySound(a);
+        EXPECT_EQ(player.beeps, 0) << "a sound still loading is given its time";
+        settle([&] { return player.beeps != 0; }, 1000);
+        EXPECT_EQ(player.beeps, 1);
+        player.sndPlaySound(b);
+        EXPECT_EQ(player.beeps, 2) << "its time is up too";
+        player.PrepareSounds({});
+        player.PrepareSounds({a});
+    }
+    // Sounds of a later player, while the stuck loads are still pending, come and go too.
+    CountingSoundPlayer player(300);
+    player.PrepareSounds({b});
+    player.PrepareSounds({});
+}
+
+// A file that failed is looked at again once it changes: a mended sound stops beeping.
+TEST_F(SoundTest, AMendedSoundIsCheckedAgain) {
+    const QString file = write(QStringLiteral("a.wav"), WaveBytes({.dataBytes = 4411}));
+    CountingSoundPlayer player(300);
+    player.PrepareSounds({file});
+    player.sndPlaySound(file);
+    EXPECT_EQ(player.beeps, 1);
+    // The same size, only its time changed.
+    QByteArray mended = WaveBytes({.dataBytes = 4410});
+    mended.append(2, '\0');
+    qToLittleEndian<std::uint32_t>(mended.size() - 8, mended.data() + 4);
+    write(QStringLiteral("a.wav"), mended);
+    QFile touched(file);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+    player.sndPlaySound(file);
+    settle([&] { return player.beeps != 1; }, 600);
+    EXPECT_EQ(player.beeps, 1);
+    // A working sound broken again while loaded keeps what was loaded.
+    write(QStringLiteral("a.wav"), QByteArray("junk"));
+    player.sndPlaySound(file);
+    settle([&] { return player.beeps != 1; }, 600);
+    EXPECT_EQ(player.beeps, 1);
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+#include "files/RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace files {
+namespace {
+
+FileBytes outcome(ReadOutcome why) {
+    return FileBytes{why, {}};
+}
+
+// Reads in pieces up to one byte past the bound, so a file that grew since its size was taken is
+// caught too; expected, the size it had, sizes the first read.
+FileBytes readBounded(QFile& file, qint64 expected, qint64 maxBytes) {
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() <= maxBytes) {
+        const qint64 left = expected + 1 - bytes.size();
+        const qint64 want = std::min(left > 0 ? std::min(left, kPiece) : kPiece, maxBytes + 1 - bytes.size());
+        const QByteArray piece = file.read(want);
+        if (file.error() != QFileDevice::NoError)
+            return outcome(ReadOutcome::Unreadable);
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
+    if (bytes.size() > maxBytes)
+        return outcome(ReadOutcome::TooLarge);
+    return FileBytes{ReadOutcome::Read, bytes};
+}
+
+} // namespace
+
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+#ifdef Q_OS_UNIX
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return outcome(ReadOutcome::Unreadable);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return outcome(ReadOutcome::Unreadable);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return outcome(ReadOutcome::NotAFile);
+    }
+    if (st.st_size > maxBytes) {
+        ::close(fd);
+        return outcome(ReadOutcome::TooLarge);
+    }
+    // A regular file never blocks a read; the flag is cleared all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return outcome(ReadOutcome::Unreadable);
+    }
+    return readBounded(file, st.st_size, maxBytes);
+#else
+    // Windows has no pipe under an ordinary name: the file opened is looked at through its handle.
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return outcome(QFileInfo::exists(path) ? ReadOutcome::NotAFile : ReadOutcome::Unreadable);
+    if (!file.open(QIODevice::ReadOnly))
+        return outcome(ReadOutcome::Unreadable);
+    if (file.isSequential())
+        return outcome(ReadOutcome::NotAFile);
+    if (file.size() > maxBytes)
+        return outcome(ReadOutcome::TooLarge);
+    return readBounded(file, file.size(), maxBytes);
+#endif
+}
+
+} // namespace files

@@ -1,0 +1,24 @@
+#pragma once
+
+// Reading a file the player may have put anything under: the file is opened once, and what is
+// checked (a regular file, its size) is the very file that is then read, never a name looked up
+// again; a pipe or a device put there in between is refused, not waited on.
+
+#include <QByteArray>
+#include <QString>
+
+namespace files {
+
+enum class ReadOutcome { Read, NotAFile, TooLarge, Unreadable };
+
+struct FileBytes {
+    ReadOutcome outcome = ReadOutcome::Unreadable;
+    QByteArray bytes; // the whole file, when read
+};
+
+// The bytes of path when it is (or a link leads to) a regular file of at most maxBytes. A pipe,
+// a device or a folder is NotAFile without a read that could block; a file that grows past
+// maxBytes while it is read is TooLarge.
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes);
+
+} // namespace files
