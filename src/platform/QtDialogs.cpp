@@ -1,6 +1,6 @@
 #include "platform/QtDialogs.h"
 
-#include "platform/QtScreenReader.h"
+#include "platform/QtHeldBackNotices.h"
 
 #include <QAccessible>
 #include <QApplication>

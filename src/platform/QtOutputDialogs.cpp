@@ -1,9 +1,11 @@
 #include "platform/QtOutputDialogs.h"
 
 #include "platform/QtBrailleQueue.h"
+#include "platform/QtHeldBackNotices.h"
+#include "platform/QtNewsLine.h"
 #include "platform/QtPrinting.h"
-#include "platform/QtScreenReader.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>

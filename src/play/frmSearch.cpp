@@ -1,6 +1,8 @@
 #include "play/frmSearch.h"
 
 #include "output/PuzzleOutput.h"
+#include "platform/QtMenuAlt.h"
+#include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
 #include "play/BoardZoom.h"
 #include "play/QtGridAccessible.h"

@@ -1,6 +1,7 @@
 #include "wordlists/frmCreate.h"
 
-#include "platform/QtScreenReader.h"
+#include "platform/QtNewsLine.h"
+#include "platform/QtSpokenList.h"
 #include "shell/Navigation.h"
 #include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
