@@ -1,10 +1,12 @@
 #include "app/WindowChain.h"
+#include "platform/GameFolder.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtOutputDialogs.h"
 #include "platform/QtSoundPlayer.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -13,14 +15,22 @@ int main(int argc, char* argv[]) {
     application.setQuitOnLastWindowClosed(false);
 
     QtDialogs dialogs;
+    // Installed, the stock lists and sounds stand at this path from the program's folder.
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const GameFolderPlace gameFolder = ChooseGameFolder(
+        programFolder, FolderIsWritable(programFolder),
+        QDir::cleanPath(programFolder + QStringLiteral("/" LEXOMIR_STOCK_FOLDER_FROM_PROGRAM)),
+        PlayerDataHome());
+    if (!PrepareGameFolder(gameFolder, dialogs))
+        return 1;
     SteadyTickClock clock;
     HostSystemFolder systemFolder;
     QtSoundPlayer sound;
     SeededRandom random = SeededRandom::fromTimeOfDay();
-    QtFileSaveDialog saveDialog(QCoreApplication::applicationDirPath());
+    QtFileSaveDialog saveDialog(gameFolder.folder);
     QtPrintDialog printDialog;
     Platform platform{dialogs, clock,      systemFolder, sound,
-                      random,  saveDialog, printDialog,  QCoreApplication::applicationDirPath()};
+                      random,  saveDialog, printDialog,  gameFolder.folder};
 
     modVars vars;
     WindowChain windows(vars, platform);

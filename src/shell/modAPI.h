@@ -153,7 +153,7 @@ public:
     virtual QString OutputFile() { return {}; }
 };
 
-// Everything the windows reach the system through, plus the program's own folder.
+// Everything the windows reach the system through, plus the game's folder.
 struct Platform {
     modAPI::Dialogs& dialogs;
     modAPI::TickClock& clock;
@@ -162,5 +162,5 @@ struct Platform {
     modAPI::RandomSource& random;
     modAPI::FileSaveDialog& saveDialog;
     modAPI::PrintDialog& printDialog;
-    QString programFolder; // the folder that holds the program, its word lists and its sounds
+    QString programFolder; // the game's folder: its word lists and sounds (beside the program when portable)
 };

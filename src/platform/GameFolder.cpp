@@ -1,0 +1,145 @@
+#include "platform/GameFolder.h"
+
+#include "files/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+bool IsStockList(const QString& name) {
+    return name.endsWith(QStringLiteral(".wds"), Qt::CaseInsensitive);
+}
+
+QStringList ReadRecord(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList names;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            names << QString::fromUtf8(line);
+    return names;
+}
+
+bool WriteRecord(const QString& path, const QStringList& names) {
+    QByteArray bytes;
+    for (const QString& name : names)
+        bytes += name.toUtf8() + '\n';
+    return files::ReplaceFile(path, bytes);
+}
+
+bool CopyWhole(const QString& from, const QString& to) {
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    return files::ReplaceFile(to, bytes);
+}
+
+} // namespace
+
+GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
+                                 const QString& stockFolder, const QString& dataHome) {
+    if (programFolderWritable && !QFileInfo(stockFolder).isDir())
+        return {programFolder, QString()};
+    return {QDir(dataHome).filePath(QStringLiteral("lexomir")), stockFolder};
+}
+
+QString DataHomeFrom(const QString& xdgDataHome, const QString& home) {
+    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
+        return QDir::cleanPath(xdgDataHome);
+    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+}
+
+QString PlayerDataHome() {
+    QString home = qEnvironmentVariable("HOME");
+#ifdef Q_OS_UNIX
+    if (home.isEmpty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && *user->pw_dir)
+            home = QFile::decodeName(user->pw_dir);
+    }
+#endif
+    if (home.isEmpty())
+        home = QDir::homePath();
+    return DataHomeFrom(qEnvironmentVariable("XDG_DATA_HOME"), home);
+}
+
+bool FolderIsWritable(const QString& folder) {
+#ifdef Q_OS_UNIX
+    // access() also knows a read-only mount, which the permission bits do not show.
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+#else
+    return QFileInfo(folder).isWritable();
+#endif
+}
+
+SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder) {
+    SeedOutcome outcome;
+    QDir game(gameFolder);
+    if (!QDir().mkpath(gameFolder) || !QFileInfo(gameFolder).isDir()) {
+        outcome.folderError = QFileInfo::exists(gameFolder) ? QStringLiteral("it is not a folder")
+                                                            : QStringLiteral("it could not be created");
+        return outcome;
+    }
+    outcome.folderMade = true;
+
+    const QString recordPath = game.filePath(QString::fromLatin1(kStockListsRecord));
+    QStringList given = ReadRecord(recordPath);
+    const QSet<QString> givenBefore(given.cbegin(), given.cend());
+
+    // Hidden files too: the full stop's sound is "..wav".
+    const QDir stock(stockFolder);
+    const QStringList names = stock.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& name : names) {
+        const QString from = stock.filePath(name);
+        if (name == QLatin1String(kStockListsRecord) || !QFileInfo(from).isFile())
+            continue;
+        const bool list = IsStockList(name);
+        if (list && givenBefore.contains(name))
+            continue;
+        const QFileInfo to(game.filePath(name));
+        const bool held = to.exists() || to.isSymLink();
+        if (!held && !CopyWhole(from, to.filePath())) {
+            outcome.notCopied << name;
+            continue;
+        }
+        if (list)
+            given << name;
+    }
+    // Should the record not be written, the lists are there all the same; a list the player then
+    // deletes comes back once, at a later start.
+    if (given.size() != givenBefore.size())
+        WriteRecord(recordPath, given);
+    return outcome;
+}
+
+bool PrepareGameFolder(const GameFolderPlace& place, modAPI::Dialogs& dialogs) {
+    if (place.stockFolder.isEmpty())
+        return true;
+    const SeedOutcome outcome = SeedGameFolder(place.stockFolder, place.folder);
+    const QString folder = QDir::toNativeSeparators(place.folder);
+    if (!outcome.folderMade) {
+        dialogs.MsgBox(QStringLiteral("There was an error starting the program: the folder for your word "
+                                      "lists and sounds, %1, cannot be used (%2). The program will now exit.")
+                           .arg(folder, outcome.folderError),
+                       QStringLiteral("Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
+        return false;
+    }
+    if (!outcome.notCopied.isEmpty())
+        dialogs.Message(
+            QStringLiteral("These stock files could not be copied into your folder for word lists "
+                           "and sounds, %1: %2.")
+                .arg(folder, outcome.notCopied.join(QStringLiteral(", "))));
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Where the game keeps the word lists and sounds it reads and the lists the player makes.
+// A portable game (the build folder, a copied folder) keeps them beside its program. An installed
+// game may not write where it is installed: it keeps them in the player's own data folder, which it
+// gives the stock lists and sounds it lacks from the installed ones each time it starts.
+
+#include "shell/modAPI.h"
+
+#include <QString>
+#include <QStringList>
+
+struct GameFolderPlace {
+    QString folder;      // the game's folder
+    QString stockFolder; // the installed stock files to seed it from; empty for a portable game
+};
+
+// The portable game's folder is its program's folder, when that is writable and has no installed
+// stock files beside it; otherwise the game is installed and its folder is dataHome's "lexomir".
+GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
+                                 const QString& stockFolder, const QString& dataHome);
+
+// The player's data folder: xdgDataHome when it is an absolute path (a relative one is ignored, as
+// the desktop's rules say), else home's ".local/share".
+QString DataHomeFrom(const QString& xdgDataHome, const QString& home);
+
+// The same for this process: $XDG_DATA_HOME and $HOME, or the user's home from the system's user
+// list when HOME is empty (Qt would take the root folder).
+QString PlayerDataHome();
+
+// Whether this process may create files in folder, without writing anything to find out.
+bool FolderIsWritable(const QString& folder);
+
+// The hidden file in the game's folder naming the stock lists it has been given.
+inline constexpr char kStockListsRecord[] = ".stock-lists";
+
+struct SeedOutcome {
+    bool folderMade = false; // false: the game's folder is not there and could not be made
+    QString folderError;     // why, when it could not
+    QStringList notCopied;   // stock files that should have been copied and could not be
+};
+
+// Makes gameFolder when needed and copies into it what it lacks from stockFolder: every sound
+// whose name is not there, and every stock list it has never been given (so a list the player
+// deleted stays deleted). A file of the player's, of the same name or not, is never replaced;
+// every copy is written whole or not at all. Nothing is written to stockFolder.
+SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder);
+
+// Seeds an installed game's folder as the program starts and tells the player what could not be
+// done; false when the folder cannot be had, and the program has to end. A portable game's folder
+// is left as it is.
+bool PrepareGameFolder(const GameFolderPlace& place, modAPI::Dialogs& dialogs);

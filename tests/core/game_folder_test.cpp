@@ -1,0 +1,198 @@
+#include "platform/GameFolder.h"
+
+#include "support/FakePlatform.h"
+#include "support/FileSizeLimit.h"
+#include "support/PrintTo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The portable game stays in its own folder; an installed one, or one that may not write where it
+// is, moves to the player's data folder and is seeded from the stock files.
+TEST(GameFolder, PortableOnlyWhenWritableWithNoStockBesideIt) {
+    QTemporaryDir root;
+    const QString program = root.filePath("bin");
+    const QString stock = root.filePath("share/lexomir");
+    const QString data = root.filePath("home/.local/share");
+    struct Case {
+        bool writable;
+        bool stockInstalled;
+        QString folder;
+        QString seededFrom;
+    };
+    const Case cases[] = {
+        {true, false, program, QString()},
+        {true, true, data + "/lexomir", stock},
+        {false, false, data + "/lexomir", stock},
+        {false, true, data + "/lexomir", stock},
+    };
+    for (const Case& c : cases) {
+        QDir(root.path()).removeRecursively();
+        QDir().mkpath(program);
+        if (c.stockInstalled)
+            QDir().mkpath(stock);
+        const GameFolderPlace place = ChooseGameFolder(program, c.writable, stock, data);
+        EXPECT_EQ(place.folder, c.folder) << "writable " << c.writable << ", stock " << c.stockInstalled;
+        EXPECT_EQ(place.stockFolder, c.seededFrom)
+            << "writable " << c.writable << ", stock " << c.stockInstalled;
+    }
+}
+
+// XDG_DATA_HOME counts only as an absolute path; otherwise the data folder is under the home.
+TEST(GameFolder, DataHomeFollowsTheDesktopsRules) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/players/ann/data", "/home/ann", "/players/ann/data"},
+        {"/players/ann/data/", "/home/ann", "/players/ann/data"},
+        {"", "/home/ann", "/home/ann/.local/share"},
+        {"data", "/home/ann", "/home/ann/.local/share"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataHomeFrom(QString::fromUtf8(c.xdg), QString::fromUtf8(c.home)),
+                  QString::fromUtf8(c.expected))
+            << "XDG_DATA_HOME=" << c.xdg;
+}
+
+class SeedGameFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir().mkpath(stock));
+        // Sounds and lists of a few kilobytes, so a small file size limit stops a copy part way.
+        putStock("a.wav", QByteArray(4096, 'a'));
+        putStock("..wav", QByteArray(4096, '.'));
+        putStock("animals.wds", QByteArray("cat\r\ndog\r\n").repeated(400));
+        putStock("space.wds", QByteArray("moon\r\nstar\r\n").repeated(400));
+    }
+    void putStock(const QString& name, const QByteArray& bytes) { write(stock + '/' + name, bytes); }
+    static void write(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(bytes);
+    }
+    static QByteArray read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    QString inGame(const QString& name) const { return game + '/' + name; }
+    QStringList gameFiles() const { return QDir(game).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir root;
+    QString stock = root.filePath("usr/share/lexomir");
+    QString game = root.filePath("home/.local/share/lexomir");
+};
+
+// The first start makes the folder and copies every stock file as it is; the stock folder is
+// only read.
+TEST_F(SeedGameFolderTest, FirstStartCopiesEveryStockFile) {
+    const QStringList stockBefore = QDir(stock).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    const SeedOutcome outcome = SeedGameFolder(stock, game);
+
+    EXPECT_TRUE(outcome.folderMade);
+    EXPECT_TRUE(outcome.notCopied.isEmpty()) << outcome.notCopied.join(", ").toStdString();
+    for (const QString& name : stockBefore)
+        EXPECT_EQ(read(inGame(name)), read(stock + '/' + name)) << name.toStdString();
+    QStringList expected = QStringList(stockBefore) << kStockListsRecord;
+    expected.sort();
+    EXPECT_EQ(gameFiles(), expected);
+    EXPECT_EQ(QDir(stock).entryList(QDir::Files | QDir::Hidden, QDir::Name), stockBefore);
+}
+
+// A later start replaces none of the player's files, brings back a deleted sound but not a
+// deleted stock list, and brings a stock list that is new since the last start.
+TEST_F(SeedGameFolderTest, LaterStartsKeepThePlayersChoices) {
+    ASSERT_TRUE(QDir().mkpath(game));
+    write(inGame("animals.wds"), "lion\r\n"); // the player's own list of a stock list's name
+    write(inGame("night.wds"), "owl\r\n");    // a list of the player's own
+    ASSERT_TRUE(SeedGameFolder(stock, game).notCopied.isEmpty());
+    EXPECT_EQ(read(inGame("animals.wds")), "lion\r\n");
+
+    write(inGame("a.wav"), "the player's own recording");
+    ASSERT_TRUE(QFile::remove(inGame("..wav")));
+    ASSERT_TRUE(QFile::remove(inGame("space.wds")));
+    ASSERT_TRUE(QFile::remove(inGame("animals.wds")));
+    putStock("fruit.wds", "apple\r\npear\r\n");
+
+    const SeedOutcome outcome = SeedGameFolder(stock, game);
+
+    EXPECT_TRUE(outcome.notCopied.isEmpty()) << outcome.notCopied.join(", ").toStdString();
+    EXPECT_EQ(read(inGame("a.wav")), "the player's own recording");
+    EXPECT_EQ(read(inGame("..wav")), read(stock + "/..wav"));
+    EXPECT_FALSE(QFile::exists(inGame("space.wds")));
+    EXPECT_FALSE(QFile::exists(inGame("animals.wds")));
+    EXPECT_EQ(read(inGame("fruit.wds")), "apple\r\npear\r\n");
+    EXPECT_EQ(read(inGame("night.wds")), "owl\r\n");
+
+    // Taking a name out of the record is how a player asks for that stock list again.
+    write(inGame(kStockListsRecord), "animals.wds\nfruit.wds\n");
+    SeedGameFolder(stock, game);
+    EXPECT_EQ(read(inGame("space.wds")), read(stock + "/space.wds"));
+    EXPECT_FALSE(QFile::exists(inGame("animals.wds")));
+}
+
+#ifndef _WIN32
+// A copy stopped part way (a full disk) leaves no file behind that would pass for the stock one:
+// nothing of that name is there, the list is not counted as given, and the next start copies both.
+TEST_F(SeedGameFolderTest, ACopyStoppedPartWayIsTriedAgain) {
+    {
+        FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.holds());
+        const SeedOutcome outcome = SeedGameFolder(stock, game);
+        EXPECT_TRUE(outcome.folderMade);
+        EXPECT_EQ(outcome.notCopied, QStringList({"..wav", "a.wav", "animals.wds", "space.wds"}));
+    }
+    EXPECT_FALSE(QFile::exists(inGame("a.wav")));
+    EXPECT_FALSE(QFile::exists(inGame("animals.wds")));
+
+    EXPECT_TRUE(SeedGameFolder(stock, game).notCopied.isEmpty());
+    EXPECT_EQ(read(inGame("a.wav")), read(stock + "/a.wav"));
+    EXPECT_EQ(read(inGame("animals.wds")), read(stock + "/animals.wds"));
+}
+#endif
+
+// The folder that cannot be had ends the program with a message; copies that failed are told and
+// the game goes on; a portable game's folder is not touched and nothing is said.
+TEST_F(SeedGameFolderTest, StartUpTellsWhatCouldNotBeDone) {
+    ASSERT_TRUE(QDir().mkpath(root.filePath("home/.local/share")));
+    write(game, "a file where the folder should be");
+    FakeDialogs blocked;
+    EXPECT_FALSE(PrepareGameFolder({game, stock}, blocked));
+    ASSERT_EQ(blocked.messages.size(), 1u);
+    EXPECT_EQ(blocked.messages[0].title, "Error");
+    EXPECT_EQ(blocked.messages[0].text,
+              "There was an error starting the program: the folder for your word lists and sounds, " + game +
+                  ", cannot be used (it is not a folder). The program will now exit.");
+
+    QFile::remove(game);
+    ASSERT_TRUE(QDir().mkpath(game));
+    ASSERT_TRUE(QFile::link(inGame("nowhere"), inGame("a.wav"))); // held: a link is never replaced
+    FakeDialogs told;
+#ifndef _WIN32
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_TRUE(PrepareGameFolder({game, stock}, told));
+    }
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].text,
+              "These stock files could not be copied into your folder for word lists and "
+              "sounds, " +
+                  game + ": ..wav, animals.wds, space.wds.");
+#endif
+
+    const QString portable = root.filePath("portable");
+    FakeDialogs quiet;
+    EXPECT_TRUE(PrepareGameFolder({portable, QString()}, quiet));
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_FALSE(QFileInfo::exists(portable));
+}
+
+} // namespace
