@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one check of the game the way a blind player meets it: the built program in a fresh game
-# folder (with the sounds and starter lists of the source tree), started under a virtual display
+# folder (with the sounds and starter lists of the source tree; with LEXOMIR_PROGRAM_IN_PLACE set,
+# the program where it is, as installed), started under a virtual display
 # with a window manager and the accessibility bus, driven only by key presses.
 # Usage: desktop_session.sh PROGRAM SOURCE_DIR CHECK.py [tool...]
 # The tools named after the check are needed by it as well; a missing one fails the run.
@@ -29,11 +30,17 @@ done
 work=$(mktemp -d)
 # LEXOMIR_KEEP_SESSION=1 keeps the folder (with Orca's log) for a look after a failure.
 [ -n "${LEXOMIR_KEEP_SESSION:-}" ] && echo "session folder: $work" >&2 || trap 'rm -rf "$work"' EXIT
-game="$work/game"
-mkdir -p "$game" "$work/home" "$work/runtime"
+mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
-cp "$program" "$game/lexomir"
-cp "$source_dir"/sounds/*.wav "$source_dir"/data/wordlists/*.wds "$game/"
+if [ -n "${LEXOMIR_PROGRAM_IN_PLACE:-}" ]; then
+    # An installed game runs where it was installed, with nothing put beside it.
+    game=$(cd "$(dirname "$program")" && pwd)
+else
+    game="$work/game"
+    mkdir -p "$game"
+    cp "$program" "$game/lexomir"
+    cp "$source_dir"/sounds/*.wav "$source_dir"/data/wordlists/*.wds "$game/"
+fi
 
 export LEXOMIR_GAME_DIR="$game" LEXOMIR_WORK_DIR="$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
