@@ -18,6 +18,10 @@ bool IsStockList(const QString& name) {
     return name.endsWith(QStringLiteral(".wds"), Qt::CaseInsensitive);
 }
 
+bool IsStockSound(const QString& name) {
+    return name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
+}
+
 QStringList ReadRecord(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -50,9 +54,12 @@ bool CopyWhole(const QString& from, const QString& to) {
 
 GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
                                  const QString& stockFolder, const QString& dataHome) {
-    if (programFolderWritable && !QFileInfo(stockFolder).isDir())
+    const bool stockInstalled = QFileInfo(stockFolder).isDir();
+    if (programFolderWritable && !stockInstalled)
         return {programFolder, QString()};
-    return {QDir(dataHome).filePath(QStringLiteral("lexomir")), stockFolder};
+    // A portable game in a folder it may not write (another user's build, a read-only copy) takes
+    // the lists and sounds beside it as its stock.
+    return {QDir(dataHome).filePath(QStringLiteral("lexomir")), stockInstalled ? stockFolder : programFolder};
 }
 
 QString DataHomeFrom(const QString& xdgDataHome, const QString& home) {
@@ -103,9 +110,9 @@ SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder
     const QStringList names = stock.entryList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString& name : names) {
         const QString from = stock.filePath(name);
-        if (name == QLatin1String(kStockListsRecord) || !QFileInfo(from).isFile())
-            continue;
         const bool list = IsStockList(name);
+        if ((!list && !IsStockSound(name)) || !QFileInfo(from).isFile())
+            continue;
         if (list && givenBefore.contains(name))
             continue;
         const QFileInfo to(game.filePath(name));

@@ -16,7 +16,8 @@ struct GameFolderPlace {
 };
 
 // The portable game's folder is its program's folder, when that is writable and has no installed
-// stock files beside it; otherwise the game is installed and its folder is dataHome's "lexomir".
+// stock files beside it; otherwise the game is installed and its folder is dataHome's "lexomir",
+// seeded from the installed stock files, or from the program's folder when there are none.
 GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
                                  const QString& stockFolder, const QString& dataHome);
 
@@ -40,10 +41,10 @@ struct SeedOutcome {
     QStringList notCopied;   // stock files that should have been copied and could not be
 };
 
-// Makes gameFolder when needed and copies into it what it lacks from stockFolder: every sound
-// whose name is not there, and every stock list it has never been given (so a list the player
-// deleted stays deleted). A file of the player's, of the same name or not, is never replaced;
-// every copy is written whole or not at all. Nothing is written to stockFolder.
+// Makes gameFolder when needed and copies into it what it lacks of the sounds (*.wav) and lists
+// (*.wds) of stockFolder: every sound whose name is not there, and every stock list it has never been given
+// (so a list the player deleted stays deleted). A file of the player's, of the same name or not, is never
+// replaced; every copy is written whole or not at all. Nothing is written to stockFolder.
 SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder);
 
 // Seeds an installed game's folder as the program starts and tells the player what could not be

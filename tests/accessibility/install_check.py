@@ -7,7 +7,7 @@ import sys
 from blind_player_check import expect_focus, expect_message
 from session import GAME_DIR, check, keys, log, run, type_text
 
-PLAYER_FOLDER = os.path.join(os.environ["XDG_DATA_HOME"], "lexomir")
+PLAYER_FOLDER = os.path.join(os.environ.get("XDG_DATA_HOME") or os.path.expanduser("~/.local/share"), "lexomir")
 STOCK_FOLDER = os.path.normpath(os.path.join(GAME_DIR, "..", "share", "lexomir"))
 
 

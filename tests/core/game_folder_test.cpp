@@ -13,7 +13,8 @@
 namespace {
 
 // The portable game stays in its own folder; an installed one, or one that may not write where it
-// is, moves to the player's data folder and is seeded from the stock files.
+// is, moves to the player's data folder and is seeded from the stock files, or from the files
+// beside the program when none are installed.
 TEST(GameFolder, PortableOnlyWhenWritableWithNoStockBesideIt) {
     QTemporaryDir root;
     const QString program = root.filePath("bin");
@@ -28,7 +29,7 @@ TEST(GameFolder, PortableOnlyWhenWritableWithNoStockBesideIt) {
     const Case cases[] = {
         {true, false, program, QString()},
         {true, true, data + "/lexomir", stock},
-        {false, false, data + "/lexomir", stock},
+        {false, false, data + "/lexomir", program},
         {false, true, data + "/lexomir", stock},
     };
     for (const Case& c : cases) {
@@ -71,6 +72,9 @@ protected:
         putStock("..wav", QByteArray(4096, '.'));
         putStock("animals.wds", QByteArray("cat\r\ndog\r\n").repeated(400));
         putStock("space.wds", QByteArray("moon\r\nstar\r\n").repeated(400));
+        // Seeded from a program's folder, the rest of what is there stays behind.
+        putStock("lexomir", "the program");
+        putStock("CMakeCache.txt", "a build's files");
     }
     void putStock(const QString& name, const QByteArray& bytes) { write(stock + '/' + name, bytes); }
     static void write(const QString& path, const QByteArray& bytes) {
@@ -90,18 +94,19 @@ protected:
     QString game = root.filePath("home/.local/share/lexomir");
 };
 
-// The first start makes the folder and copies every stock file as it is; the stock folder is
-// only read.
-TEST_F(SeedGameFolderTest, FirstStartCopiesEveryStockFile) {
+// The first start makes the folder and copies every stock sound and list as it is, and nothing
+// else; the stock folder is only read.
+TEST_F(SeedGameFolderTest, FirstStartCopiesEverySoundAndList) {
     const QStringList stockBefore = QDir(stock).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 
     const SeedOutcome outcome = SeedGameFolder(stock, game);
 
     EXPECT_TRUE(outcome.folderMade);
     EXPECT_TRUE(outcome.notCopied.isEmpty()) << outcome.notCopied.join(", ").toStdString();
-    for (const QString& name : stockBefore)
+    const QStringList copied = {"..wav", "a.wav", "animals.wds", "space.wds"};
+    for (const QString& name : copied)
         EXPECT_EQ(read(inGame(name)), read(stock + '/' + name)) << name.toStdString();
-    QStringList expected = QStringList(stockBefore) << kStockListsRecord;
+    QStringList expected = QStringList(copied) << kStockListsRecord;
     expected.sort();
     EXPECT_EQ(gameFiles(), expected);
     EXPECT_EQ(QDir(stock).entryList(QDir::Files | QDir::Hidden, QDir::Name), stockBefore);
