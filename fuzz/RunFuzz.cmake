@@ -7,12 +7,21 @@
 #   -DSEEDS=<folder;folder>          starting inputs
 #   -DSEED_PATTERN=<glob>            the files of those folders taken (*.wds when not given)
 #   -DSECONDS=<n>                    how long to fuzz
+#   -DINPUT_SECONDS=<n>              how long one input may take before it counts as a failure (10)
+#   -DMAX_LEN=<bytes>                the longest input tried (libFuzzer's own choice when not given)
 
 if(NOT TARGET)
     set(TARGET word_list_fuzz)
 endif()
 if(NOT SEED_PATTERN)
     set(SEED_PATTERN *.wds)
+endif()
+if(NOT INPUT_SECONDS)
+    set(INPUT_SECONDS 10)
+endif()
+set(max_len_arg)
+if(MAX_LEN)
+    set(max_len_arg -max_len=${MAX_LEN})
 endif()
 
 if(NOT FUZZER)
@@ -48,7 +57,7 @@ foreach(folder IN LISTS SEEDS)
 endforeach()
 
 execute_process(
-    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    COMMAND ${FUZZER} -max_total_time=${SECONDS} -timeout=${INPUT_SECONDS} ${max_len_arg} -rss_limit_mb=2048 -print_final_stats=1
         -artifact_prefix=${work}/ ${work}/corpus
     WORKING_DIRECTORY ${work}
     RESULT_VARIABLE fuzzed)

@@ -1,7 +1,9 @@
 // libFuzzer target for the splitting of words into whole characters: any text, valid or not,
 // splits into non-empty characters that join into the text (a lone surrogate half as U+FFFD),
 // counts as many as it splits into, reverses into valid text, and plays without control
-// characters in normalization form C.
+// characters in normalization form C. Each input has a time budget (the fuzz run's -timeout): a
+// path that grows with the square of the input, such as normalizing a letter of thousands of
+// accents (tests/fixtures/stacked-accents.wds), fails the run.
 
 #include "text/WordCharacters.h"
 
@@ -48,6 +50,7 @@ void checkWord(const QString& word) {
     check(reversed.size() == word.size(), "the reversal keeps every unit");
 
     const QString playable = PlayableWord(word);
+    check(IsOfPlayableLength(word) || playable.isEmpty(), "a line of no playable length plays as nothing");
     check(validUtf16(playable), "a played word is valid text");
     check(playable.normalized(QString::NormalizationForm_C) == playable, "a played word is in NFC");
     for (const QChar ch : playable)

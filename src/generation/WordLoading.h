@@ -18,8 +18,9 @@ enum class WordListLoad {
 // played as PlayableWord gives it (normalization form C, control characters dropped). Empty lines,
 // and lines of nothing but control characters, are passed over, and so are words of one character, which
 // marking can never find: a puzzle holding one could never be finished. shortWordsLeftOut, when given, tells
-// whether a one-character word was passed over. At most 50 words are kept; entries past wordCount keep what
-// they held.
-WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut = nullptr);
+// whether a one-character word was passed over. A line that is not of playable length (IsOfPlayableLength) is
+// passed over before it is normalized; longLinesLeftOut, when given, tells whether one was. At most 50 words
+// are kept; entries past wordCount keep what they held.
+WordListLoad LoadWordList(modVars& vars, bool* shortWordsLeftOut = nullptr, bool* longLinesLeftOut = nullptr);
 
 } // namespace generation

@@ -32,6 +32,8 @@ const QString kNoDirection = QStringLiteral(
 const QString kUnreadable = QStringLiteral("The word list could not be read.");
 const QString kCut = QStringLiteral("Only the first 50 words of this list are used.");
 const QString kTooLarge = QStringLiteral("The word list is too large to be used.");
+const QString kLongLines =
+    QStringLiteral("Lines longer than any word a puzzle can hold are left out of this puzzle.");
 const QString kNoWords =
     QStringLiteral("This word list has no words to find in a puzzle. Please choose another list.");
 const QString kShortWords =
@@ -144,7 +146,9 @@ bool frmOptions::Form_Load() {
 
     auto& dialogs = m_navigation.platform().dialogs;
     bool shortWordsLeftOut = false;
-    const generation::WordListLoad load = generation::LoadWordList(vars, &shortWordsLeftOut);
+    bool longLinesLeftOut = false;
+    const generation::WordListLoad load =
+        generation::LoadWordList(vars, &shortWordsLeftOut, &longLinesLeftOut);
     switch (load) {
     case generation::WordListLoad::Unreadable:
     case generation::WordListLoad::TooLarge:
@@ -155,7 +159,7 @@ bool frmOptions::Form_Load() {
         return false;
     case generation::WordListLoad::NoWords:
         // A board with nothing to find could never be finished: the player picks another list.
-        dialogs.Message(kNoWords);
+        dialogs.Message(longLinesLeftOut ? kLongLines + QLatin1Char(' ') + kNoWords : kNoWords);
         m_leaving = true;
         m_navigation.showWords();
         return false;
@@ -165,6 +169,8 @@ bool frmOptions::Form_Load() {
         QStringList leftOut;
         if (shortWordsLeftOut)
             leftOut << kShortWords;
+        if (longLinesLeftOut)
+            leftOut << kLongLines;
         if (load == generation::WordListLoad::Cut)
             leftOut << kCut;
         if (!leftOut.isEmpty())

@@ -81,6 +81,45 @@ TEST(WordCharacters, PlayableWord) {
     EXPECT_EQ(PlayableWord(family), family);
 }
 
+// A character that shows nothing is no letter of the puzzle (it would be a cell nobody can see or
+// hear, and shift every column after it); inside a letter it shapes, it stays.
+TEST(WordCharacters, InvisibleCharactersAreDroppedUnlessPartOfALetter) {
+    const struct {
+        const char* name;
+        const char* line;
+        const char* played;
+    } cases[] = {
+        {"zero-width space", "ca\u200Bt", "cat"},
+        {"soft hyphen", "ca\u00ADt", "cat"},
+        {"byte-order mark", "\uFEFFcat", "cat"},
+        {"word joiner", "ca\u2060t", "cat"},
+        {"line separator", "ca\u2028t", "cat"},
+        {"paragraph separator", "cat\u2029", "cat"},
+        {"right-to-left override", "ab\u202Ecd", "abcd"},
+        {"directional marks and isolates", "\u200Eab\u200F\u2067cd\u2069", "abcd"},
+        {"a joiner alone", "\u200Dcat", "cat"},
+        {"a lone tag", "ca\U000E0041t", "cat"},
+        {"joiner in an emoji sequence", "\U0001F469\u200D\U0001F467x", "\U0001F469\u200D\U0001F467x"},
+        {"variation selector", "\u2764\uFE0Fx", "\u2764\uFE0Fx"},
+        {"tags of a flag", "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007Fx",
+         "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007Fx"},
+        {"non-joiner in a Persian word", "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645",
+         "\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayableWord(QString::fromUtf8(c.line)), QString::fromUtf8(c.played)) << c.name;
+}
+
+// A letter or a line of a size no word has is refused before anything else is done with it.
+TEST(WordCharacters, PlayableLength) {
+    const QString accents = QString(QChar(0x0301)).repeated(kMaxLetterUnits - 1);
+    EXPECT_TRUE(IsOfPlayableLength("c" + ("a" + accents) + "t"));
+    EXPECT_FALSE(IsOfPlayableLength("c" + ("a" + accents + QChar(0x0316)) + "t"));
+    EXPECT_TRUE(IsOfPlayableLength(QString(kMaxLineUnits, 'a')));
+    EXPECT_FALSE(IsOfPlayableLength(QString(kMaxLineUnits + 1, 'a')));
+    EXPECT_EQ(PlayableWord(QString(kMaxLineUnits + 1, 'a')), QString());
+}
+
 // Every order and direction the placement may draw: the word lies whole, one character a cell,
 // is found by marking its two ends either way round, by the solution search, and is saved whole;
 // so is a word of letters with accents that have no composed form.

@@ -106,6 +106,15 @@ TEST(LoadWordList, LeavesOutWhatCanNeverBeFound) {
         WordListLoad load;
         bool shortLeftOut;
         QStringList words;
+        bool longLeftOut = false;
+    };
+    // A letter of many accents, those above first and those below after: normalizing would move
+    // each of the second kind past every one of the first.
+    const auto stacked = [](int accents) {
+        QByteArray letter = "a";
+        for (int i = 0; i < accents; ++i)
+            letter += i < accents / 2 ? "\xCC\x81" : "\xCC\x96";
+        return letter;
     };
     const Case cases[] = {
         {"one letter", "cat\r\na\r\ndog\r\n", WordListLoad::Loaded, true, {"cat", "dog"}},
@@ -118,6 +127,22 @@ TEST(LoadWordList, LeavesOutWhatCanNeverBeFound) {
         {"empty", "", WordListLoad::NoWords, false, {}},
         {"blank lines", "\r\n\r\n\r\n", WordListLoad::NoWords, false, {}},
         {"only one-letter words", "a\r\nb\r\n", WordListLoad::NoWords, true, {}},
+        // A line longer than any puzzle holds, or with a letter longer than any letter is, is left
+        // out before it is normalized.
+        {"longest line", QByteArray(1600, 'a'), WordListLoad::Loaded, false, {QString(1600, 'a')}},
+        {"line too long",
+         "cat\r\n" + QByteArray(1601, 'a') + "\r\ndog",
+         WordListLoad::Loaded,
+         false,
+         {"cat", "dog"},
+         true},
+        {"longest letter",
+         "c" + stacked(31) + "t",
+         WordListLoad::Loaded,
+         false,
+         {QString::fromUtf8("c" + stacked(31) + "t").normalized(QString::NormalizationForm_C)}},
+        {"letter too long", "c" + stacked(32) + "t\r\ndog", WordListLoad::Loaded, false, {"dog"}, true},
+        {"a letter of 20,000 accents", stacked(20000) + "\r\n", WordListLoad::NoWords, false, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,8 +151,10 @@ TEST(LoadWordList, LeavesOutWhatCanNeverBeFound) {
         modVars vars;
         vars.wordListName = fake.path("list.wds");
         bool shortLeftOut = !c.shortLeftOut;
-        EXPECT_EQ(LoadWordList(vars, &shortLeftOut), c.load);
+        bool longLeftOut = !c.longLeftOut;
+        EXPECT_EQ(LoadWordList(vars, &shortLeftOut, &longLeftOut), c.load);
         EXPECT_EQ(shortLeftOut, c.shortLeftOut);
+        EXPECT_EQ(longLeftOut, c.longLeftOut);
         EXPECT_EQ(loaded(vars), c.words);
     }
 

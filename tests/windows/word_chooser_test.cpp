@@ -402,3 +402,27 @@ TEST_F(ChooserTest, OneLetterWordsAreLeftOutAndToldOnceWithTheCut) {
     EXPECT_EQ(vars.wordCount, 50);
     EXPECT_TRUE(leaveOptions());
 }
+
+TEST_F(ChooserTest, LinesTooLongToBeWordsAreLeftOutAndTold) {
+    // A line no puzzle could hold is left out, and the player told, in the same box as the
+    // one-letter words; with nothing else to play, before being sent to choose again.
+    const QByteArray tooLong(1024 * 1024 - 16, 'a');
+    fake.writeFile("long.wds", "cat\r\nx\r\n" + tooLong + "\r\ndog\r\n");
+    fake.writeFile("only.wds", tooLong);
+    open(PlayAPuzzle);
+    press(Qt::Key_Return);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{kShortWords +
+                          " Lines longer than any word a puzzle can hold are left out of this puzzle."});
+    EXPECT_EQ(vars.wordCount, 2);
+    EXPECT_TRUE(leaveOptions());
+
+    fake.dialogs.messages.clear();
+    open(PlayAPuzzle);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(
+        fake.dialogs.messageTexts(),
+        QStringList{"Lines longer than any word a puzzle can hold are left out of this puzzle. " + kNoWords});
+    EXPECT_EQ(chain.options(), nullptr);
+}
