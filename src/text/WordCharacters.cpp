@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr char32_t kBlackFlag = 0x1F3F4;
 constexpr char32_t kFirstTag = 0xE0000;
 constexpr char32_t kLastTag = 0xE007F;
@@ -30,6 +31,18 @@ template <typename Visit> void forEachCharacter(const QString& word, Visit visit
     for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
         visit(start, end - start);
         start = end;
+    }
+}
+
+// Calls visit(code, at) for each code point of the text; a lone surrogate half is its own code.
+template <typename Visit> void forEachCode(QStringView text, Visit visit) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            visit(QChar::surrogateToUcs4(text[i], text[i + 1]), i);
+            ++i;
+        } else {
+            visit(char32_t(text[i].unicode()), i);
+        }
     }
 }
 
@@ -83,30 +96,37 @@ QString PlayableWord(const QString& line) {
         return QString();
     QString word = line;
     word.removeIf([](QChar ch) { return ch.category() == QChar::Other_Control; });
+    if (eachUnitIsACharacter(word)) {
+        // Below U+0300 the soft hyphen is the one character that shows nothing, and nothing needs
+        // composing.
+        word.remove(QChar(kSoftHyphen));
+        return word;
+    }
     QString shown;
     shown.reserve(word.size());
     forEachCharacter(word, [&](qsizetype start, qsizetype length) {
         const QStringView letter = QStringView(word).sliced(start, length);
         // A letter of nothing but invisible characters is no letter; inside a visible one they
-        // shape it.
-        const QList<uint> codes = letter.toUcs4();
+        // shape it, except tags, which spell out a flag after the black flag and mean nothing
+        // after anything else.
         bool invisible = true;
-        for (const char32_t code : codes) {
+        bool hasTags = false;
+        forEachCode(letter, [&](char32_t code, qsizetype) {
             const auto category = QChar::category(code);
             invisible = invisible && (category == QChar::Other_Format || category == QChar::Separator_Line ||
                                       category == QChar::Separator_Paragraph);
-        }
+            hasTags = hasTags || (code >= kFirstTag && code <= kLastTag);
+        });
         if (invisible)
             return;
-        // Tags spell out a flag after the black flag, and mean nothing after anything else.
-        if (codes.front() == kBlackFlag) {
+        if (!hasTags || (letter.size() >= 2 && QChar::surrogateToUcs4(letter[0], letter[1]) == kBlackFlag)) {
             shown += letter;
             return;
         }
-        for (const char32_t code : codes) {
+        forEachCode(letter, [&](char32_t code, qsizetype at) {
             if (code < kFirstTag || code > kLastTag)
-                shown += QStringView(QChar::fromUcs4(code));
-        }
+                shown += letter.sliced(at, QChar::requiresSurrogates(code) ? 2 : 1);
+        });
     });
     return withLoneSurrogatesReplaced(shown).normalized(QString::NormalizationForm_C);
 }
