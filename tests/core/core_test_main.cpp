@@ -1,3 +1,4 @@
+#include "support/MachineIntact.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -5,5 +6,5 @@
 int main(int argc, char* argv[]) {
     TemporaryHome home;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsWatchingTheMachine();
 }

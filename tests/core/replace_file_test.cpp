@@ -1,11 +1,15 @@
 #include "files/ReplaceFile.h"
 
+#include "support/DeviceNode.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -45,7 +49,12 @@ TEST_F(ReplaceFileTest, RefusesWhatIsNotARegularFile) {
     ASSERT_TRUE(QFile::link(path("loop-a"), path("loop-b")));
     ASSERT_TRUE(QFile::link(path("nothing"), path("dangling")));
     ASSERT_TRUE(QFile::link(path("pipe"), path("to-pipe")));
-    ASSERT_TRUE(QFile::link("/dev/null", path("to-device")));
+    // The device is one of this test's own: a slip that replaced it harms nothing of the machine.
+    const bool device = MakeDeviceNode(path("device"));
+    if (device)
+        ASSERT_TRUE(QFile::link(path("device"), path("to-device")));
+    else
+        std::puts("not root: no device of its own can be made, so the pipe and the socket stand for it");
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -65,9 +74,12 @@ TEST_F(ReplaceFileTest, RefusesWhatIsNotARegularFile) {
         {"loop-a", "a link that leads to no file", S_IFLNK},
         {"dangling", "a link that leads to no file", S_IFLNK},
         {"to-pipe", "a pipe, not a file", S_IFLNK},
+        {"device", "a device, not a file", S_IFCHR},
         {"to-device", "a device, not a file", S_IFLNK},
     };
     for (const auto& c : cases) {
+        if (!device && QByteArray(c.name).endsWith("device"))
+            continue;
         SCOPED_TRACE(c.name);
         QString refusal;
         EXPECT_FALSE(files::ReplaceFile(path(c.name), "new", &refusal));
@@ -77,11 +89,19 @@ TEST_F(ReplaceFileTest, RefusesWhatIsNotARegularFile) {
     ::close(sock);
     EXPECT_FALSE(QFile::exists(path("nothing")));
     EXPECT_TRUE(QDir(path("folder")).isEmpty());
+    if (device) {
+        EXPECT_TRUE(S_ISCHR(statOf("device").st_mode));
+    }
     // Nothing was left beside them either.
+    QStringList expected{"dangling", "folder", "loop-a", "loop-b", "pipe", "socket", "to-pipe"};
+    if (device)
+        expected << "device"
+                 << "to-device";
+    expected.sort();
     EXPECT_EQ(
         QDir(folder.path())
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-        (QStringList{"dangling", "folder", "loop-a", "loop-b", "pipe", "socket", "to-device", "to-pipe"}));
+        expected);
 
     // An ordinary failure is no refusal.
     QString refusal = "stale";

@@ -1,3 +1,4 @@
+#include "support/DeviceNode.h"
 #include "support/FileSizeLimit.h"
 #include "wordlists/WordListFiles.h"
 
@@ -211,11 +212,16 @@ private:
 } // namespace
 
 TEST_F(WordListFolder, OnlyRegularFilesAndLinksToThemAreLists) {
-    // A link to a pipe would freeze the game in open(), one to /dev/zero would eat its memory.
+    // A link to a pipe would freeze the game in open(), one to a device such as /dev/zero would
+    // eat its memory. The device here is the test's own, one that reads as empty.
     write("pets.wds", "cat\r\ndog\r\n");
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.wds")).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(path("pipe.wds"), path("linkedpipe.wds")));
-    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.wds")));
+    QStringList unreadable{"pipe.wds", "linkedpipe.wds"};
+    if (MakeDeviceNode(path("device"))) {
+        ASSERT_TRUE(QFile::link(path("device"), path("device.wds")));
+        unreadable << "device.wds";
+    }
     ASSERT_TRUE(QFile::link(path("pets.wds"), path("linkedpets.wds")));
     PipeReleaser releaser(QFile::encodeName(path("pipe.wds")));
 
@@ -223,8 +229,8 @@ TEST_F(WordListFolder, OnlyRegularFilesAndLinksToThemAreLists) {
     EXPECT_EQ(CountWords(folder.path(), "linkedpets.wds"), 2);
 
     // Named directly (a list replaced after the chooser listed it), they cannot be read either.
-    for (const char* name : {"pipe.wds", "linkedpipe.wds", "zero.wds"}) {
-        SCOPED_TRACE(name);
+    for (const QString& name : unreadable) {
+        SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(CountWords(folder.path(), name), std::nullopt);
         EXPECT_EQ(ReadWordLines(path(name)), std::nullopt);
         EXPECT_EQ(ReadWordFields(path(name)), std::nullopt);

@@ -1,4 +1,5 @@
 #include "output/PuzzleOutput.h"
+#include "platform/QtBrailleQueue.h"
 #include "platform/QtPrinting.h"
 
 #include "support/FakePlatform.h"
@@ -339,6 +340,27 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysWhichF
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_TRUE(ReadAll(pdfPath).startsWith("%PDF"));
     EXPECT_TRUE(pdfText().contains("Word List"));
+}
+
+TEST(BrailleQueueFormats, BrailleFormatsMakeABrailleQueueWhateverTheDevice) {
+    // The formats a queue reports as it would on a server without the braille conversions: a
+    // queue taking paged or unpaged braille-ready files is a braille queue on a USB embosser as on
+    // the virtual braille printer; any queue on the virtual braille printer is one; an ordinary
+    // printer elsewhere is not.
+    const QStringList paged{"application/octet-stream", "application/vnd.cups-paged-brf"};
+    const QStringList unpaged{"application/octet-stream", "application/vnd.cups-brf"};
+    const QStringList both = paged + unpaged;
+    const QStringList ordinary{"application/octet-stream", "application/pdf", "text/plain"};
+    struct Case {
+        QStringList formats;
+        bool braille;
+    } const cases[] = {{paged, true}, {unpaged, true}, {both, true}, {ordinary, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(QtBrailleQueue::IsBrailleQueue(c.formats, "usb://Generic/Embosser"), c.braille)
+            << c.formats.join(' ').toStdString();
+        EXPECT_TRUE(QtBrailleQueue::IsBrailleQueue(c.formats, "cups-brf:/"))
+            << c.formats.join(' ').toStdString();
+    }
 }
 
 } // namespace

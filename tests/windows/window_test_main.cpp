@@ -1,3 +1,4 @@
+#include "support/MachineIntact.h"
 #include "support/TemporaryHome.h"
 
 #include <QApplication>
@@ -12,5 +13,5 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunAllTestsWatchingTheMachine();
 }
