@@ -377,30 +377,41 @@ TEST(BrailleFileScripts, CodeAndStandInFollowTheLetters) {
 TEST(BrailleFileLayout, GridSpacedWhenTheLineHoldsIt) {
     // 20 columns: a blank cell between letters needs 39 cells, so on 40-cell lines the rows are
     // spaced (and leave no room for a row number); on 35 they stand side by side after their row
-    // numbers. Both are said in the note.
-    modVars vars;
-    MakePuzzle(vars, {"tiger", "zebra"}, 20, 20, "q");
-    vars.brailleLinesPerPage = 25;
+    // numbers. 19 columns spaced need 37 cells, and a row number of one digit ("#I" and a blank)
+    // just fits beside them on 40. Each is said in the note.
+    const QString spaced = "The grid has a blank cell between its letters.";
+    const QString numbered = "Each grid row begins with its row number.";
     struct Case {
+        int rows;
+        int cols;
         int cells;
         int rowCells;
         bool numbered;
-        QString said;
-    } const cases[] = {{40, 39, false, "The grid has a blank cell between its letters."},
-                       {35, 24, true, "Each grid row begins with its row number."}};
+        QStringList said;
+        QByteArray firstRow;
+    } const cases[] = {
+        {20, 20, 40, 39, false, {spaced}, "T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q Q"},
+        {20, 20, 35, 24, true, {numbered}, "#A  TIGERQQQQQQQQQQQQQQQ"},
+        {9, 19, 40, 40, true, {spaced, numbered}, "#A T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q"},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols) + " on " +
+                     std::to_string(c.cells) + " cells");
+        modVars vars;
+        MakePuzzle(vars, {"tiger", "zebra"}, c.rows, c.cols, "q");
+        vars.brailleLinesPerPage = 25;
         vars.brailleLineLength = c.cells;
         const Reading reading(output::BrailleFileBytes(vars, false, {}));
         const QList<QByteArray> rows = reading.section(",PUZZLE");
-        ASSERT_EQ(rows.size(), 20) << c.cells;
-        for (int r = 1; r <= 20; ++r) {
+        ASSERT_EQ(rows.size(), c.rows);
+        for (int r = 1; r <= c.rows; ++r) {
             EXPECT_EQ(rows[r - 1].size(), c.rowCells) << rows[r - 1].toStdString();
             EXPECT_EQ(rows[r - 1].startsWith(Reading::PageNumber(r) + ' '), c.numbered)
                 << rows[r - 1].toStdString();
         }
-        EXPECT_EQ(rows[0],
-                  c.numbered ? "#A  TIGERQQQQQQQQQQQQQQQ" : "T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q Q");
-        EXPECT_TRUE(reading.note().contains(output::BrailleText(c.said))) << reading.note().toStdString();
+        EXPECT_EQ(rows[0], c.firstRow);
+        for (const QString& said : c.said)
+            EXPECT_TRUE(reading.note().contains(output::BrailleText(said))) << reading.note().toStdString();
     }
 }
 

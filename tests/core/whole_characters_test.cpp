@@ -36,15 +36,16 @@ TEST(WordCharacters, SplitsCountsAndReversesWholeCharacters) {
     EXPECT_EQ(CharacterCount(QString()), 0);
 }
 
-// A reader's letter is one character however many units it takes: a base with its accents, a
-// flag, an emoji with a skin tone or joined into a family. A lone surrogate half is U+FFFD, so no
-// reversal can make a pair of two halves.
+// A reader's letter is one character however many units it takes: a base with its accents (the
+// first combining mark, U+0300, included), a flag, an emoji with a skin tone or joined into a
+// family. A lone surrogate half is U+FFFD, so no reversal can make a pair of two halves.
 TEST(WordCharacters, LettersWithAccentsAndSequencesAreWhole) {
     const QString acute = QString::fromUtf8("e\xCC\x81");
     const QString doubleAccent = QString::fromUtf8("a\xCC\x81\xCC\xA3");
     const QString flag = QString::fromUtf8("\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7");
     const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
     const QString hangul = QString::fromUtf8("\xE1\x84\x80\xE1\x85\xA1"); // conjoining jamo
+    const QString mGrave = QString::fromUtf8("m\xCC\x80");                // U+0300, with no composed form
     const QChar high(0xD83D), low(0xDE00), replacement(0xFFFD);
     struct Case {
         QString word;
@@ -54,6 +55,7 @@ TEST(WordCharacters, LettersWithAccentsAndSequencesAreWhole) {
         {doubleAccent + "b", {doubleAccent, "b"}},
         {"x" + flag + family + "y", {"x", flag, family, "y"}},
         {hangul + "a", {hangul, "a"}},
+        {mGrave + "a", {mGrave, "a"}},
         {"a\r\nb", {"a", "\r\n", "b"}},
         {QString(high) + "a", {QString(replacement), "a"}},
         {QString(low) + QString(high), {QString(replacement), QString(replacement)}},

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -285,18 +286,25 @@ TEST_F(BoardTest, SameCellAndOutOfLineMarksAreRefused) {
     EXPECT_EQ(fake.dialogs.lastMessage(), Found(QStringLiteral("BCD")));
 }
 
-// A miss is a buzzer with no message: a line longer than the word, and a word already found.
+// A miss is a buzzer with no message box, and the board's news line says it in words, for a player
+// with the sound off: a line longer than the word, and a word already found.
 TEST_F(BoardTest, MissesSoundTheBuzzer) {
-    open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
+    frmSearch* board = open({QStringLiteral("BCD"), QStringLiteral("ZZ")});
+    const auto* news = board->findChild<QLabel*>(QStringLiteral("lblNews"));
+    ASSERT_NE(news, nullptr);
+    const QString missed = QStringLiteral("No word found there.");
     markLine({1, 1}, {1, 5});
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_EQ(fake.sound.cues(), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("wrong.wav")}));
+    EXPECT_EQ(news->text(), missed);
 
     markLine({1, 2}, {1, 4});
+    EXPECT_NE(news->text(), missed);
     markLine({1, 4}, {1, 2});
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{Found(QStringLiteral("BCD"))});
     EXPECT_EQ(fake.sound.cues().mid(2), (QStringList{QStringLiteral("mark.wav"), QStringLiteral("mark.wav"),
                                                      QStringLiteral("wrong.wav")}));
+    EXPECT_EQ(news->text(), missed);
 }
 
 // A word listed twice is found twice by one selection; only the other words are left to find.

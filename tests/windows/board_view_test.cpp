@@ -113,9 +113,13 @@ protected:
     // Every name the screen reader can read from the grid's cells.
     QStringList accessibleNames() {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(flex());
+        if (!table)
+            return {QStringLiteral("<the grid has no accessible interface>")};
         QStringList names;
-        for (int i = 0; i < table->childCount(); ++i)
-            names << table->child(i)->text(QAccessible::Name);
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            names << (child ? child->text(QAccessible::Name) : QStringLiteral("<no child %1>").arg(i));
+        }
         return names;
     }
 
@@ -236,6 +240,8 @@ TEST_F(BoardViewTest, LargePrintLastsForLaterBoards) {
 TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     open(5, 5, {QStringLiteral("BCD"), QStringLiteral("HL"), QStringLiteral("ZZ")});
     const QStringList names = accessibleNames();
+    // The 25 cells come first, row by row; what follows them is not looked at.
+    ASSERT_GE(names.size(), 25) << names.join('|').toStdString();
     const QColor plain = fillOf(shot(), 5, 5);
 
     markLine({1, 4}, {1, 2});
@@ -253,8 +259,10 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     const QColor mark = fillOf(image, 5, 5);
     EXPECT_NE(mark, plain);
     EXPECT_NE(mark, found);
-    for (int c = 1; c <= 5; ++c)
-        EXPECT_EQ(flex()->item(1, c)->text(), kLetters[0].mid(c - 1, 1));
+    for (int c = 1; c <= 5; ++c) {
+        const QTableWidgetItem* item = flex()->item(1, c);
+        EXPECT_EQ(item ? item->text() : QStringLiteral("<no cell>"), kLetters[0].mid(c - 1, 1));
+    }
     QStringList expected = names;
     const auto at = [](int row, int col) { return (row - 1) * 5 + (col - 1); };
     for (const auto& [row, col] : {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 3}, {3, 2}})
@@ -272,7 +280,7 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     // A found cell marked as the first letter of another selection is both.
     moveTo({1, 3});
     press(Qt::Key_Space);
-    EXPECT_EQ(accessibleNames()[at(1, 3)], QStringLiteral("C, row 1, column 3, found, marked"));
+    EXPECT_EQ(accessibleNames().value(at(1, 3)), QStringLiteral("C, row 1, column 3, found, marked"));
     press(Qt::Key_Space); // the no-letters message ends the mark
     EXPECT_EQ(accessibleNames(), expected);
 

@@ -413,10 +413,12 @@ TEST_F(OptionsDialog, GivingUpSaysToTryAgain) {
     // 25 words of 10 letters on 20 x 20 take some backing up; this budget is not enough for it.
     open(repeated("abcdefghij", 25));
     space(checkBox("chkDiagonal"));
+    ASSERT_NE(chain.options(), nullptr);
     chain.options()->placementWorkBudget = 20'000;
     space(button("cmdOK"));
-    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kNotPlacedThisTime});
-    EXPECT_EQ(fake.dialogs.messages[0].title, "Lexomir");
+    // Should the placement ever need less than the budget, the puzzle opens and there is no message.
+    ASSERT_EQ(fake.dialogs.messageTexts(), QStringList{kNotPlacedThisTime});
+    EXPECT_EQ(fake.dialogs.messages.front().title, "Lexomir");
     ASSERT_NE(chain.options(), nullptr);
     EXPECT_TRUE(chain.options()->isVisible());
     EXPECT_EQ(chain.options()->placementState, 1);

@@ -20,6 +20,7 @@
 
 #include "output/PuzzleOutput.h"
 #include "support/FakePlatform.h"
+#include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,9 @@ TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
             TypeName(shown, "sub");
             seen << News(shown) << Folder(shown) << edit->text()
                  << QDir::toNativeSeparators(shown->directory().absolutePath());
+            // A name of spaces alone is no name: asked for again, and the dialog stays.
+            TypeName(shown, "   ");
+            seen << News(shown) << (shown->isVisible() ? "still open" : "closed");
             QTest::keyClick(shown, Qt::Key_Escape);
         });
     };
@@ -288,7 +292,8 @@ TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
     EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
     EXPECT_TRUE(saveEnabled);
     EXPECT_EQ(seen, (QStringList{"Please type a name for the file.", "Now in the folder " + path("sub") + ".",
-                                 "Saving in the folder " + path("sub") + ".", "", path("sub")}))
+                                 "Saving in the folder " + path("sub") + ".", "", path("sub"),
+                                 "Please type a name for the file.", "still open"}))
         << seen.join("|").toStdString();
 }
 
@@ -345,20 +350,28 @@ TEST_F(SaveDialogTest, ANameTheFileSystemRefusesIsToldAndTheDialogStaysOpen) {
 }
 
 TEST_F(SaveDialogTest, WithoutHomeTheDialogStartsInTheHomeOfThePasswordDatabase) {
-    // HOME unset: not the root folder, but the user's home as the system records it.
+    // HOME unset, or set but empty: not the root folder, but the user's home as the system
+    // records it.
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
+    const QString recorded = QDir(QFile::decodeName(user->pw_dir)).absolutePath();
     const QByteArray savedHome = qgetenv("HOME");
-    qunsetenv("HOME");
-    QString opened;
-    WhenShown<QFileDialog>([&](QFileDialog* shown) {
-        opened = shown->directory().absolutePath();
-        QTest::keyClick(shown, Qt::Key_Escape);
-    });
-    QtFileSaveDialog fresh(folder.path());
-    fresh.ShowSave("Text Files (*.txt)|*.txt");
-    qputenv("HOME", savedHome);
-    EXPECT_EQ(opened, QDir(QFile::decodeName(user->pw_dir)).absolutePath());
+    for (const bool set : {false, true}) {
+        SCOPED_TRACE(set ? "HOME set but empty" : "HOME unset");
+        if (set)
+            qputenv("HOME", QByteArray());
+        else
+            qunsetenv("HOME");
+        QString opened;
+        WhenShown<QFileDialog>([&](QFileDialog* shown) {
+            opened = shown->directory().absolutePath();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        QtFileSaveDialog fresh(folder.path());
+        fresh.ShowSave("Text Files (*.txt)|*.txt");
+        qputenv("HOME", savedHome);
+        EXPECT_EQ(opened, recorded);
+    }
 }
 
 TEST_F(SaveDialogTest, TextAndBrailleSavesOfOneBoardEachOfferOnlyTheirOwnName) {

@@ -529,11 +529,15 @@ TEST_F(WindowAccessibility, AWindowActiveAgainTellsItsFocus) {
     settled(board);
     press(Qt::Key_Right);
     const QString cell = QStringLiteral("flex: %1, row 1, column 2").arg(vars.grid[1][2]);
+    // Each time after a line read, whose news holds the focus in the cell's place until the focus
+    // leaves the board: coming back reads the cell, not the old line.
+    press(Qt::Key_Right, Qt::ShiftModifier);
     press(Qt::Key_T, Qt::ControlModifier); // the time remaining, in a box
     settled(board);
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_EQ(log.lastFocus(), cell) << "after a message box";
 
+    press(Qt::Key_Right, Qt::ShiftModifier);
     press(Qt::Key_W, Qt::ControlModifier); // the words list, a window of its own
     ASSERT_NE(activeWindow(), board);
     log.notices.clear();
