@@ -1,5 +1,6 @@
 #include "platform/QtOutputDialogs.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,9 @@
 #include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -295,6 +299,67 @@ TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
                                  "Saving in the folder " + path("sub") + ".", "", path("sub"),
                                  "Please type a name for the file.", "still open"}))
         << seen.join("|").toStdString();
+}
+
+// The notices that got past a save dialog's hold-back, by object name and type.
+std::vector<std::pair<QString, QAccessible::Event>>& PassedNotices() {
+    static std::vector<std::pair<QString, QAccessible::Event>> passed;
+    return passed;
+}
+void RecordPassedNotice(QAccessibleEvent* event) {
+    PassedNotices().emplace_back(event->object() ? event->object()->objectName() : QString(), event->type());
+}
+
+TEST_F(SaveDialogTest, ItsNewsAndItsFocusReachTheScreenReaderAndTheRestWaits) {
+    // Once the dialog is the active window, its news line ("Please type a name for the file.",
+    // "Now in the folder ...") and the control in focus reach the screen reader; what the other
+    // controls say about their contents waits until the player reaches them. Without a screen
+    // reader Qt sends no notices, so they are handed to the dialog's hold-back here as Qt would.
+    QDir(folder.path()).mkdir("sub");
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(RecordPassedNotice);
+    QStringList passed;
+    WhenShown<QFileDialog>([&](QFileDialog* shown) {
+        // The handler the dialog put in front of ours.
+        const QAccessible::UpdateHandler holdBack = QAccessible::installUpdateHandler(RecordPassedNotice);
+        QAccessible::installUpdateHandler(holdBack);
+        const auto tell = [&](QObject* object, QAccessible::Event type, const char* what) {
+            PassedNotices().clear();
+            QAccessibleEvent event(object, type);
+            if (holdBack)
+                holdBack(&event);
+            passed << QString("%1: %2").arg(what, PassedNotices().empty() ? "held back" : "passed");
+        };
+        shown->setDirectory(folder.path());
+        auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+        auto* news = shown->findChild<QLabel*>("lblNews");
+        auto* files = shown->findChild<QAbstractItemView*>("listView");
+        if (!QTest::qWaitForWindowActive(shown) || !edit || !news || !files) {
+            ADD_FAILURE() << "the dialog is not active, or lacks its name box, news line or list";
+            shown->reject();
+            return;
+        }
+        edit->clear();
+        shown->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save)->click();
+        passed << News(shown);
+        tell(news, QAccessible::ObjectShow, "the news shown");
+        tell(news, QAccessible::NameChanged, "the news changed");
+        TypeName(shown, "sub");
+        passed << News(shown);
+        tell(news, QAccessible::ObjectShow, "the news shown");
+        tell(edit, QAccessible::Focus, "the focus");
+        tell(edit, QAccessible::TextCaretMoved, "the caret in focus");
+        tell(files, QAccessible::Selection, "a list not in focus");
+        tell(files, QAccessible::ObjectCreated, "a control made");
+        QTest::keyClick(shown, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.ShowSave("Text Files (*.txt)|*.txt"), std::nullopt);
+    // Closed, the dialog holds nothing back any more.
+    EXPECT_EQ(QAccessible::installUpdateHandler(before), &RecordPassedNotice);
+    EXPECT_EQ(passed,
+              (QStringList{"Please type a name for the file.", "the news shown: passed",
+                           "the news changed: passed", "Now in the folder " + path("sub") + ".",
+                           "the news shown: passed", "the focus: passed", "the caret in focus: passed",
+                           "a list not in focus: held back", "a control made: passed"}));
 }
 
 TEST_F(SaveDialogTest, AfterAMoveIntoAFolderTheFirstEscapeCloses) {
