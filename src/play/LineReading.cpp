@@ -4,12 +4,12 @@
 
 namespace play {
 
-std::vector<BoardCell> LineFrom(BoardCell from, LineStep step, int rows, int cols) {
-    std::vector<BoardCell> cells;
-    if (step.rows == 0 && step.cols == 0)
+std::vector<GridCell> LineFrom(GridCell from, GridStep step, int rows, int cols) {
+    std::vector<GridCell> cells;
+    if (step.dr == 0 && step.dc == 0)
         return cells;
-    for (BoardCell cell = from; cell.row >= 1 && cell.row <= rows && cell.col >= 1 && cell.col <= cols;
-         cell = {cell.row + step.rows, cell.col + step.cols}) {
+    for (GridCell cell = from; cell.row >= 1 && cell.row <= rows && cell.col >= 1 && cell.col <= cols;
+         cell = {cell.row + step.dr, cell.col + step.dc}) {
         cells.push_back(cell);
     }
     return cells;
@@ -28,7 +28,7 @@ QString LineText(const std::vector<HeardCell>& cells) {
     return parts.join(QStringLiteral(", "));
 }
 
-std::optional<BoardCell> NextCellHolding(const modVars& vars, BoardCell from, const QString& letter) {
+std::optional<GridCell> NextCellHolding(const modVars& vars, GridCell from, const QString& letter) {
     const int rows = vars.puzzleRows;
     const int cols = vars.puzzleCols;
     const int count = rows * cols;
@@ -37,7 +37,7 @@ std::optional<BoardCell> NextCellHolding(const modVars& vars, BoardCell from, co
     const int start = (from.row - 1) * cols + (from.col - 1);
     for (int k = 1; k <= count; ++k) {
         const int index = ((start + k) % count + count) % count;
-        const BoardCell cell{index / cols + 1, index % cols + 1};
+        const GridCell cell{index / cols + 1, index % cols + 1};
         if (vars.grid[cell.row][cell.col].compare(letter, Qt::CaseInsensitive) == 0)
             return cell;
     }

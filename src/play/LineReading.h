@@ -3,6 +3,7 @@
 // Hearing the board the way a sighted player sweeps it: the letters of a line from the cursor to
 // the grid's edge, and a jump to the next cell holding a letter.
 
+#include "shell/GridLine.h"
 #include "shell/modVars.h"
 
 #include <QString>
@@ -12,20 +13,8 @@
 
 namespace play {
 
-struct BoardCell {
-    int row = 0;
-    int col = 0;
-    friend bool operator==(const BoardCell&, const BoardCell&) = default;
-};
-
-// One step along a line of the board: rows down (negative up), columns right (negative left).
-struct LineStep {
-    int rows = 0;
-    int cols = 0;
-};
-
 // The cells from `from` (that cell first) to the edge of a rows x cols grid, one step at a time.
-std::vector<BoardCell> LineFrom(BoardCell from, LineStep step, int rows, int cols);
+std::vector<GridCell> LineFrom(GridCell from, GridStep step, int rows, int cols);
 
 // What the player hears of one cell of a line read.
 struct HeardCell {
@@ -40,7 +29,7 @@ QString LineText(const std::vector<HeardCell>& cells);
 
 // The next cell after `from` in reading order, coming round after the last and reaching `from`
 // itself last, whose letter is `letter` in either case; none when no cell holds it.
-std::optional<BoardCell> NextCellHolding(const modVars& vars, BoardCell from, const QString& letter);
+std::optional<GridCell> NextCellHolding(const modVars& vars, GridCell from, const QString& letter);
 
 // Said when the letter typed is in no cell.
 QString NoCellHoldingText(const QString& letter);

@@ -5,7 +5,9 @@
 #include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
 #include "play/BoardZoom.h"
-#include "play/QtGridAccessible.h"
+#include "play/LetterGrid.h"
+#include "play/LineReading.h"
+#include "play/MarkPresenter.h"
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
@@ -34,36 +35,6 @@
 #include <cstdlib>
 #include <optional>
 
-namespace {
-
-// The letter grid. Its own type-ahead search is off: the board answers a typed letter with a
-// jump of its own.
-class LetterGrid : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-    void keyboardSearch(const QString&) override {}
-
-protected:
-    // A smaller window keeps the cursor cell in view.
-    void resizeEvent(QResizeEvent* event) override {
-        QTableWidget::resizeEvent(event);
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
-    }
-
-    // The table view's own notices count the empty row and column and the headers; the grid
-    // tells the screen reader of the cell under the cursor itself.
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override {
-        QAbstractItemView::currentChanged(current, previous);
-        QtScreenReader::announceCurrentEntry(this);
-    }
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override {
-        QAbstractItemView::selectionChanged(selected, deselected);
-    }
-};
-
-} // namespace
-
 frmSearch::frmSearch(Navigation& navigation)
     : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmSearch"));
@@ -71,22 +42,11 @@ frmSearch::frmSearch(Navigation& navigation)
 
     flex = new LetterGrid(this);
     flex->setObjectName(QStringLiteral("flex"));
-    QtGridAccessible::attach(flex);
     flex->setAccessibleName(QStringLiteral("Puzzle"));
     flex->setAccessibleDescription(
         QStringLiteral("Arrow keys move over the letters; spacebar marks the first "
                        "and the last letter of a word."));
-    flex->horizontalHeader()->hide();
-    flex->verticalHeader()->hide();
-    flex->horizontalHeader()->setMinimumSectionSize(1);
-    flex->verticalHeader()->setMinimumSectionSize(1);
-    flex->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flex->setSelectionMode(QAbstractItemView::SingleSelection);
-    flex->setSelectionBehavior(QAbstractItemView::SelectItems);
-    flex->setTabKeyNavigation(false);
-    flex->setWordWrap(false);
     flex->installEventFilter(this);
-    flex->setItemDelegate(new LetterCellPainter(m_look, flex));
     setCentralWidget(flex);
     // The letters at the normal size are a little larger than the system's text.
     m_normalFont = flex->font();
@@ -171,32 +131,7 @@ void frmSearch::returnFromMenu() {
 bool frmSearch::Form_Load() {
     const modVars& vars = m_navigation.vars();
     m_state = {};
-    m_look = {};
-
-    flex->setColumnCount(vars.puzzleCols + 1);
-    flex->setRowCount(1);
-
-    // Row 0 and column 0 stay empty and out of the cursor's reach.
-    const auto blankCell = [] {
-        auto* cell = new QTableWidgetItem;
-        cell->setFlags(Qt::NoItemFlags);
-        return cell;
-    };
-    for (int c = 0; c < flex->columnCount(); ++c)
-        flex->setItem(0, c, blankCell());
-    for (int r = 1; r <= vars.puzzleRows; ++r) {
-        const int row = flex->rowCount();
-        flex->insertRow(row);
-        flex->setItem(row, 0, blankCell());
-        for (int c = 1; c <= vars.puzzleCols; ++c) {
-            const QString& letter = vars.grid[r][c];
-            auto* cell = new QTableWidgetItem(letter);
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cell->setTextAlignment(Qt::AlignCenter);
-            flex->setItem(row, c, cell);
-            nameCell(r, c);
-        }
-    }
+    flex->load(vars);
 
     applyLetterSize();
 
@@ -225,25 +160,7 @@ void frmSearch::applyLetterSize() {
         font.setPointSizeF(font.pointSizeF() * percent / 100);
     else
         font.setPixelSize(font.pixelSize() * percent / 100);
-    flex->setFont(font);
-
-    QStringList letters;
-    for (int r = 1; r < flex->rowCount(); ++r) {
-        for (int c = 1; c < flex->columnCount(); ++c)
-            letters << flex->item(r, c)->text();
-    }
-    letters.removeDuplicates();
-    // Square cells, wide enough that no letter reaches into the next one.
-    const int side = LetterCellSide(font, letters);
-    for (int c = 1; c < flex->columnCount(); ++c)
-        flex->setColumnWidth(c, side);
-    for (int r = 1; r < flex->rowCount(); ++r)
-        flex->setRowHeight(r, side);
-    // Row 0 and column 0 hold nothing: a narrow margin above and left of the letters, not a band
-    // that takes room from them.
-    const int margin = std::max(2, side / 4);
-    flex->setColumnWidth(0, margin);
-    flex->setRowHeight(0, margin);
+    flex->setLetterFont(font);
 }
 
 void frmSearch::setLetterSize(int percent) {
@@ -347,26 +264,26 @@ namespace {
 
 // Shift with an arrow reads along a row or a column, Shift with Home, Page Up, End or Page Down
 // (7, 9, 1 and 3 on the keypad) along a diagonal.
-std::optional<play::LineStep> LineStepFor(const QKeyEvent& key) {
+std::optional<GridStep> LineStepFor(const QKeyEvent& key) {
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
         return std::nullopt;
     switch (key.key()) {
     case Qt::Key_Right:
-        return play::LineStep{0, 1};
+        return GridStep{0, 1};
     case Qt::Key_Left:
-        return play::LineStep{0, -1};
+        return GridStep{0, -1};
     case Qt::Key_Down:
-        return play::LineStep{1, 0};
+        return GridStep{1, 0};
     case Qt::Key_Up:
-        return play::LineStep{-1, 0};
+        return GridStep{-1, 0};
     case Qt::Key_Home:
-        return play::LineStep{-1, -1};
+        return GridStep{-1, -1};
     case Qt::Key_PageUp:
-        return play::LineStep{-1, 1};
+        return GridStep{-1, 1};
     case Qt::Key_End:
-        return play::LineStep{1, -1};
+        return GridStep{1, -1};
     case Qt::Key_PageDown:
-        return play::LineStep{1, 1};
+        return GridStep{1, 1};
     default:
         return std::nullopt;
     }
@@ -386,8 +303,8 @@ QString TypedLetter(const QKeyEvent& key) {
 
 // The keys that let the player scan by ear: a line read, or a jump to a letter.
 bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
-    if (const std::optional<play::LineStep> step = LineStepFor(key)) {
-        ReadLine(*step);
+    if (const std::optional<GridStep> step = LineStepFor(key)) {
+        flex->readLine(*step);
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -397,27 +314,13 @@ bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     return true;
 }
 
-void frmSearch::ReadLine(play::LineStep step) {
-    const modVars& vars = m_navigation.vars();
-    const play::BoardCell from{flex->currentRow(), flex->currentColumn()};
-    if (from.row < 1 || from.col < 1)
-        return;
-    std::vector<play::HeardCell> heard;
-    for (const play::BoardCell& cell : play::LineFrom(from, step, vars.puzzleRows, vars.puzzleCols)) {
-        const bool marked =
-            m_state.firstMarkSet && m_state.firstRow == cell.row && m_state.firstCol == cell.col;
-        heard.push_back({vars.grid[cell.row][cell.col], marked, m_look.found[cell.row][cell.col]});
-    }
-    QtGridAccessible::tell(flex, play::LineText(heard));
-}
-
 void frmSearch::JumpToLetter(const QString& letter) {
-    const play::BoardCell from{flex->currentRow(), flex->currentColumn()};
-    if (from.row < 1 || from.col < 1)
+    const GridCell from = flex->cursor();
+    if (!flex->holdsLetter(from))
         return;
-    const std::optional<play::BoardCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
+    const std::optional<GridCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
     if (!to) {
-        QtGridAccessible::tell(flex, play::NoCellHoldingText(letter));
+        flex->tell(play::NoCellHoldingText(letter));
         return;
     }
     if (*to != from) {
@@ -426,60 +329,31 @@ void frmSearch::JumpToLetter(const QString& letter) {
     }
     // The only cell holding the letter is the cursor's: the cursor does not move, so the cell is
     // told and sounded here.
-    QtGridAccessible::tell(flex, flex->currentItem()->data(Qt::AccessibleTextRole).toString());
+    flex->tell(flex->cellName(from));
     flex_RowColChange();
 }
 
 void frmSearch::MarkCell() {
-    const std::int32_t remaining = m_state.wordsRemaining;
-    const int row = flex->currentRow();
-    const int col = flex->currentColumn();
-    const play::MarkOutcome outcome =
-        play::MarkCell(m_state, m_navigation.vars(), m_navigation.platform(), static_cast<std::int16_t>(row),
-                       static_cast<std::int16_t>(col));
-    if (m_state.wordsRemaining < remaining) {
-        // A find: the cells from one mark to the other, which lie on one line.
-        if (const auto line =
-                LineBetween({m_state.firstRow, m_state.firstCol}, {m_state.secondRow, m_state.secondCol})) {
-            for (const GridCell cell : *line) {
-                m_look.found[cell.row][cell.col] = true;
-                nameCell(cell.row, cell.col);
-            }
-        }
-    }
-    showMarks();
-    // The sounds and messages tell the rest; these two are told by sound only otherwise.
-    if (outcome == play::MarkOutcome::FirstMark)
-        m_news->tell(flex->item(row, col)->data(Qt::AccessibleTextRole).toString());
-    else if (outcome == play::MarkOutcome::Miss)
-        m_news->tell(QStringLiteral("No word found there."));
+    auto& platform = m_navigation.platform();
+    const play::MarkResult result =
+        play::MarkCell(m_state, m_navigation.vars(), flex->cursor(), platform.clock.GetTickCount());
+    play::MarkPresenter(platform, *this).present(result);
 }
 
-void frmSearch::showMarks() {
-    const int oldRow = m_look.markRow;
-    const int oldCol = m_look.markCol;
-    m_look.markRow = m_state.firstMarkSet ? m_state.firstRow : 0;
-    m_look.markCol = m_state.firstMarkSet ? m_state.firstCol : 0;
-    if (oldRow != 0)
-        nameCell(oldRow, oldCol);
-    if (m_look.markRow != 0)
-        nameCell(m_look.markRow, m_look.markCol);
-    flex->viewport()->update();
+void frmSearch::showFound(const std::vector<GridCell>& cells) {
+    flex->showFound(cells);
 }
 
-// What the screen reader calls a letter cell: its letter and place, and whether it is marked or
-// belongs to a word found, as a player who sees the board can tell by its look.
-void frmSearch::nameCell(int row, int col) {
-    QTableWidgetItem* cell = flex->item(row, col);
-    if (!cell)
-        return;
-    QString name =
-        QStringLiteral("%1, row %2, column %3").arg(cell->text(), QString::number(row), QString::number(col));
-    if (m_look.found[row][col])
-        name += QStringLiteral(", found");
-    if (row == m_look.markRow && col == m_look.markCol)
-        name += QStringLiteral(", marked");
-    cell->setData(Qt::AccessibleTextRole, name);
+void frmSearch::showMark(std::optional<GridCell> mark) {
+    flex->showMark(mark);
+}
+
+void frmSearch::tellNews(const QString& news) {
+    m_news->tell(news);
+}
+
+QString frmSearch::cellName(GridCell cell) const {
+    return flex->cellName(cell);
 }
 
 bool frmSearch::AskExit() {

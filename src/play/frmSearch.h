@@ -1,8 +1,7 @@
 #pragma once
 
 #include "play/BoardState.h"
-#include "play/LetterCellPainter.h"
-#include "play/LineReading.h"
+#include "play/MarkPresenter.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -10,15 +9,15 @@
 class QAction;
 class QKeyEvent;
 class QMenu;
-class QTableWidget;
+class LetterGrid;
 class Navigation;
 namespace QtScreenReader {
 class NewsLine;
 }
 
-// The puzzle board: the letter grid with its spoken cursor, marking words with the spacebar, and
-// the Puzzle menu.
-class frmSearch : public QMainWindow {
+// The puzzle board: the window round the letter grid, its keys (the spoken cursor, marking words
+// with the spacebar, the keys that read the grid), its Puzzle menu and its clock.
+class frmSearch : public QMainWindow, private play::MarkView {
     Q_OBJECT
 public:
     explicit frmSearch(Navigation& navigation);
@@ -36,7 +35,6 @@ protected:
 private:
     void flex_RowColChange();
     bool flex_HearingKey(const QKeyEvent& key);
-    void ReadLine(play::LineStep step);
     void JumpToLetter(const QString& letter);
     void MarkCell();
     void ConfirmExit();
@@ -50,8 +48,11 @@ private:
     void fitToGrid();
     void applyLetterSize();
     void setLetterSize(int percent);
-    void showMarks();
-    void nameCell(int row, int col);
+    // What a mark shows on the board.
+    void showFound(const std::vector<GridCell>& cells) override;
+    void showMark(std::optional<GridCell> mark) override;
+    void tellNews(const QString& news) override;
+    QString cellName(GridCell cell) const override;
     void returnFromMenu();
     template <typename Job> void runOutput(Job job);
 
@@ -62,10 +63,9 @@ private:
     // An output command is running; it lets events through while it searches for the solution.
     bool m_outputRunning = false;
 
-    BoardLook m_look;
     QFont m_normalFont; // the letters at the normal size
 
-    QTableWidget* flex;
+    LetterGrid* flex;
     QtScreenReader::NewsLine* m_news; // tells a mark and a miss, which only sound otherwise
     QMenu* mnuPuzzle;
     QAction* mnuFind;

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-namespace play {
-std::ostream& operator<<(std::ostream& os, const BoardCell& cell) {
+std::ostream& operator<<(std::ostream& os, const GridCell& cell) {
     return os << '(' << cell.row << ", " << cell.col << ')';
 }
-} // namespace play
 
 using namespace play;
 
@@ -15,9 +13,9 @@ namespace {
 
 struct LineCase {
     const char* name;
-    BoardCell from;
-    LineStep step;
-    std::vector<BoardCell> cells;
+    GridCell from;
+    GridStep step;
+    std::vector<GridCell> cells;
 };
 
 // A line runs from its cell, that cell first, to the grid's edge in each of the eight directions.
@@ -58,9 +56,9 @@ protected:
 // the cursor's own cell last; upper and lower case alike.
 TEST_F(NextCellTest, NextCellInReadingOrderComingRound) {
     struct {
-        BoardCell from;
+        GridCell from;
         const char* letter;
-        BoardCell to;
+        GridCell to;
     } const cases[] = {
         {{1, 1}, "r", {2, 2}}, // the next one, in another case
         {{2, 2}, "r", {1, 1}}, // past the last cell, round to the first
@@ -85,7 +83,7 @@ TEST_F(NextCellTest, NoCellHoldingTheLetter) {
 TEST_F(NextCellTest, LetterOfTwoCodeUnits) {
     const QString wide = QString::fromUtf8("\xF0\x9D\x90\x80"); // mathematical bold A
     vars.grid[3][2] = wide;
-    EXPECT_EQ(NextCellHolding(vars, {1, 1}, wide), (BoardCell{3, 2}));
+    EXPECT_EQ(NextCellHolding(vars, {1, 1}, wide), (GridCell{3, 2}));
     EXPECT_EQ(NextCellHolding(vars, {1, 1}, wide.left(1)), std::nullopt);
 }
 

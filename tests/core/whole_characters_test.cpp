@@ -167,16 +167,14 @@ TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
             EXPECT_EQ(vars.grid[found.foundRow][found.foundCol], "x");
 
             for (const bool backwards : {false, true}) {
-                FakePlatform fake;
                 play::BoardState state;
                 state.wordsRemaining = 1;
                 const GridCell first = ends[backwards ? 1 : 0];
                 const GridCell second = ends[backwards ? 0 : 1];
-                play::MarkCell(state, vars, fake.platform, first.row, first.col);
-                play::MarkCell(state, vars, fake.platform, second.row, second.col);
+                play::MarkCell(state, vars, first, 0);
+                const play::MarkResult result = play::MarkCell(state, vars, second, 0);
                 EXPECT_EQ(state.wordsRemaining, 0);
-                EXPECT_TRUE(
-                    fake.dialogs.messageTexts().contains("Correct! You found the word " + word + "!"));
+                EXPECT_EQ(result.wordsFound, QStringList{word});
             }
 
             // The cells join into the saved rows without a broken pair.

@@ -1,4 +1,4 @@
-#include "play/QtGridAccessible.h"
+#include "platform/QtGridAccessible.h"
 
 #include "platform/QtScreenReader.h"
 #include "platform/QtWidgetPartAccessible.h"
@@ -7,12 +7,11 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QTableWidget>
 #include <QWindow>
 
 namespace {
-
-const char* const kGridName = "flex";
 
 // Whether news told about this cell holds the screen reader's focus in its place.
 bool NewsShownAt(QTableWidget* grid, int row, int column);
@@ -278,11 +277,17 @@ bool IsShownNews(QTableWidget* grid, const QAccessibleInterface* news) {
     return accessible && news && accessible->shownNews() == news;
 }
 
-QAccessibleInterface* gridFactory(const QString&, QObject* object) {
+// The classes of letter grid, by name, as the accessibility factories are asked.
+QSet<QString>& GridClasses() {
+    static QSet<QString> classes;
+    return classes;
+}
+
+QAccessibleInterface* gridFactory(const QString& className, QObject* object) {
+    if (!GridClasses().contains(className))
+        return nullptr;
     auto* grid = qobject_cast<QTableWidget*>(object);
-    if (grid && grid->objectName() == QLatin1String(kGridName))
-        return new GridAccessible(grid);
-    return nullptr;
+    return grid ? new GridAccessible(grid) : nullptr;
 }
 
 // Takes the news back once the cursor moves or the grid loses the focus, so the cell is what is
@@ -324,13 +329,14 @@ private:
 
 namespace QtGridAccessible {
 
-void attach(QTableWidget* grid) {
+void install(QTableWidget* grid) {
     static const bool installed = [] {
         QAccessible::installFactory(gridFactory);
         return true;
     }();
     (void)installed;
-    // An interface made for the widget before it had its name would stay in the cache.
+    GridClasses().insert(QString::fromLatin1(grid->metaObject()->className()));
+    // An interface made while the widget was still a plain table would stay in the cache.
     QAccessibleInterface* current = QAccessible::queryAccessibleInterface(grid);
     if (current && !dynamic_cast<GridAccessible*>(current)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));

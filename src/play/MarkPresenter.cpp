@@ -1,0 +1,69 @@
+#include "play/MarkPresenter.h"
+
+#include "play/BoardState.h"
+
+namespace play {
+
+namespace {
+
+const QString kNoLetters = QStringLiteral(
+    "You didn't select any letters. Move to the first letter in the word you have found, and press "
+    "spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified "
+    "if you have correctly found a word, at which point it will be removed from the list of words that "
+    "you must find. If you did not correctly find a word, a buzzer will notify you and you may continue "
+    "searching through the puzzle and marking a new word.");
+const QString kInvalidSelection = QStringLiteral(
+    "You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.");
+const QString kAllFound = QStringLiteral(
+    "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
+    "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
+
+} // namespace
+
+MarkPresenter::MarkPresenter(Platform& platform, MarkView& view)
+    : m_platform(platform)
+    , m_view(view) {}
+
+void MarkPresenter::playCue(const char* fileName) {
+    m_platform.sound.sndPlaySound(CueSoundPath(m_platform.programFolder, QString::fromLatin1(fileName)));
+}
+
+void MarkPresenter::present(const MarkResult& result) {
+    switch (result.outcome) {
+    case MarkOutcome::FirstMark:
+        playCue("mark.wav");
+        break;
+    case MarkOutcome::NoLetters:
+        m_platform.dialogs.Message(kNoLetters);
+        break;
+    case MarkOutcome::NotInLine:
+        m_platform.dialogs.Message(kInvalidSelection);
+        break;
+    case MarkOutcome::Found:
+        for (const QString& word : result.wordsFound)
+            m_platform.dialogs.Message(QStringLiteral("Correct! You found the word ") + word +
+                                       QStringLiteral("!"));
+        if (result.lastWord) {
+            playCue(result.inTime ? "cheer1.wav" : "cheer2.wav");
+            m_platform.dialogs.Message(kAllFound);
+        }
+        break;
+    case MarkOutcome::Miss:
+        playCue("wrong.wav");
+        break;
+    case MarkOutcome::Complete:
+        break;
+    }
+
+    if (!result.foundCells.empty())
+        m_view.showFound(result.foundCells);
+    const bool pending = result.outcome == MarkOutcome::FirstMark;
+    m_view.showMark(pending ? std::optional<GridCell>(result.cell) : std::nullopt);
+
+    if (pending)
+        m_view.tellNews(m_view.cellName(result.cell));
+    else if (result.outcome == MarkOutcome::Miss)
+        m_view.tellNews(QStringLiteral("No word found there."));
+}
+
+} // namespace play

@@ -1,0 +1,46 @@
+#pragma once
+
+// Telling the player what a mark came to: the one place that turns a mark's result into the cue,
+// the messages, the board's news line and its found cells.
+
+#include "play/Selection.h"
+#include "shell/GridLine.h"
+#include "shell/modAPI.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace play {
+
+// What the board shows of a mark beside its cues and messages.
+class MarkView {
+public:
+    virtual ~MarkView() = default;
+    // These cells belong to a word found from now on.
+    virtual void showFound(const std::vector<GridCell>& cells) = 0;
+    // The pending first mark, or none.
+    virtual void showMark(std::optional<GridCell> mark) = 0;
+    // Shows (and so tells the screen reader) a line of news about the cursor's cell.
+    virtual void tellNews(const QString& news) = 0;
+    // What the screen reader calls the cell, its marks included.
+    virtual QString cellName(GridCell cell) const = 0;
+};
+
+class MarkPresenter {
+public:
+    MarkPresenter(Platform& platform, MarkView& view);
+
+    // The sounds and messages first, then the board's look, then its news: a first mark and a miss
+    // are told on the news line, as otherwise only their sound tells them.
+    void present(const MarkResult& result);
+
+private:
+    void playCue(const char* fileName);
+
+    Platform& m_platform;
+    MarkView& m_view;
+};
+
+} // namespace play
