@@ -1,6 +1,7 @@
 // Time per finished puzzle (placement plus completion), success rate and a check of every puzzle.
 //
 //   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] [--cpu-time]
+//                    [--limit]
 //       for each configuration N puzzles (default: 2000 ordinary, 200 hard, 20 that cannot fit),
 //       seeds S, S+1, ...: the share placed, the refusals by proof and by the budget, median, p95
 //       and slowest time, and how many puzzles
@@ -13,6 +14,10 @@
 //       --budget replaces the search's work budget (in every mode), to see what a larger one finds.
 //       --cpu-time (in every mode) times by the processor time the search takes rather than the
 //       wall clock, on a machine busy with other work.
+//       --limit also times, in the same run, on the same lists and in turn with each puzzle, the bare
+//       loop: every word at a random position where it fits on empty cells of a byte grid, drawn
+//       again until it fits (no search, no backing up, no fill, the same random source); the
+//       report adds its median and the game's median as a multiple of it.
 //   generation_bench --sweep N [--seed S]
 //       N random options and lists, most of them close to the size test's limits; of those that pass
 //       it: how many were placed, refused by proof and refused by the budget, how many of those
@@ -22,6 +27,10 @@
 //       places a word list file (loaded as the options dialog loads it) N times on that grid with
 //       those directions (H horizontal, V vertical, D diagonal), seeds S, S+1, ...; its last line:
 //       placed, refused by proof, refused by budget, median, p95 and worst time in ms.
+//   generation_bench --digest N [--configs a,b,...] [--seed S]
+//       for each configuration (default: all), and for N lists of the sweep's kind, one number that
+//       sums up every puzzle of seeds S to S+N-1: the outcome, the work done and every cell's letter.
+//       Two builds that print the same numbers made the same puzzles from the same draws.
 //   generation_bench --plain CONFIG N [--seed S]
 //       generates N puzzles of one configuration and exits, so the whole process can be timed or
 //       profiled from outside.
@@ -62,6 +71,8 @@ std::int64_t gBudget = 0;
 // Times taken from the thread's processor time instead of the wall clock, from --cpu-time: on a
 // machine shared with other work, the measure of what the search itself costs.
 bool gCpuTime = false;
+// The bare loop timed beside every puzzle, from --limit.
+bool gLimit = false;
 
 double now() {
     if (gCpuTime) {
@@ -328,6 +339,72 @@ RunResult placeLoaded(modVars& vars, std::uint64_t seed, std::int64_t budget, Sp
     return result;
 }
 
+// The least any generator of such puzzles does: each word, longest first, at a random position where
+// it fits on empty cells, drawn again until it fits, written into a grid of bytes. No search and no
+// fill. A word still without room after many draws is left out, as the simplest generators do.
+class BareLoop {
+public:
+    // Places the loaded words on a grid of its own and says whether every one found room.
+    bool place(const modVars& vars, modAPI::RandomSource& random) {
+        const int rows = vars.puzzleRows;
+        const int cols = vars.puzzleCols;
+        for (int r = 1; r <= rows; ++r)
+            m_cells[r].fill(0);
+        int directions = 0;
+        std::array<GridStep, 4> steps{};
+        for (Direction direction : kDirections) {
+            if (DirectionAllowed(vars, direction))
+                steps[directions++] = StepOf(direction);
+        }
+        if (directions == 0)
+            return vars.wordCount == 0;
+        bool all = true;
+        for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
+            const QString& word = vars.words[n];
+            const int len = static_cast<int>(word.size());
+            bool placed = false;
+            for (int tries = 0; tries < kTries && !placed; ++tries) {
+                const GridStep step = steps[pick(random, directions)];
+                // Start cells from which the word stays inside the grid.
+                const int rowSpan = rows - (len - 1) * step.dr;
+                const int colSpan = cols - (len - 1) * (step.dc < 0 ? -step.dc : step.dc);
+                if (rowSpan < 1 || colSpan < 1)
+                    break;
+                const int r = 1 + pick(random, rowSpan);
+                const int c = 1 + pick(random, colSpan) + (step.dc < 0 ? len - 1 : 0);
+                const bool reversed = pick(random, 2) == 1;
+                int k = 0;
+                while (k < len && m_cells[r + k * step.dr][c + k * step.dc] == 0)
+                    ++k;
+                if (k < len)
+                    continue;
+                for (k = 0; k < len; ++k) {
+                    const QChar letter = word[reversed ? len - 1 - k : k];
+                    m_cells[r + k * step.dr][c + k * step.dc] = static_cast<std::uint8_t>(letter.unicode());
+                }
+                placed = true;
+            }
+            all = all && placed;
+        }
+        return all;
+    }
+
+private:
+    static constexpr int kTries = 1000;
+    static int pick(modAPI::RandomSource& random, int n) {
+        return std::min(static_cast<int>(random.Rnd() * n), n - 1);
+    }
+    std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2> m_cells{};
+};
+
+// The bare loop on the loaded list, timed.
+double timeBareLoop(const modVars& vars, std::uint64_t seed, BareLoop& loop, bool& placed) {
+    SeededRandom random(seed);
+    const double start = now();
+    placed = loop.place(vars, random);
+    return now() - start;
+}
+
 std::int64_t budget() {
     return gBudget > 0 ? gBudget : Placement::kDefaultWorkBudget;
 }
@@ -375,9 +452,21 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     long restarted = 0;
     std::int64_t mostWork = 0;
     long tooBig = 0;
+    BareLoop bareLoop;
+    std::vector<double> limitTimes;
+    long limitPlaced = 0;
     for (int i = 0; i < runs; ++i) {
-        const RunResult result = generate(config, firstSeed + static_cast<std::uint64_t>(i), vars,
-                                          spread ? &first : nullptr, spread ? &later : nullptr);
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+        loadRun(config, seed, vars);
+        // The bare loop goes first on every other list, so neither is always timed on a warmer cache.
+        bool limitAll = false;
+        if (gLimit && i % 2 == 0)
+            limitTimes.push_back(1000 * timeBareLoop(vars, seed, bareLoop, limitAll));
+        const RunResult result =
+            placeLoaded(vars, seed, budget(), spread ? &first : nullptr, spread ? &later : nullptr);
+        if (gLimit && i % 2 == 1)
+            limitTimes.push_back(1000 * timeBareLoop(vars, seed, bareLoop, limitAll));
+        limitPlaced += limitAll ? 1 : 0;
         tooBig += PassesSizeTest(vars) ? 0 : 1;
         times.push_back(1000 * result.seconds);
         placed += result.placed ? 1 : 0;
@@ -392,6 +481,14 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
                 100.0 * static_cast<double>(placed) / runs, runs - placed - gaveUp, gaveUp, at(times, 0.5),
                 at(times, 0.95), times.back(), failedChecks, restarted, static_cast<double>(mostWork) / 1e6,
                 config.title, note.c_str());
+    if (gLimit) {
+        std::sort(limitTimes.begin(), limitTimes.end());
+        std::printf(
+            "     limit: median %.4f ms, p95 %.4f ms, all words placed in %.1f%%; the game's median is "
+            "%.2f times the limit's\n",
+            at(limitTimes, 0.5), at(limitTimes, 0.95), 100.0 * static_cast<double>(limitPlaced) / runs,
+            at(times, 0.5) / at(limitTimes, 0.5));
+    }
     if (spread) {
         first.print("placed at the first attempt");
         later.print("placed after a restart");
@@ -416,6 +513,48 @@ std::vector<std::string> split(const std::string& text) {
 constexpr std::int64_t kRecheckFactor = 10;
 constexpr std::uint64_t kRecheckSeeds = 2;
 
+// One random list of the sweep, with its options, loaded into vars: mostly close to the size test's
+// limits. Its word lengths, longest first.
+std::vector<int> loadSweepList(std::uint64_t seed, modVars& vars) {
+    std::mt19937_64 engine(seed * 104729 + 3);
+    auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
+    const int rows = draw(5, 50);
+    const int cols = draw(5, 50);
+    int directions = 0;
+    while (directions == 0)
+        directions = draw(0, 7);
+    const int longest = std::min(rows, cols) - 3;
+    const int maxLetters = rows * cols * 10 / 16;
+    // Mostly near the size limit, in letters or in length; now and then anything.
+    const int letters = draw(0, 3) == 0 ? draw(1, maxLetters) : draw(maxLetters * 8 / 10, maxLetters);
+    const int low = draw(1, longest);
+    const int high = draw(low, longest);
+    std::vector<int> lengths;
+    int total = 0;
+    while (static_cast<int>(lengths.size()) < kMaxWords) {
+        const int len = draw(low, high);
+        if (total + len > letters)
+            break;
+        lengths.push_back(len);
+        total += len;
+    }
+    std::sort(lengths.begin(), lengths.end(), std::greater<>());
+    vars.puzzleRows = static_cast<std::int16_t>(rows);
+    vars.puzzleCols = static_cast<std::int16_t>(cols);
+    vars.allowHorizontal = (directions & 1) != 0;
+    vars.allowVertical = (directions & 2) != 0;
+    vars.allowDiagonal = (directions & 4) != 0;
+    vars.wordCount = static_cast<std::int32_t>(lengths.size());
+    vars.totalLetters = total;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        QString word;
+        for (int j = 0; j < lengths[k]; ++j)
+            word += QChar(static_cast<char16_t>(u'a' + draw(0, 25)));
+        vars.words[k + 1] = word;
+    }
+    return lengths;
+}
+
 // Random options and lists that pass the size test, most of them close to its limits: how long the
 // slowest answer took, and the options that gave it.
 void sweep(long count, std::uint64_t firstSeed) {
@@ -433,42 +572,9 @@ void sweep(long count, std::uint64_t firstSeed) {
     modVars vars;
     for (long i = 0; i < count; ++i) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
-        std::mt19937_64 engine(seed * 104729 + 3);
-        auto draw = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine); };
-        const int rows = draw(5, 50);
-        const int cols = draw(5, 50);
-        int directions = 0;
-        while (directions == 0)
-            directions = draw(0, 7);
-        const int longest = std::min(rows, cols) - 3;
-        const int maxLetters = rows * cols * 10 / 16;
-        // Mostly near the size limit, in letters or in length; now and then anything.
-        const int letters = draw(0, 3) == 0 ? draw(1, maxLetters) : draw(maxLetters * 8 / 10, maxLetters);
-        const int low = draw(1, longest);
-        const int high = draw(low, longest);
-        std::vector<int> lengths;
-        int total = 0;
-        while (static_cast<int>(lengths.size()) < kMaxWords) {
-            const int len = draw(low, high);
-            if (total + len > letters)
-                break;
-            lengths.push_back(len);
-            total += len;
-        }
-        std::sort(lengths.begin(), lengths.end(), std::greater<>());
-        vars.puzzleRows = static_cast<std::int16_t>(rows);
-        vars.puzzleCols = static_cast<std::int16_t>(cols);
-        vars.allowHorizontal = (directions & 1) != 0;
-        vars.allowVertical = (directions & 2) != 0;
-        vars.allowDiagonal = (directions & 4) != 0;
-        vars.wordCount = static_cast<std::int32_t>(lengths.size());
-        vars.totalLetters = total;
-        for (std::size_t k = 0; k < lengths.size(); ++k) {
-            QString word;
-            for (int j = 0; j < lengths[k]; ++j)
-                word += QChar(static_cast<char16_t>(u'a' + draw(0, 25)));
-            vars.words[k + 1] = word;
-        }
+        const std::vector<int> lengths = loadSweepList(seed, vars);
+        const int rows = vars.puzzleRows;
+        const int cols = vars.puzzleCols;
         if (!PassesSizeTest(vars))
             continue;
         const RunResult result = placeLoaded(vars, seed, budget());
@@ -516,6 +622,71 @@ void sweep(long count, std::uint64_t firstSeed) {
         "p95 %.4f ms, worst %.4f ms\n",
         times.size(), placed, refused - givenUp, givenUp, wrongRefusals,
         static_cast<long long>(kRecheckFactor), failedChecks, at(times, 0.5), at(times, 0.95), times.back());
+}
+
+// --digest: a number for each configuration and for the sweep's lists that changes with any
+// difference in the puzzles made: outcome, work, and every cell.
+class Digest {
+public:
+    void add(std::uint64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            m_hash ^= (value >> (8 * i)) & 0xff;
+            m_hash *= 1099511628211ULL;
+        }
+    }
+    void addPuzzle(const modVars& vars, const Placement& placement) {
+        add(static_cast<std::uint64_t>(placement.placementState));
+        add(static_cast<std::uint64_t>(placement.workDone()));
+        add(static_cast<std::uint64_t>(placement.attempts()));
+        for (int r = 1; r <= kMaxGridSize; ++r) {
+            for (int c = 1; c <= kMaxGridSize; ++c) {
+                const QString& cell = vars.grid[r][c];
+                add(static_cast<std::uint64_t>(cell.size()));
+                for (const QChar unit : cell)
+                    add(unit.unicode());
+            }
+        }
+    }
+    std::uint64_t value() const { return m_hash; }
+
+private:
+    std::uint64_t m_hash = 14695981039346656037ULL;
+};
+
+void digestPuzzle(modVars& vars, std::uint64_t seed, Digest& digest) {
+    SeededRandom random(seed);
+    Placement placement(vars, random);
+    placement.ClearPuzzle();
+    placement.PlaceFrom(1);
+    if (placement.placementState == kPlacementDone)
+        FillGrid(vars, random);
+    digest.addPuzzle(vars, placement);
+    // What the draws left, so a build that draws more or fewer times is told apart too.
+    digest.add(static_cast<std::uint64_t>(random.Rnd() * 4294967296.0));
+}
+
+void digests(const std::vector<const Config*>& configs, long count, std::uint64_t firstSeed) {
+    modVars vars;
+    for (const Config* config : configs) {
+        Digest digest;
+        for (long i = 0; i < count; ++i) {
+            const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+            loadRun(*config, seed, vars);
+            digestPuzzle(vars, seed, digest);
+        }
+        std::printf("%-6s %016llx\n", config->name, static_cast<unsigned long long>(digest.value()));
+    }
+    Digest digest;
+    long passed = 0;
+    for (long i = 0; i < count; ++i) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+        loadSweepList(seed, vars);
+        if (!PassesSizeTest(vars))
+            continue;
+        ++passed;
+        digestPuzzle(vars, seed, digest);
+    }
+    std::printf("sweep  %016llx (%ld lists)\n", static_cast<unsigned long long>(digest.value()), passed);
 }
 
 // --list: a list file loaded as the options dialog loads it, placed and completed runs times with the
@@ -580,14 +751,15 @@ int runList(const std::string& file, const std::string& size, const std::string&
 }
 
 int usage(const char* program) {
-    std::fprintf(
-        stderr,
-        "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] [--cpu-time]\n"
-        "       %s --plain CONFIG N [--seed S]\n"
-        "       %s --sweep N [--seed S]\n"
-        "       %s --list FILE --size ROWSxCOLS --dirs HVD --runs N [--seed S]\n"
-        "configurations:",
-        program, program, program, program);
+    std::fprintf(stderr,
+                 "usage: %s [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] "
+                 "[--cpu-time] [--limit]\n"
+                 "       %s --digest N [--configs a,b,...] [--seed S]\n"
+                 "       %s --plain CONFIG N [--seed S]\n"
+                 "       %s --sweep N [--seed S]\n"
+                 "       %s --list FILE --size ROWSxCOLS --dirs HVD --runs N [--seed S]\n"
+                 "configurations:",
+                 program, program, program, program, program);
     for (const Config& config : kConfigs)
         std::fprintf(stderr, " %s", config.name);
     std::fprintf(stderr, "\n");
@@ -604,6 +776,7 @@ int main(int argc, char** argv) {
     const Config* plain = nullptr;
     long plainCount = 0;
     long sweepCount = 0;
+    long digestCount = 0;
     std::string listFile;
     std::string listSize;
     std::string listDirections;
@@ -627,6 +800,8 @@ int main(int argc, char** argv) {
             runs = static_cast<int>(std::strtol(argv[++i], nullptr, 10));
         } else if (arg == "--seed" && hasValue) {
             seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--digest" && hasValue) {
+            digestCount = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--sweep" && hasValue) {
             sweepCount = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--budget" && hasValue) {
@@ -639,6 +814,8 @@ int main(int argc, char** argv) {
             listDirections = argv[++i];
         } else if (arg == "--cpu-time") {
             gCpuTime = true;
+        } else if (arg == "--limit") {
+            gLimit = true;
         } else if (arg == "--histogram") {
             histogram = true;
         } else {
@@ -673,6 +850,10 @@ int main(int argc, char** argv) {
     if (configs.empty()) {
         for (const Config& config : kConfigs)
             configs.push_back(&config);
+    }
+    if (digestCount > 0) {
+        digests(configs, digestCount, seed);
+        return 0;
     }
     // A few hundred puzzles first, so the first configuration is not timed on a cold machine.
     for (std::uint64_t warmUp = 1; warmUp <= 300; ++warmUp)
