@@ -80,11 +80,9 @@ const QString& Placement::cellText(QChar letter) {
 
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
     const GridStep step = StepOf(direction);
-    // One whole character a cell, a character outside the basic plane included; a word of the
-    // basic plane alone, nearly every word, takes its cells' texts from the shared ones.
     const int len = CharacterCount(text);
-    const bool basicPlane = len == text.size();
-    const QStringList characters = basicPlane ? QStringList() : Characters(text);
+    if (!erase)
+        writeLetters(text, row, col, step);
     // Emptied from the last cell back, so the run tables mend in one step per cell.
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
@@ -93,9 +91,47 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
             continue;
         if (erase)
             m_vars.grid[r][c].clear();
-        else
-            m_vars.grid[r][c] = basicPlane ? cellText(text[k]) : characters[k];
         setOccupied(r, c, !erase);
+    }
+}
+
+void Placement::writeLetters(const QString& text, int row, int col, GridStep step) {
+    // One whole character a cell, a character outside the basic plane included; a word of the
+    // basic plane alone, nearly every word, takes its cells' texts from the shared ones.
+    const int len = CharacterCount(text);
+    const bool basicPlane = len == text.size();
+    const QStringList characters = basicPlane ? QStringList() : Characters(text);
+    for (int k = 0; k < len; ++k) {
+        const auto [r, c] = CellAlong({row, col}, step, k);
+        if (r < 1 || r > kMaxGridSize || c < 1 || c > kMaxGridSize)
+            continue;
+        m_vars.grid[r][c] = basicPlane ? cellText(text[k]) : characters[k];
+    }
+}
+
+void Placement::occupyWord(const PlacementCandidate& at, int len, bool occupied) {
+    // As WriteWord does it, cell for cell, so the search's work is counted the same.
+    const GridStep step = StepOf(at.direction);
+    for (int i = 0; i < len; ++i) {
+        const int k = occupied ? i : len - 1 - i;
+        setOccupied(at.row + k * step.dr, at.col + k * step.dc, occupied);
+    }
+}
+
+void Placement::writePlacedWords(std::int32_t n) {
+    // The search only marks which cells are taken; the letters go into the grid once, at the end.
+    for (std::int32_t k = n; k <= m_vars.wordCount; ++k) {
+        const QString& word = m_vars.words[k];
+        const PlacementCandidate at = m_placed[k];
+        const GridStep step = StepOf(at.direction);
+        const int len = m_lengths[k];
+        if (len != word.size()) {
+            writeLetters(m_reversed[k] ? ReversedCharacters(word) : word, at.row, at.col, step);
+            continue;
+        }
+        for (int i = 0; i < len; ++i)
+            m_vars.grid[at.row + i * step.dr][at.col + i * step.dc] =
+                cellText(word[m_reversed[k] ? len - 1 - i : i]);
     }
 }
 
@@ -483,11 +519,13 @@ void Placement::PlaceFrom(std::int32_t n) {
     loadOccupied();
     computeRuns();
     const std::int32_t count = m_vars.wordCount;
+    for (std::int32_t k = n; k <= count; ++k)
+        m_lengths[k] = CharacterCount(m_vars.words[k]);
     for (std::int32_t first = n; first <= count + 1; ++first) {
         auto& lengths = m_remainingLengths[first];
         lengths.clear();
         for (std::int32_t k = first; k <= count; ++k)
-            lengths.push_back(CharacterCount(m_vars.words[k]));
+            lengths.push_back(m_lengths[k]);
         std::sort(lengths.begin(), lengths.end(), std::greater<>());
     }
 
@@ -543,6 +581,8 @@ void Placement::PlaceFrom(std::int32_t n) {
         m_attemptDirections.fill(true);
         useAttemptDirections();
     }
+    if (placementState == kPlacementDone)
+        writePlacedWords(n);
     if (n == 1 && placementState == kPlacementUndecided)
         placementState = kPlacementFailed;
 }
@@ -560,8 +600,7 @@ void Placement::placeFrom(std::int32_t n) {
         placementState = kPlacementDone;
         return;
     }
-    const QString& word = m_vars.words[n];
-    const int len = CharacterCount(word);
+    const int len = m_lengths[n];
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
@@ -583,7 +622,6 @@ void Placement::placeFrom(std::int32_t n) {
         return;
     }
 
-    const QString reversed = ReversedCharacters(word);
     auto& tried = m_tried[n];
     tried.assign(count, 0);
     for (int pass = 0; pass < count; ++pass) {
@@ -595,13 +633,14 @@ void Placement::placeFrom(std::int32_t n) {
         const PlacementCandidate candidate = candidateAt(len, rowCounts, i);
         const bool ownOrder = Choice(m_random.Rnd(), 2) == 1;
         charge(kDrawCost + len);
-        WriteWord(ownOrder ? word : reversed, candidate.row, candidate.col, candidate.direction, false);
+        occupyWord(candidate, len, true);
         m_placed[n] = candidate;
+        m_reversed[n] = !ownOrder;
         placeFrom(n + 1);
         // A later word found no room: take this one off again and try its next candidate.
         if (placementState == kPlacementUndecided) {
             m_pruning = true;
-            WriteWord(word, candidate.row, candidate.col, candidate.direction, true);
+            occupyWord(candidate, len, false);
         }
     }
 }

@@ -3,6 +3,7 @@
 // Word placement: hides every word of the loaded list in an emptied grid, each on cells of its own,
 // by a randomized depth-first search that backs up when a later word finds no room.
 
+#include "shell/GridLine.h"
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
@@ -86,6 +87,10 @@ private:
     // 1, 1, 2, 1, 1, 2, 4, 1, 1, 2, 1, 1, 2, 4, 8, ... for i = 1, 2, ...
     static std::int64_t luby(int i);
     const QString& cellText(QChar letter);
+    void writeLetters(const QString& text, int row, int col, GridStep step);
+    // Marks a word's cells taken or free again, keeping the run tables up to date.
+    void occupyWord(const PlacementCandidate& at, int len, bool occupied);
+    void writePlacedWords(std::int32_t n);
 
     modVars& m_vars;
     modAPI::RandomSource& m_random;
@@ -103,6 +108,9 @@ private:
     std::array<RowCounts, kMaxWords + 2> m_rowCounts;
     std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
     std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
+    std::array<bool, kMaxWords + 2> m_reversed{};
+    // Each word's length in whole characters.
+    std::array<int, kMaxWords + 2> m_lengths{};
     // The runs of empty cells remainingCanFit found, each as its first cell and direction.
     std::vector<PlacementCandidate> m_runStarts;
     std::array<QString, 128> m_cellTexts;
