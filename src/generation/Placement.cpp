@@ -1,5 +1,6 @@
 #include "generation/Placement.h"
 
+#include "generation/DiagonalPacking.h"
 #include "generation/Draws.h"
 #include "shell/GridLine.h"
 #include "text/WordCharacters.h"
@@ -415,7 +416,16 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
         if (room < words)
             return false;
     }
-    return !thorough || binsCanHold(lengths, runsOfLength, present, kinds);
+    if (!thorough)
+        return true;
+    if (!binsCanHold(lengths, runsOfLength, present, kinds))
+        return false;
+    // Words along the diagonals alone split between the two colours of the chessboard; counting out
+    // each colour costs up to a millisecond, so only the first attempt does it. It charges nothing:
+    // a list that fits is searched exactly as without it.
+    const bool diagonalOnly =
+        !m_tryDirection[0] && !m_tryDirection[1] && m_tryDirection[2] && m_tryDirection[3];
+    return !diagonalOnly || m_restarted || DiagonalWordsMayFit(m_occupied, rows, cols, lengths);
 }
 
 // The words of length L or more all lie on runs of length L or more. Making every such run as long

@@ -355,6 +355,9 @@ TEST(Placement, ListsThatCannotFitEndWithAnEmptyGrid) {
         // Each column with an 11-letter word has 9 cells left: the three 10-letter ones need two more.
         {"words that do not pack into the lines", 20, 20, kVertical,
          QStringList(19, QStringLiteral("abcdefghijk")) << QStringList(3, QStringLiteral("abcdefghij"))},
+        // A diagonal keeps to one colour of the chessboard, and each colour holds at most twelve.
+        {"more diagonal words than the two colours hold", 20, 20, kDiagonal,
+         QStringList(25, QStringLiteral("abcdefghij"))},
     };
     for (const Case& c : cases) {
         Puzzle puzzle(c.rows, c.cols, c.directions, c.words);
@@ -389,12 +392,11 @@ TEST(Placement, WorkBudgetEndsASearchThatWouldRunOn) {
         std::int64_t budget;
     };
     SeededRandom seeded(5);
-    // Twenty-five 10-letter words on the diagonals of 20 x 20: a diagonal keeps to one colour of
-    // the chessboard, and each colour holds at most twelve such words; no count of free lines shows
-    // that, only trying every arrangement would.
+    // Twenty-five 21-letter words on 39 x 24, vertical and diagonal: no count tells whether they fit,
+    // and ten times the program's budget places them on no seed tried.
     Case cases[] = {
-        {"cannot fit, and no count shows it",
-         Puzzle(20, 20, kDiagonal, QStringList(25, QStringLiteral("abcdefghij"))),
+        {"no count shows whether they fit",
+         Puzzle(39, 24, {false, true, true}, QStringList(25, QString(21, QLatin1Char('w')))),
          [&] { return seeded.Rnd(); }, 2'000'000},
         {"always the failing candidate", Puzzle(1, 6, kHorizontal, {"abcd", "ef"}), [] { return 0.5; },
          100'000},
