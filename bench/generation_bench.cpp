@@ -653,16 +653,19 @@ private:
     std::uint64_t m_hash = 14695981039346656037ULL;
 };
 
-void digestPuzzle(modVars& vars, std::uint64_t seed, Digest& digest) {
+// Whether the puzzle was placed.
+bool digestPuzzle(modVars& vars, std::uint64_t seed, Digest& digest) {
     SeededRandom random(seed);
     Placement placement(vars, random);
     placement.ClearPuzzle();
     placement.PlaceFrom(1);
-    if (placement.placementState == kPlacementDone)
+    const bool placed = placement.placementState == kPlacementDone;
+    if (placed)
         FillGrid(vars, random);
     digest.addPuzzle(vars, placement);
     // What the draws left, so a build that draws more or fewer times is told apart too.
     digest.add(static_cast<std::uint64_t>(random.Rnd() * 4294967296.0));
+    return placed;
 }
 
 void digests(const std::vector<const Config*>& configs, long count, std::uint64_t firstSeed) {
@@ -676,17 +679,62 @@ void digests(const std::vector<const Config*>& configs, long count, std::uint64_
         }
         std::printf("%-6s %016llx\n", config->name, static_cast<unsigned long long>(digest.value()));
     }
+    // Config a's lists spelled in other scripts and cases, so the fill's tables per script are
+    // compared too: each letter a to z becomes the letter of the same place in the variant's own
+    // letters (every word of the mixed variant takes its script from its number).
+    const Config& ordinary = *findConfig("a");
+    const struct {
+        const char* name;
+        QStringList alphabets;
+    } variants[] = {
+        {"capitals", {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}},
+        {"greek", {QStringLiteral(u"αβγδεζηθικλμνξοπρστυφχψω")}},
+        {"ukrainian", {QStringLiteral(u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя")}},
+        {"mixed",
+         {QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral(u"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"),
+          QStringLiteral(u"абвгдежзийклмнопрстуфхцчшщыэюя")}},
+        {"signs", {QStringLiteral(u"0123456789-'.éàçñ\U0001D49C")}},
+    };
+    for (const auto& variant : variants) {
+        Digest digest;
+        for (long i = 0; i < count; ++i) {
+            const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+            loadRun(ordinary, seed, vars);
+            vars.totalLetters = 0;
+            for (std::int32_t n = 1; n <= vars.wordCount; ++n) {
+                const QStringList letters = Characters(variant.alphabets[n % variant.alphabets.size()]);
+                QString word;
+                for (const QChar unit : vars.words[n])
+                    word += letters[(unit.unicode() - u'a') % letters.size()];
+                vars.words[n] = word;
+                vars.totalLetters += CharacterCount(word);
+            }
+            digestPuzzle(vars, seed, digest);
+        }
+        std::printf("%-9s %016llx\n", variant.name, static_cast<unsigned long long>(digest.value()));
+    }
+    // The lists placed apart, so that a new proof, which changes only the lists that cannot fit,
+    // shows as such.
     Digest digest;
+    Digest placedDigest;
     long passed = 0;
+    long placed = 0;
     for (long i = 0; i < count; ++i) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
         loadSweepList(seed, vars);
         if (!PassesSizeTest(vars))
             continue;
         ++passed;
-        digestPuzzle(vars, seed, digest);
+        Digest one;
+        if (digestPuzzle(vars, seed, one)) {
+            ++placed;
+            placedDigest.add(one.value());
+        }
+        digest.add(one.value());
     }
     std::printf("sweep  %016llx (%ld lists)\n", static_cast<unsigned long long>(digest.value()), passed);
+    std::printf("placed %016llx (%ld of them placed)\n",
+                static_cast<unsigned long long>(placedDigest.value()), placed);
 }
 
 // --list: a list file loaded as the options dialog loads it, placed and completed runs times with the
