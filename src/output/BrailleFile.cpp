@@ -19,63 +19,148 @@ QStringList WordsOf(const modVars& vars) {
     return words;
 }
 
+// The cells a line may hold: all of them, less the room for the page number on pages of one or
+// two lines, where every line shares it.
+int TextCells(const modVars& vars) {
+    const int cells = std::max<int>(1, vars.brailleLineLength);
+    return std::max(1, cells - NumberedPages::NumberRoom(vars.brailleLinesPerPage));
+}
+
+bool HasCapitals(const QStringList& words) {
+    for (const QString& word : words) {
+        if (word != word.toLower())
+            return true;
+    }
+    return false;
+}
+
+// The heading of a page that holds rows first to last of a grid that goes on; on pages too short
+// for it, only the rows.
+std::vector<QByteArray> ContinuedHeading(int first, int last, int cellsPerLine, bool brief) {
+    const QString rows = QStringLiteral("rows %1 to %2").arg(first).arg(last);
+    return Centred(brief ? rows.at(0).toUpper() + rows.mid(1) : QStringLiteral("Puzzle continued: ") + rows,
+                   cellsPerLine);
+}
+
+// A heading with the empty line under it, or without that line on pages too short to hold both and
+// the first line under them.
+std::vector<QByteArray> HeadingBlock(const std::vector<QByteArray>& heading,
+                                     const std::vector<QByteArray>& first, const NumberedPages& pages) {
+    std::vector<QByteArray> block = heading;
+    block.emplace_back();
+    std::vector<QByteArray> withFirst = block;
+    withFirst.insert(withFirst.end(), first.begin(), first.end());
+    if (!pages.fitOnAPage(withFirst))
+        block.pop_back();
+    return block;
+}
+
 } // namespace
 
 bool BrailleFileFits(const modVars& vars) {
-    return LayOutGrid(vars, CodeFor(WordsOf(vars)), vars.brailleLineLength).fits;
+    const GridSpelling spelling(vars, CodesFor(WordsOf(vars)));
+    return LayOutGrid(vars, spelling, TextCells(vars)).fits;
 }
 
 QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<void()>& processEvents) {
-    const int cellsPerLine = std::max<int>(1, vars.brailleLineLength);
-    const BrailleCode code = CodeFor(WordsOf(vars));
+    const int lineCells = std::max<int>(1, vars.brailleLineLength);
+    const int cellsPerLine = TextCells(vars);
+    const QStringList words = WordsOf(vars);
+    const GridSpelling spelling(vars, CodesFor(words));
 
-    const BrailleListLayout list = LayOutWordList(vars, code, cellsPerLine);
-    const GridLayout grid = LayOutGrid(vars, code, cellsPerLine);
-    std::vector<QByteArray> gridBlock = Centred(QStringLiteral("Puzzle"), cellsPerLine);
-    gridBlock.emplace_back();
-    gridBlock.insert(gridBlock.end(), grid.rows.begin(), grid.rows.end());
+    const GridLayout grid = LayOutGrid(vars, spelling, cellsPerLine);
+    const bool sideBySide = !grid.spaced;
+    const BrailleListLayout list = LayOutWordList(vars, spelling, sideBySide, cellsPerLine);
     BrailleListLayout solutionEntries;
     if (solution)
-        solutionEntries = LayOutSolution(vars, code, cellsPerLine, processEvents);
-    const bool standIn = list.standIn || grid.standIn || solutionEntries.standIn;
-    const bool continued = list.continued || solutionEntries.continued;
+        solutionEntries = LayOutSolution(vars, spelling, sideBySide, cellsPerLine, processEvents);
 
-    NumberedPages pages(vars.brailleLinesPerPage, cellsPerLine);
-    const bool gridGoesOn = !pages.fitOnAPage(gridBlock);
-    pages.add(TranscribersNote(code, grid, standIn, continued, gridGoesOn, cellsPerLine));
+    NumberedPages pages(vars.brailleLinesPerPage, lineCells);
+    const std::vector<QByteArray> gridHeading = Centred(QStringLiteral("Puzzle"), cellsPerLine);
+    std::vector<QByteArray> gridHead = gridHeading;
+    gridHead.emplace_back();
+    const int rows = static_cast<int>(grid.rows.size());
+    if (pages.roomOnAPageAfter(gridHead) < 1)
+        gridHead = gridHeading;
+    // A grid that fits a page only without the empty line under its heading does without it.
+    if (pages.roomOnAPageAfter(gridHead) < rows && pages.roomOnAPageAfter(gridHeading) >= rows)
+        gridHead = gridHeading;
+    const bool gridGoesOn = pages.roomOnAPageAfter(gridHead) < rows;
+    // A further page names its rows when its heading leaves room for one row at least.
+    const bool briefHeadings = pages.roomOnAPageAfter(ContinuedHeading(rows, rows, cellsPerLine, false)) < 1;
+    const bool pagesNameRows =
+        gridGoesOn && pages.roomOnAPageAfter(ContinuedHeading(rows, rows, cellsPerLine, briefHeadings)) >= 1;
+
+    NoteFacts facts;
+    facts.codes = spelling.codes();
+    facts.capitals = HasCapitals(words);
+    facts.standIn = list.standIn || grid.standIn || solutionEntries.standIn;
+    facts.divided = list.continued || solutionEntries.continued;
+    facts.gridGoesOn = gridGoesOn;
+    facts.pagesNameRows = pagesNameRows;
+    facts.hidden = vars.hideWords && !words.isEmpty();
+    pages.add(TranscribersNote(facts, grid, cellsPerLine));
     pages.add(QByteArray());
-    pages.add(Centred(QStringLiteral("Word List"), cellsPerLine));
-    pages.add(QByteArray());
+
+    // A heading never ends a page: it goes with the first line under it.
+    std::vector<QByteArray> listFirst;
+    if (!list.rows.empty())
+        listFirst.push_back(list.rows.front());
+    else if (!list.entries.empty())
+        listFirst = list.entries.front();
+    const std::vector<QByteArray> listHead =
+        HeadingBlock(Centred(QStringLiteral("Word List"), cellsPerLine), listFirst, pages);
+    std::vector<QByteArray> listStart = listHead;
+    listStart.insert(listStart.end(), listFirst.begin(), listFirst.end());
+    if (!pages.fitHere(listStart))
+        pages.newPage();
+    pages.add(listHead);
     pages.add(list.rows);
-    for (const std::vector<QByteArray>& run : list.entries) {
-        if (!pages.fitHere(run))
+    for (const std::vector<QByteArray>& entry : list.entries) {
+        if (!pages.fitHere(entry))
             pages.newPage();
-        pages.add(run);
+        pages.add(entry);
     }
     pages.add(QByteArray());
 
-    // A grid that fits a page is never split: it starts a page when this one cannot hold it.
-    if (!pages.fitHere(gridBlock))
+    // Grid rows never share the page-number line. A grid that fits a page is never split: it
+    // starts a page when this one cannot hold it. A taller one starts on a page of its own and
+    // goes on under headings that name the rows on each page.
+    if (pages.roomAfter(gridHead) < (gridGoesOn ? 1 : rows))
         pages.newPage();
-    if (pages.fitHere(gridBlock)) {
-        pages.add(gridBlock);
-    } else {
-        const std::vector<QByteArray> goesOn = Centred(QStringLiteral("Puzzle continued"), cellsPerLine);
-        for (std::size_t i = 0; i < gridBlock.size(); ++i) {
-            if (i >= 2 && !pages.fitHere({gridBlock[i]})) {
-                pages.newPage();
-                // Pages of one or two lines have no room to spare for it.
-                if (vars.brailleLinesPerPage > 2)
-                    pages.add(goesOn);
+    if (gridGoesOn)
+        pages.newPage();
+    pages.add(gridHead);
+    int next = 0;
+    while (next < rows) {
+        int room = pages.roomAfter({});
+        if (room < 1) {
+            pages.newPage();
+            // The heading names the rows that fit under it, and so the rows depend on its length.
+            if (pagesNameRows) {
+                int last = std::min(rows, next + pages.roomOnAPageAfter({}));
+                std::vector<QByteArray> heading;
+                for (;;) {
+                    heading = ContinuedHeading(next + 1, last, cellsPerLine, briefHeadings);
+                    const int fits = std::min(rows, next + pages.roomOnAPageAfter(heading));
+                    if (fits >= last || fits <= next)
+                        break;
+                    last = fits;
+                }
+                pages.add(heading);
             }
-            pages.add(gridBlock[i]);
+            room = pages.roomAfter({});
         }
+        for (int k = 0; k < std::max(1, room) && next < rows; ++k)
+            pages.add(grid.rows[static_cast<std::size_t>(next++)], false);
     }
 
     if (solution) {
         pages.newPage();
-        pages.add(Centred(QStringLiteral("Puzzle Solution"), cellsPerLine));
-        pages.add(QByteArray());
+        pages.add(HeadingBlock(Centred(QStringLiteral("Puzzle Solution"), cellsPerLine),
+                               solutionEntries.entries.empty() ? std::vector<QByteArray>{}
+                                                               : solutionEntries.entries.front(),
+                               pages));
         // An entry is never split over two pages.
         for (const std::vector<QByteArray>& entry : solutionEntries.entries) {
             if (!pages.fitHere(entry))

@@ -1,12 +1,79 @@
 #include "output/BrailleGrid.h"
 
+#include "text/WordCharacters.h"
+
 #include <QList>
 
 #include <algorithm>
 
 namespace output {
 
-GridLayout LayOutGrid(const modVars& vars, const BrailleCode& code, int cellsPerLine) {
+GridSpelling::GridSpelling(const modVars& vars, BrailleCodes codes)
+    : m_codes(std::move(codes))
+    , m_anchor(QStringLiteral("a")) {
+    // A letter of the main code's script, to stand on both sides of a mark.
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    bool found = false;
+    for (int r = 1; r <= rows && !found; ++r) {
+        for (int c = 1; c <= cols && !found; ++c) {
+            const QString lower = vars.grid[r][c].toLower();
+            const QList<uint> u = lower.toUcs4();
+            if (!u.isEmpty() && QChar::isLetter(u.front()) && m_codes.forLetter(lower) == m_codes.main) {
+                m_anchor = lower;
+                found = true;
+            }
+        }
+    }
+    m_anchorCells = Translate(m_anchor, m_codes.main).cells;
+}
+
+const BrailleCells& GridSpelling::alone(const QString& letter) const {
+    const auto known = m_alone.constFind(letter);
+    if (known != m_alone.cend())
+        return *known;
+    const QString lower = letter.normalized(QString::NormalizationForm_C).toLower();
+    const BrailleCode code = m_codes.forLetter(lower);
+    BrailleCells cells = LetterCells(lower, code);
+    if (IsPunctuation(lower)) {
+        const QByteArray between = Translate(m_anchor + lower + m_anchor, m_codes.main).cells;
+        if (between.size() > 2 * m_anchorCells.size() && between.startsWith(m_anchorCells) &&
+            between.endsWith(m_anchorCells))
+            cells.cells = between.mid(m_anchorCells.size(), between.size() - 2 * m_anchorCells.size());
+    }
+    if (cells.cells.isEmpty())
+        cells.cells = QByteArray(1, kBlank);
+    cells.source.assign(static_cast<std::size_t>(cells.cells.size()), 0);
+    return *m_alone.insert(letter, cells);
+}
+
+QByteArray GridSpelling::after(const QString& before, const QString& letter) const {
+    const QByteArray& cells = alone(letter).cells;
+    const QString lowerBefore = before.normalized(QString::NormalizationForm_C).toLower();
+    const QString lower = letter.normalized(QString::NormalizationForm_C).toLower();
+    if (IsDigit(lowerBefore) && !IsDigit(lower)) {
+        const QByteArray& beforeCells = alone(before).cells;
+        const QByteArray pair = Translate(lowerBefore + lower, m_codes.forLetter(lower)).cells;
+        if (pair.startsWith(beforeCells) && pair.size() > beforeCells.size())
+            return pair.mid(beforeCells.size());
+    }
+    return cells;
+}
+
+BrailleCells GridSpelling::word(const QString& word, bool sideBySide) const {
+    BrailleCells cells;
+    const QStringList letters = Characters(word);
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        const QByteArray letter =
+            sideBySide && i > 0 ? after(letters[i - 1], letters[i]) : alone(letters[i]).cells;
+        cells.cells += letter;
+        cells.source.insert(cells.source.end(), static_cast<std::size_t>(letter.size()), static_cast<int>(i));
+        cells.standIn = cells.standIn || alone(letters[i]).standIn;
+    }
+    return cells;
+}
+
+GridLayout LayOutGrid(const modVars& vars, const GridSpelling& spelling, int cellsPerLine) {
     GridLayout layout;
     const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
     const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
@@ -15,47 +82,21 @@ GridLayout LayOutGrid(const modVars& vars, const BrailleCode& code, int cellsPer
         return layout;
     }
 
-    // Each letter is written lower case, as the code writes it alone; side by side, a letter
-    // after a digit takes the sign that ends the number, as it does in a word.
-    // A letter of the grid's own script, to stand on both sides of a mark.
-    QString anchor = QStringLiteral("a");
-    for (int r = 1; r <= rows && anchor == QStringLiteral("a"); ++r)
-        for (int c = 1; c <= cols; ++c)
-            if (const QList<uint> u = vars.grid[r][c].toLower().toUcs4();
-                !u.isEmpty() && QChar::isLetter(u.front())) {
-                anchor = vars.grid[r][c].toLower();
-                break;
-            }
-    const QByteArray anchorCells = Translate(anchor, code).cells;
     std::vector<std::vector<QByteArray>> alone(rows + 1, std::vector<QByteArray>(cols + 1));
     std::vector<std::vector<QByteArray>> sideBySide = alone;
     for (int r = 1; r <= rows; ++r) {
         for (int c = 1; c <= cols; ++c) {
             const QString letter = vars.grid[r][c].normalized(QString::NormalizationForm_C);
             const QString lower = letter.toLower();
-            BrailleCells cells = Translate(lower, code);
-            // A mark alone may read as something else (an apostrophe as a closing quote): it gets
-            // the cells it has between two letters, as in a word of the list.
-            if (IsPunctuation(lower)) {
-                const QByteArray between = Translate(anchor + lower + anchor, code).cells;
-                if (between.size() > 2 * anchorCells.size() && between.startsWith(anchorCells) &&
-                    between.endsWith(anchorCells))
-                    cells.cells = between.mid(anchorCells.size(), between.size() - 2 * anchorCells.size());
-            }
-            alone[r][c] = cells.cells.isEmpty() ? QByteArray(1, kBlank) : cells.cells;
+            const BrailleCells& cells = spelling.alone(letter);
+            alone[r][c] = cells.cells;
             layout.standIn = layout.standIn || cells.standIn;
             layout.digits = layout.digits || IsDigit(lower);
             layout.punctuation = layout.punctuation || IsPunctuation(lower);
-            if (lower != letter && Translate(letter, code).cells != cells.cells)
+            layout.dialytika = layout.dialytika || HasDialytika(lower, spelling.codes().forLetter(lower));
+            if (lower != letter && Translate(letter, spelling.codes().forLetter(lower)).cells != cells.cells)
                 layout.capitalsUnmarked = true;
-            sideBySide[r][c] = alone[r][c];
-            const QString before =
-                c > 1 ? vars.grid[r][c - 1].normalized(QString::NormalizationForm_C).toLower() : QString();
-            if (IsDigit(before) && !IsDigit(lower)) {
-                const QByteArray pair = Translate(before + lower, code).cells;
-                if (pair.startsWith(alone[r][c - 1]) && pair.size() > alone[r][c - 1].size())
-                    sideBySide[r][c] = pair.mid(alone[r][c - 1].size());
-            }
+            sideBySide[r][c] = c > 1 ? spelling.after(vars.grid[r][c - 1], letter) : alone[r][c];
         }
     }
 

@@ -6,13 +6,16 @@
 
 namespace output {
 
-std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int firstIndent, bool* continued) {
-    const int runover = cellsPerLine > kRunoverIndent * 3 ? kRunoverIndent : 0;
+std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, Margins margins, bool* continued) {
+    cellsPerLine = std::max(1, cellsPerLine);
+    if (cellsPerLine <= kRunoverIndent * 3)
+        margins = {0, 0};
+    const int runover = std::clamp(margins.runover, 0, cellsPerLine - 1);
     const auto breakable = [&text](qsizetype at) {
         return at < text.cells.size() && (at == 0 || text.source[at] != text.source[at - 1]);
     };
     std::vector<QByteArray> lines;
-    QByteArray line(std::min(firstIndent, cellsPerLine - 1), kBlank);
+    QByteArray line(std::clamp(margins.first, 0, cellsPerLine - 1), kBlank);
     bool lineHasWord = false;
     qsizetype at = 0;
     while (at < text.cells.size()) {
@@ -34,6 +37,9 @@ std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int fir
             lines.push_back(line);
             line = QByteArray(runover, kBlank);
         }
+        // A word that fits a whole line is never divided: it gives up its margin instead.
+        if (line.size() + left > cellsPerLine && left <= cellsPerLine && line.trimmed().isEmpty())
+            line.clear();
         while (line.size() + left > cellsPerLine) {
             const bool sign = cellsPerLine - line.size() >= 2;
             const qsizetype room = std::max<qsizetype>(1, cellsPerLine - line.size() - (sign ? 1 : 0));
@@ -53,6 +59,8 @@ std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int fir
             line = QByteArray(runover, kBlank);
             at += cut;
             left -= cut;
+            if (line.size() + left > cellsPerLine && left <= cellsPerLine)
+                line.clear();
         }
         line += text.cells.mid(at, left);
         lineHasWord = true;
@@ -64,11 +72,13 @@ std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int fir
 }
 
 std::vector<QByteArray> Centred(const QString& text, int cellsPerLine) {
-    const BrailleCells cells = Translate(text, EnglishBraille());
-    if (cells.cells.size() > cellsPerLine)
-        return Wrap(cells, cellsPerLine, 0);
-    const int start = std::max(0, Nearest((cellsPerLine - cells.cells.size()) / 2.0));
-    return {QByteArray(start, kBlank) + cells.cells};
+    cellsPerLine = std::max(1, cellsPerLine);
+    std::vector<QByteArray> lines = Wrap(Translate(text, EnglishBraille()), cellsPerLine, {0, 0});
+    for (QByteArray& line : lines) {
+        const int start = std::max(0, Nearest((cellsPerLine - line.size()) / 2.0));
+        line = QByteArray(start, kBlank) + line;
+    }
+    return lines;
 }
 
 } // namespace output

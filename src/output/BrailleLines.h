@@ -16,13 +16,21 @@ inline constexpr char kContinuation = '"';
 // Runover lines start in cell 3.
 inline constexpr int kRunoverIndent = 2;
 
-// The lines of a text: broken at its spaces; a word too long for the line goes on on the next line,
-// with the continuation sign at the end of the broken part, and *continued (when given) set.
-// Runover lines start in cell 3.
-std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, int firstIndent,
+// Where a paragraph's lines start: its first line, and the runover lines after it (blank cells).
+struct Margins {
+    int first = 0;
+    int runover = kRunoverIndent;
+};
+
+// The lines of a text: broken at its spaces. A word goes whole onto the next line when it fits a
+// line (in cell 1 if the runover margin leaves it no room); only a word longer than the line is
+// divided, with the continuation sign at the end of the broken part, and *continued (when given)
+// set. On a line of 6 cells or fewer there are no margins.
+std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, Margins margins = {},
                              bool* continued = nullptr);
 
-// A heading in English braille centred on the line (wrapped when longer than the line).
+// A heading in English braille centred on the line; one longer than the line is broken at its
+// spaces, each line centred.
 std::vector<QByteArray> Centred(const QString& text, int cellsPerLine);
 
 } // namespace output

@@ -3,6 +3,7 @@
 #include "output/BrailleLines.h"
 #include "output/PageText.h"
 #include "output/Solution.h"
+#include "text/WordCharacters.h"
 
 #include <QStringList>
 
@@ -18,14 +19,21 @@ QStringList WordsOf(const modVars& vars) {
     return words;
 }
 
+struct Direction {
+    int dr;
+    int dc;
+    const char* name;
+};
+
 } // namespace
 
-BrailleListLayout LayOutWordList(const modVars& vars, const BrailleCode& code, int cellsPerLine) {
+BrailleListLayout LayOutWordList(const modVars& vars, const GridSpelling& spelling, bool sideBySide,
+                                 int cellsPerLine) {
     BrailleListLayout layout;
     std::vector<BrailleCells> entries;
     int longest = 0;
     for (const QString& word : WordsOf(vars)) {
-        entries.push_back(Translate(vars.hideWords ? MaskWord(word) : word, code));
+        entries.push_back(spelling.word(vars.hideWords ? MaskWord(word) : word, sideBySide));
         layout.standIn = layout.standIn || entries.back().standIn;
         longest = std::max<int>(longest, entries.back().cells.size());
     }
@@ -43,14 +51,39 @@ BrailleListLayout LayOutWordList(const modVars& vars, const BrailleCode& code, i
         }
     } else {
         for (const BrailleCells& entry : entries)
-            layout.entries.push_back(Wrap(entry, cellsPerLine, 0, &layout.continued));
+            layout.entries.push_back(Wrap(entry, cellsPerLine, {}, &layout.continued));
     }
     return layout;
 }
 
-BrailleListLayout LayOutSolution(const modVars& vars, const BrailleCode& code, int cellsPerLine,
-                                 const std::function<void()>& processEvents) {
-    // The word in its code, the rest in English braille.
+QString DirectionName(const modVars& vars, const QString& word, std::int32_t row, std::int32_t col) {
+    static const Direction kDirections[] = {
+        {1, 0, "down"},       {-1, 0, "up"},        {0, 1, "right"},     {0, -1, "left"},
+        {1, 1, "down right"}, {1, -1, "down left"}, {-1, 1, "up right"}, {-1, -1, "up left"},
+    };
+    const QStringList letters = Characters(word);
+    for (const Direction& d : kDirections) {
+        const bool allowed = (d.dr != 0 && d.dc != 0) ? vars.allowDiagonal
+                             : d.dr != 0              ? vars.allowVertical
+                                                      : vars.allowHorizontal;
+        if (!allowed)
+            continue;
+        bool reads = !letters.isEmpty();
+        for (qsizetype k = 0; k < letters.size() && reads; ++k) {
+            const qsizetype r = row + k * d.dr;
+            const qsizetype c = col + k * d.dc;
+            reads = r >= 1 && r <= vars.puzzleRows && c >= 1 && c <= vars.puzzleCols &&
+                    vars.grid[r][c] == letters[k];
+        }
+        if (reads)
+            return QString::fromLatin1(d.name);
+    }
+    return {};
+}
+
+BrailleListLayout LayOutSolution(const modVars& vars, const GridSpelling& spelling, bool sideBySide,
+                                 int cellsPerLine, const std::function<void()>& processEvents) {
+    // The word as the grid spells it, the rest in English braille.
     BrailleListLayout layout;
     const SolutionTable table =
         LocateWords(vars, processEvents ? processEvents : std::function<void()>([] {}));
@@ -58,12 +91,15 @@ BrailleListLayout LayOutSolution(const modVars& vars, const BrailleCode& code, i
     for (qsizetype k = 0; k < words.size(); ++k) {
         const int i = static_cast<int>(k) + 1;
         const QString& word = words[k];
-        BrailleCells text = Translate(word, code);
-        const QString where = SolutionLine(word, table.solutionRow[i], table.solutionCol[i]).mid(word.size());
+        BrailleCells text = spelling.word(word, sideBySide);
+        QString where = SolutionLine(word, table.solutionRow[i], table.solutionCol[i]).mid(word.size());
+        const QString direction = DirectionName(vars, word, table.solutionRow[i], table.solutionCol[i]);
+        if (!direction.isEmpty())
+            where += QStringLiteral(", ") + direction;
         Append(text, Cells(QByteArray(1, kBlank), -3), 0);
         Append(text, Translate(where.trimmed(), EnglishBraille()), 1 << 20);
         layout.standIn = layout.standIn || text.standIn;
-        layout.entries.push_back(Wrap(text, cellsPerLine, 0, &layout.continued));
+        layout.entries.push_back(Wrap(text, cellsPerLine, {}, &layout.continued));
     }
     return layout;
 }

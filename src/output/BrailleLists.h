@@ -1,12 +1,15 @@
 #pragma once
 
-// The word list and the solution entries of a braille puzzle, laid out on braille lines.
+// The word list and the solution entries of a braille puzzle, laid out on braille lines, each
+// word spelled cell for cell as its letters stand in the grid.
 
-#include "output/BrailleTranslation.h"
+#include "output/BrailleGrid.h"
 #include "shell/modVars.h"
 
 #include <QByteArray>
+#include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -25,11 +28,16 @@ struct BrailleListLayout {
 
 // The words (masked when hidden) in columns measured in cells: as many columns as leave four cells
 // after the longest word.
-BrailleListLayout LayOutWordList(const modVars& vars, const BrailleCode& code, int cellsPerLine);
+BrailleListLayout LayOutWordList(const modVars& vars, const GridSpelling& spelling, bool sideBySide,
+                                 int cellsPerLine);
 
-// One entry a word: the word and where it is, each kept whole (on lines of its own when long);
-// processEvents runs after each word is found.
-BrailleListLayout LayOutSolution(const modVars& vars, const BrailleCode& code, int cellsPerLine,
-                                 const std::function<void()>& processEvents);
+// The way a word runs from its first letter, in words ("down", "up right", ...); empty when the
+// word does not read from that cell in an allowed direction.
+QString DirectionName(const modVars& vars, const QString& word, std::int32_t row, std::int32_t col);
+
+// One entry a word: the word, where its first letter is and which way it runs, each entry kept
+// whole (on lines of its own when long); processEvents runs after each word is found.
+BrailleListLayout LayOutSolution(const modVars& vars, const GridSpelling& spelling, bool sideBySide,
+                                 int cellsPerLine, const std::function<void()>& processEvents);
 
 } // namespace output

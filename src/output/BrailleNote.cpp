@@ -11,49 +11,60 @@ namespace {
 const QByteArray kNoteOpens = QByteArrayLiteral("@.<");
 const QByteArray kNoteCloses = QByteArrayLiteral("@.>");
 
+// Notes start in cell 7 and run over in cell 5, where the line has room for it.
+constexpr Margins kNoteMargins{6, 4};
+constexpr int kNarrowestNoteLine = 20;
+
+QString CodesSentence(const BrailleCodes& codes) {
+    if (codes.byScript.size() <= 1)
+        return QStringLiteral("Code: %1.").arg(QString::fromLatin1(codes.main.name));
+    QStringList parts;
+    for (const auto& [script, code] : codes.byScript)
+        parts << QStringLiteral("%1 letters in %2").arg(ScriptName(script), QString::fromLatin1(code.name));
+    return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
 } // namespace
 
-std::vector<QByteArray> TranscribersNote(const BrailleCode& code, const GridLayout& grid, bool standIn,
-                                         bool continued, bool gridGoesOn, int cellsPerLine) {
+std::vector<QByteArray> TranscribersNote(const NoteFacts& facts, const GridLayout& grid, int cellsPerLine) {
     QStringList sentences;
-    sentences << QStringLiteral("The words are in %1.").arg(QString::fromLatin1(code.name));
-    if (standIn)
-        sentences << QStringLiteral("A full cell stands for a letter that has no sign in this code.");
-    if (grid.spaced)
-        sentences << QStringLiteral("The grid has a blank cell between its letters.");
-    else
-        sentences << QStringLiteral("The grid is too wide for blank cells between its letters: they stand "
-                                    "side by side.");
+    sentences << CodesSentence(facts.codes);
+    if (facts.capitals || grid.capitalsUnmarked)
+        sentences << QStringLiteral("Capitals are not marked.");
+    if (facts.standIn)
+        sentences << QStringLiteral("A full cell is a letter with no braille sign.");
+    if (facts.hidden)
+        sentences << QStringLiteral("Words are hidden: one x for each letter.");
+    sentences << (grid.spaced ? QStringLiteral("Grid letters are spaced.")
+                              : QStringLiteral("Grid letters stand side by side."));
     if (grid.numbered)
-        sentences << QStringLiteral("Each grid row begins with its row number.");
+        sentences << QStringLiteral("Each grid row starts with its number.");
+    else
+        sentences << QStringLiteral("Grid rows are not numbered.");
+    if (facts.gridGoesOn)
+        sentences << (facts.pagesNameRows ? QStringLiteral("Each further grid page names its rows.")
+                                          : QStringLiteral("The grid goes on over several pages."));
     if (grid.wideColumns)
-        sentences << QStringLiteral("A letter of more than one cell makes its column as wide; shorter "
-                                    "letters stand at the right of the column.");
+        sentences << QStringLiteral("A letter of several cells widens its column.");
     if (grid.digits)
-        sentences << QStringLiteral("A digit in the grid keeps its number sign.");
+        sentences << QStringLiteral("Digits keep their number sign.");
     if (grid.punctuation)
-        sentences << QStringLiteral("A punctuation mark in the grid is its own braille sign.");
-    if (grid.capitalsUnmarked)
-        sentences << QStringLiteral("Capital letters are not marked in the grid.");
-    if (gridGoesOn)
-        sentences << QStringLiteral("The grid goes on over more than one page; each further page begins with "
-                                    "Puzzle continued.");
-    if (continued)
-        sentences << QStringLiteral("A word too long for its line ends the line with dot 5 and goes on in "
-                                    "cell 3 of the next line.");
+        sentences << QStringLiteral("A mark in the grid is its own sign.");
+    if (grid.dialytika)
+        sentences << QStringLiteral("Dots 45 before a letter mark its dialytika.");
+    if (facts.divided)
+        sentences << QStringLiteral("A divided word ends its line with dot 5.");
 
-    std::vector<QByteArray> lines;
+    // One paragraph: the note is read once, and every line it takes is a line less for the puzzle.
+    const Margins margins = cellsPerLine >= kNarrowestNoteLine ? kNoteMargins : Margins{};
+    BrailleCells text = Cells(kNoteOpens, -1);
     for (qsizetype i = 0; i < sentences.size(); ++i) {
-        BrailleCells text;
-        if (i == 0)
-            Append(text, Cells(kNoteOpens, -1), 0);
-        Append(text, Translate(sentences[i], EnglishBraille()), 0);
-        if (i + 1 == sentences.size())
-            Append(text, Cells(kNoteCloses, -2), 0);
-        for (QByteArray& line : Wrap(text, cellsPerLine, 0))
-            lines.push_back(std::move(line));
+        if (i > 0)
+            Append(text, Cells(QByteArray(1, kBlank), -3), 0);
+        Append(text, Translate(sentences[i], EnglishBraille()), static_cast<int>(i) << 12);
     }
-    return lines;
+    Append(text, Cells(kNoteCloses, -2), 0);
+    return Wrap(text, cellsPerLine, margins);
 }
 
 } // namespace output

@@ -5,22 +5,34 @@
 #include <algorithm>
 
 namespace output {
+namespace {
+
+// Pages up to this number leave room for their number on pages of one or two lines.
+constexpr int kLargestRoomyPageNumber = 999;
+
+} // namespace
 
 NumberedPages::NumberedPages(int linesPerPage, int cellsPerLine)
     : m_linesPerPage(std::max(1, linesPerPage))
-    , m_cellsPerLine(std::max(1, cellsPerLine)) {}
+    , m_cellsPerLine(std::max(1, cellsPerLine))
+    , m_everyLineShares(m_linesPerPage <= 2) {}
 
-void NumberedPages::add(const QByteArray& line) {
-    if (!fitHere({line}))
+int NumberedPages::NumberRoom(int linesPerPage) {
+    return linesPerPage <= 2 ? kPageNumberGap + static_cast<int>(NumberCells(kLargestRoomyPageNumber).size())
+                             : 0;
+}
+
+void NumberedPages::add(const QByteArray& line, bool sharesNumberLine) {
+    if (!fitHere({line}, sharesNumberLine))
         finishPage();
     if (line.isEmpty() && m_lines.empty())
         return;
     m_lines.push_back(line);
 }
 
-void NumberedPages::add(const std::vector<QByteArray>& lines) {
+void NumberedPages::add(const std::vector<QByteArray>& lines, bool sharesNumberLine) {
     for (const QByteArray& line : lines)
-        add(line);
+        add(line, sharesNumberLine);
 }
 
 void NumberedPages::newPage() {
@@ -47,21 +59,29 @@ QByteArray NumberedPages::pageNumber(std::size_t page) const {
 }
 
 bool NumberedPages::lastLineTakes(const QByteArray& line, std::size_t page) const {
-    return m_linesPerPage == 1 || line.isEmpty() ||
-           line.size() + kPageNumberGap + pageNumber(page).size() <= m_cellsPerLine;
+    return line.isEmpty() || line.size() + kPageNumberGap + pageNumber(page).size() <= m_cellsPerLine;
 }
 
-bool NumberedPages::fitFrom(std::size_t used, const std::vector<QByteArray>& lines) const {
+bool NumberedPages::fitFrom(std::size_t used, const std::vector<QByteArray>& lines,
+                            bool sharesNumberLine) const {
     const std::size_t page = m_pages.size() + (used == 0 && !m_lines.empty() ? 2 : 1);
+    const auto lastLine = static_cast<std::size_t>(m_linesPerPage);
     for (const QByteArray& line : lines) {
-        if (used + 1 < static_cast<std::size_t>(m_linesPerPage))
+        if (used + 1 < lastLine)
             ++used;
-        else if (used + 1 == static_cast<std::size_t>(m_linesPerPage) && lastLineTakes(line, page))
+        else if (used + 1 == lastLine && (sharesNumberLine || m_everyLineShares) && lastLineTakes(line, page))
             ++used;
         else
             return false;
     }
     return true;
+}
+
+int NumberedPages::roomFrom(std::size_t used, const std::vector<QByteArray>& lines) const {
+    if (!fitFrom(used, lines, true))
+        return 0;
+    const int free = m_linesPerPage - static_cast<int>(used + lines.size());
+    return std::max(0, m_everyLineShares ? free : free - 1);
 }
 
 void NumberedPages::finishPage() {

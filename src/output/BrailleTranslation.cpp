@@ -39,7 +39,9 @@ const std::vector<ScriptCodes>& CodesByScript() {
           {"uk.utb", "Ukrainian braille"},
           {"bel.utb", "Belarusian braille"},
           {"bg.ctb", "Bulgarian braille"},
-          {"sr-g1.ctb", "Serbian braille"}}},
+          {"sr-g1.ctb", "Serbian braille"},
+          {"kk.utb", "Kazakh braille"},
+          {"mn-MN-g1.utb", "Mongolian braille"}}},
         {QChar::Script_Hebrew, {{"he-IL.utb", "Hebrew braille"}}},
         {QChar::Script_Arabic, {{"ar-ar-g1.utb", "Arabic braille"}}},
         {QChar::Script_Armenian, {{"hy.ctb", "Armenian braille"}}},
@@ -130,50 +132,113 @@ bool operator==(const BrailleCode& a, const BrailleCode& b) {
 }
 
 BrailleCode EnglishBraille() {
-    return {"en-ueb-g1.ctb", "uncontracted Unified English Braille"};
+    return {"en-ueb-g1.ctb", "uncontracted UEB"};
 }
 
 BrailleCode CodeFor(const QStringList& texts) {
-    // The script most of the letters are in; letters of other scripts become stand-ins.
+    return CodesFor(texts).main;
+}
+
+BrailleCodes CodesFor(const QStringList& texts) {
+    // The distinct lower-case letters of each script, and how many letters each script has.
     QHash<int, int> letters;
-    QSet<uint> distinct;
+    QHash<int, QSet<uint>> distinct;
     for (const QString& text : texts) {
-        for (const uint c : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        for (const uint c : text.normalized(QString::NormalizationForm_C).toLower().toUcs4()) {
             if (!QChar::isLetter(c))
                 continue;
             ++letters[QChar::script(c)];
-            distinct.insert(c);
+            distinct[QChar::script(c)].insert(c);
         }
     }
-    int mainScript = QChar::Script_Latin;
-    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
-        if (it.value() > letters.value(mainScript))
-            mainScript = it.key();
-    }
+    BrailleCodes codes;
+    codes.main = EnglishBraille();
+    int mainLetters = letters.value(QChar::Script_Latin);
     for (const ScriptCodes& script : CodesByScript()) {
-        if (script.script != mainScript)
+        if (!letters.contains(script.script))
             continue;
-        // The code that holds most of the letters, the usual one when several hold them all.
+        // The code that writes the most letters one cell each, the usual one when several do: a
+        // letter it has no cell for counts far more than one it writes in several.
         std::optional<BrailleCode> best;
-        int bestMissing = 0;
+        int bestCost = 0;
         for (const BrailleCode& code : script.codes) {
             if (!TableReady(code.table))
                 continue;
-            int missing = 0;
-            for (const uint c : distinct) {
+            int cost = 0;
+            for (const uint c : distinct.value(script.script)) {
                 const char32_t letter = c;
-                if (QChar::script(c) == mainScript && Translate(QString::fromUcs4(&letter, 1), code).standIn)
-                    ++missing;
+                const BrailleCells cells = Translate(QString::fromUcs4(&letter, 1), code);
+                cost += cells.standIn ? 1000 : (cells.cells.size() > 1 ? 1 : 0);
             }
-            if (!best || missing < bestMissing) {
+            if (!best || cost < bestCost) {
                 best = code;
-                bestMissing = missing;
+                bestCost = cost;
             }
         }
-        if (best)
-            return *best;
+        if (!best)
+            continue;
+        codes.byScript.emplace_back(script.script, *best);
+        if (letters.value(script.script) > mainLetters) {
+            codes.main = *best;
+            mainLetters = letters.value(script.script);
+        }
     }
+    if (letters.contains(QChar::Script_Latin) && !codes.byScript.empty())
+        codes.byScript.insert(codes.byScript.begin(), {QChar::Script_Latin, EnglishBraille()});
+    return codes;
+}
+
+BrailleCode BrailleCodes::forLetter(const QString& letter) const {
+    const QList<uint> ucs4 = letter.toUcs4();
+    if (ucs4.isEmpty() || !QChar::isLetter(ucs4.front()))
+        return main;
+    const QChar::Script script = QChar::script(ucs4.front());
+    for (const auto& [known, code] : byScript) {
+        if (known == script)
+            return code;
+    }
+    // Latin letters, and letters of a script without a table (which come out as the full cell).
     return EnglishBraille();
+}
+
+QString ScriptName(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Latin:
+        return QStringLiteral("Latin");
+    case QChar::Script_Greek:
+        return QStringLiteral("Greek");
+    case QChar::Script_Cyrillic:
+        return QStringLiteral("Cyrillic");
+    case QChar::Script_Hebrew:
+        return QStringLiteral("Hebrew");
+    case QChar::Script_Arabic:
+        return QStringLiteral("Arabic");
+    case QChar::Script_Armenian:
+        return QStringLiteral("Armenian");
+    case QChar::Script_Georgian:
+        return QStringLiteral("Georgian");
+    case QChar::Script_Devanagari:
+        return QStringLiteral("Devanagari");
+    default:
+        return QStringLiteral("other");
+    }
+}
+
+bool HasDialytika(const QString& letter, const BrailleCode& code) {
+    return std::string(code.table) == "el.ctb" &&
+           letter.normalized(QString::NormalizationForm_D).contains(QChar(0x0308));
+}
+
+BrailleCells LetterCells(const QString& letter, const BrailleCode& code) {
+    const QString lower = letter.normalized(QString::NormalizationForm_C).toLower();
+    BrailleCells cells = Translate(lower, code);
+    // Greek braille writes a letter with a dialytika as the letter without it; the list and the
+    // grid keep it apart from the plain letter with dots 4-5 before it, as the note says.
+    if (HasDialytika(lower, code)) {
+        cells.cells.prepend(kDialytika);
+        cells.source.insert(cells.source.begin(), 0);
+    }
+    return cells;
 }
 
 BrailleCells Translate(const QString& text, const BrailleCode& code) {

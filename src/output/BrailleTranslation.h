@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -28,6 +29,26 @@ BrailleCode EnglishBraille();
 // Cyrillic, ...) that holds most of their letters, English braille for Latin letters.
 BrailleCode CodeFor(const QStringList& texts);
 
+// The codes of a list that mixes scripts: each script its own code, the main one that of the
+// script most letters are in.
+struct BrailleCodes {
+    BrailleCode main;
+    // Every script of the letters that has a code, with it; empty when English braille writes all.
+    std::vector<std::pair<QChar::Script, BrailleCode>> byScript;
+    // The code of the letter's script; digits and marks take the main code.
+    BrailleCode forLetter(const QString& letter) const;
+};
+
+// The codes for the letters of these texts: for Cyrillic, the table that writes their letters one
+// cell each (Ukrainian for і, ї, є, ґ; Belarusian for ў; ...).
+BrailleCodes CodesFor(const QStringList& texts);
+
+// The script's name as the note gives it.
+QString ScriptName(QChar::Script script);
+
+// Dots 4-5, which Greek braille leaves free: the mark of a dialytika on the next letter.
+inline constexpr char kDialytika = '^';
+
 // Text translated into braille cells.
 struct BrailleCells {
     QByteArray cells;
@@ -40,6 +61,12 @@ struct BrailleCells {
 
 // The text in the code, as braille ASCII cells; a character the code lacks is the full cell "=".
 BrailleCells Translate(const QString& text, const BrailleCode& code);
+
+// One letter as the grid and the lists write it: lower case, alone, in the code; a Greek letter
+// with a dialytika keeps it.
+BrailleCells LetterCells(const QString& letter, const BrailleCode& code);
+// Whether the code marks the letter's dialytika with kDialytika.
+bool HasDialytika(const QString& letter, const BrailleCode& code);
 
 // Translate(text, EnglishBraille()).cells.
 QByteArray BrailleText(const QString& text);

@@ -1,4 +1,5 @@
 #include "output/BrailleFile.h"
+#include "output/BrailleLines.h"
 #include "output/PuzzleOutput.h"
 
 #include "support/FakePlatform.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -104,13 +107,14 @@ protected:
 
 TEST_F(BrailleFileTest, SmallPuzzleGivesTheHandWorkedFile) {
     // 16 lines of 26 cells, each page numbered at the end of its 16th line. Page 1: the
-    // transcriber's note in its indicators, broken at spaces with runovers in cell 3 (English
-    // braille; a blank cell between grid letters; row numbers; the capital C of the grid unmarked);
-    // an empty line; "Word List" centred (11 cells, 7.5 cells in, halves to even: 8); the words in
-    // 3 columns of nearest(26 / 3) = 9 cells, ",CAT" with its capital sign. The grid's heading, empty
-    // line and 5 rows do not fit in the 2 lines left: page 2 holds ",PUZZLE" 10 cells in (9.5) and
-    // the rows "#A C A T Q Z" and on, each with its row number. Page 3: ",PUZZLE ,SOLUTION" 4 cells
-    // in (4.5), the three entries with number signs and the comma after a number as "1".
+    // transcriber's note in its indicators, one paragraph in 7-5 margins (cell 7, runovers in cell
+    // 5: English braille; capitals unmarked; a blank cell between grid letters; row numbers); an
+    // empty line; "Word List" centred (11 cells, 7.5 cells in, halves to even: 8); the words in 3
+    // columns of nearest(26 / 3) = 9 cells, spelled as the grid spells them: "CAT" without its
+    // capital sign. The grid's heading, empty line and 5 rows do not fit in the 3 lines left above
+    // the page-number line: page 2 holds ",PUZZLE" 10 cells in (9.5) and the rows "#A C A T Q Z"
+    // and on, each with its row number. Page 3: ",PUZZLE ,SOLUTION" 4 cells in (4.5), the three
+    // entries with number signs, the comma after a number as "1", and the way each word runs.
     const QByteArray expected = ReadAll(QStringLiteral(LEXOMIR_FIXTURES "/small-puzzle.brf"));
     ASSERT_FALSE(expected.isEmpty());
 
@@ -275,10 +279,23 @@ QString RowBack(QByteArray line, const BrailleCode& code) {
     return Folded(BackTranslate(line, code).remove(' '));
 }
 
+// Lines of entries that run over in cell 3, each entry joined into one line.
+QList<QByteArray> Entries(const QList<QByteArray>& lines) {
+    QList<QByteArray> entries;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("  ") && !entries.isEmpty())
+            entries.back() += ' ' + line.trimmed();
+        else
+            entries << line;
+    }
+    return entries;
+}
+
 TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
-    // Each list is written in the code of its script, and the reader gets back, by liblouis's own
-    // back-translation, every word of the list exactly and every grid row letter for letter (lower
-    // case: the grid marks no capitals); each solution entry starts with its word.
+    // Each list is written in the code of its script, letter by letter as the grid writes it, and
+    // the reader gets back, by liblouis's own back-translation, every word of the list and every
+    // grid row letter for letter (lower case: neither marks capitals); each solution entry is the
+    // word as listed, where it starts and which way it runs.
     struct Case {
         const char* name;
         QStringList words;
@@ -308,11 +325,17 @@ TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
 
         const Reading reading(output::BrailleFileBytes(vars, true, {}));
         QStringList listed;
+        QList<QByteArray> listedCells;
         for (const QByteArray& line : reading.section(",WORD ,LIST"))
             for (const QByteArray& entry : line.split(' '))
-                if (!entry.isEmpty())
-                    listed << BackTranslate(entry, code);
-        EXPECT_EQ(listed, c.words);
+                if (!entry.isEmpty()) {
+                    listed << Folded(BackTranslate(entry, code));
+                    listedCells << entry;
+                }
+        QStringList expectedWords;
+        for (const QString& word : c.words)
+            expectedWords << Folded(word.toLower());
+        EXPECT_EQ(listed, expectedWords);
 
         const QList<QByteArray> rows = reading.section(",PUZZLE");
         ASSERT_EQ(rows.size(), 6);
@@ -323,11 +346,12 @@ TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
             EXPECT_EQ(RowBack(rows[r - 1], code), Folded(expected)) << rows[r - 1].toStdString();
         }
 
-        const QList<QByteArray> solution = reading.section(",PUZZLE ,SOLUTION");
+        const QList<QByteArray> solution = Entries(reading.section(",PUZZLE ,SOLUTION"));
         ASSERT_EQ(solution.size(), c.words.size());
+        ASSERT_EQ(listedCells.size(), c.words.size());
         for (qsizetype i = 0; i < c.words.size(); ++i)
-            EXPECT_EQ(solution[i], output::Translate(c.words[i], code).cells + " " +
-                                       output::BrailleText(QString("is at row %1, col 1").arg(i + 1)));
+            EXPECT_EQ(solution[i], listedCells[i] + " " +
+                                       output::BrailleText(QString("is at row %1, col 1, right").arg(i + 1)));
     }
 }
 
@@ -360,16 +384,14 @@ TEST(BrailleFileScripts, CodeAndStandInFollowTheLetters) {
         vars.brailleLineLength = 40;
         return Reading(output::BrailleFileBytes(vars, false, {})).note();
     };
-    const QByteArray standIn =
-        output::BrailleText("A full cell stands for a letter that has no sign in this code.");
-    const QByteArray digits = output::BrailleText("A digit in the grid keeps its number sign.");
+    const QByteArray standIn = output::BrailleText("A full cell is a letter with no braille sign.");
+    const QByteArray digits = output::BrailleText("Digits keep their number sign.");
     const QByteArray plain = note({"tiger", "emu"});
-    EXPECT_TRUE(plain.startsWith(
-        "@.<" + output::BrailleText("The words are in uncontracted Unified English Braille.")));
+    EXPECT_TRUE(plain.startsWith("@.<" + output::BrailleText("Code: uncontracted UEB.")));
     EXPECT_TRUE(plain.endsWith("@.>"));
     EXPECT_FALSE(plain.contains(standIn));
     EXPECT_FALSE(plain.contains(digits));
-    const QByteArray odd = note({"ca\u0436t", "r2d2"});
+    const QByteArray odd = note({"ca\u4e00t", "r2d2"});
     EXPECT_TRUE(odd.contains(standIn));
     EXPECT_TRUE(odd.contains(digits));
 }
@@ -379,8 +401,10 @@ TEST(BrailleFileLayout, GridSpacedWhenTheLineHoldsIt) {
     // spaced (and leave no room for a row number); on 35 they stand side by side after their row
     // numbers. 19 columns spaced need 37 cells, and a row number of one digit ("#I" and a blank)
     // just fits beside them on 40. Each is said in the note.
-    const QString spaced = "The grid has a blank cell between its letters.";
-    const QString numbered = "Each grid row begins with its row number.";
+    const QString spaced = "Grid letters are spaced.";
+    const QString sideBySide = "Grid letters stand side by side.";
+    const QString numbered = "Each grid row starts with its number.";
+    const QString notNumbered = "Grid rows are not numbered.";
     struct Case {
         int rows;
         int cols;
@@ -390,8 +414,8 @@ TEST(BrailleFileLayout, GridSpacedWhenTheLineHoldsIt) {
         QStringList said;
         QByteArray firstRow;
     } const cases[] = {
-        {20, 20, 40, 39, false, {spaced}, "T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q Q"},
-        {20, 20, 35, 24, true, {numbered}, "#A  TIGERQQQQQQQQQQQQQQQ"},
+        {20, 20, 40, 39, false, {spaced, notNumbered}, "T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q Q"},
+        {20, 20, 35, 24, true, {sideBySide, numbered}, "#A  TIGERQQQQQQQQQQQQQQQ"},
         {9, 19, 40, 40, true, {spaced, numbered}, "#A T I G E R Q Q Q Q Q Q Q Q Q Q Q Q Q Q"},
     };
     for (const Case& c : cases) {
@@ -435,10 +459,11 @@ TEST(BrailleFileLayout, WidthTestRefusesOnlyWhatCannotFitSideBySide) {
 }
 
 TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
-    // Page models from one of 8 lines to one of 50: every page has exactly its lines, none longer
-    // than the line, the page number at the right end of the last; a grid that fits a page is on
-    // one page; a taller one goes on under "Puzzle continued" with its row numbers; no solution
-    // entry is split over two pages.
+    // Page models from one of 1 line to one of 50: every page has exactly its lines, none longer
+    // than the line, the page number at the right end of the last (pages of one line too); grid
+    // rows never on the page-number line (where a page has a line to spare); no page ends with a
+    // heading; a grid that fits a page is on one page; a taller one goes on on pages whose heading
+    // names their rows; no solution entry is split over two pages.
     QStringList words;
     for (int i = 0; i < 30; ++i)
         words << QString("word%1").arg(QChar('a' + i % 26)).repeated(1 + i % 3).left(15);
@@ -449,14 +474,21 @@ TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
         int lines;
         int cells;
         bool gridFitsAPage;
-    } const cases[] = {{23, 35, true}, {25, 40, true}, {50, 40, true}, {23, 21, false}, {8, 30, false}};
+    } const cases[] = {{23, 35, true}, {25, 40, true}, {50, 40, true}, {23, 21, true},
+                       {8, 30, false}, {3, 30, false}, {2, 40, false}, {1, 40, false}};
+    const QList<QByteArray> headings = {",WORD ,LIST", ",PUZZLE", ",PUZZLE ,SOLUTION"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lines << " x " << c.cells);
         vars.brailleLinesPerPage = c.lines;
         vars.brailleLineLength = c.cells;
+        ASSERT_TRUE(output::BrailleFileFits(vars));
         const QByteArray brf = output::BrailleFileBytes(vars, true, {});
         EXPECT_FALSE(brf.endsWith('\f'));
         const Reading reading(brf);
+        // Where the grid's rows are, by page, in order; and what stands above them on each page.
+        std::vector<int> pageOfRow;
+        std::map<int, std::pair<int, int>> rowsOfPage;
+        std::map<int, QByteArray> aboveRows;
         for (std::size_t p = 0; p < reading.pages.size(); ++p) {
             const QList<QByteArray>& page = reading.pages[p];
             ASSERT_EQ(page.size(), c.lines) << "page " << p + 1;
@@ -466,38 +498,53 @@ TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
                 EXPECT_LE(line.size(), c.cells) << line.toStdString();
                 EXPECT_FALSE(line.endsWith(' ')) << line.toStdString();
             }
-        }
-        // Where the grid's rows are, by page; "continued" lines only where it goes on.
-        std::vector<int> pageOfRow;
-        int continuedLines = 0;
-        for (std::size_t p = 0; p < reading.pages.size(); ++p) {
-            for (const QByteArray& line : reading.pages[p]) {
-                if (line.trimmed() == ",PUZZLE CONTINUED")
-                    ++continuedLines;
-                if (line.count('Q') == 21)
+            QByteArray lastText;
+            for (qsizetype l = 0; l < page.size(); ++l) {
+                QByteArray line = page[l];
+                if (l + 1 == page.size())
+                    line.chop(Reading::PageNumber(int(p) + 1).size());
+                line = line.trimmed();
+                if (line.count('Q') == 21) {
+                    if (c.lines >= 3) {
+                        EXPECT_LT(l + 1, page.size()) << "a grid row on the page-number line";
+                    }
                     pageOfRow.push_back(int(p));
+                    auto& range = rowsOfPage.try_emplace(int(p), int(pageOfRow.size()), 0).first->second;
+                    range.second = int(pageOfRow.size());
+                } else if (!rowsOfPage.count(int(p)) && !line.isEmpty()) {
+                    aboveRows[int(p)] += (aboveRows[int(p)].isEmpty() ? "" : " ") + line;
+                }
+                if (!line.isEmpty())
+                    lastText = line;
+            }
+            if (c.lines >= 2) {
+                EXPECT_FALSE(headings.contains(lastText) || lastText.startsWith(",PUZZLE CONTINUED"))
+                    << "page " << p + 1 << " ends with " << lastText.toStdString();
             }
         }
         ASSERT_EQ(pageOfRow.size(), 21u);
         if (c.gridFitsAPage) {
             EXPECT_EQ(pageOfRow.front(), pageOfRow.back()) << "the grid is split";
-            EXPECT_EQ(continuedLines, 0);
-        } else {
-            EXPECT_GT(continuedLines, 0);
-            for (std::size_t p = 0; p < reading.pages.size(); ++p) {
-                const QList<QByteArray>& page = reading.pages[p];
-                const bool rowsHere = std::count(pageOfRow.begin(), pageOfRow.end(), int(p)) > 0;
-                if (rowsHere && int(p) != pageOfRow.front()) {
-                    EXPECT_EQ(page.front().trimmed(), ",PUZZLE CONTINUED");
-                }
+        } else if (c.lines >= 2) {
+            EXPECT_NE(pageOfRow.front(), pageOfRow.back());
+            for (const auto& [page, range] : rowsOfPage) {
+                if (page == pageOfRow.front())
+                    continue;
+                // Pages too short for the whole heading name only the rows.
+                const QString rows = QString("rows %1 to %2").arg(range.first).arg(range.second);
+                EXPECT_TRUE(aboveRows[page] == output::BrailleText("Puzzle continued: " + rows) ||
+                            aboveRows[page] == output::BrailleText("R" + rows.mid(1)))
+                    << "page " << page + 1 << ": " << aboveRows[page].toStdString();
             }
         }
-        // A solution entry's runover line (cell 3) never opens a page.
+        // A solution entry's runover line (cell 3) never opens a page, where a page has more
+        // than one line.
         const auto solutionPage =
-            std::find_if(reading.pages.begin(), reading.pages.end(),
-                         [](const auto& page) { return page.front().trimmed() == ",PUZZLE ,SOLUTION"; });
+            std::find_if(reading.pages.begin(), reading.pages.end(), [](const auto& page) {
+                return page.front().trimmed().startsWith(",PUZZLE ,SOLUTION");
+            });
         ASSERT_NE(solutionPage, reading.pages.end());
-        for (auto page = solutionPage; page != reading.pages.end(); ++page)
+        for (auto page = solutionPage; page != reading.pages.end() && c.lines >= 2; ++page)
             EXPECT_FALSE(page->front().startsWith("  ") && !page->front().trimmed().startsWith(",PUZZLE"))
                 << page->front().toStdString();
     }
@@ -515,8 +562,165 @@ TEST(BrailleFileLayout, LongWordsRunOverInCellThreeWithTheContinuationSign) {
     // The heading itself is longer than the line; the word is too long for the grid: row -1.
     EXPECT_EQ(reading.section("  ,SOLUTION"),
               (QList<QByteArray>{"HIPPOPOTAMU\"", "  SES IS AT", "  ROW -#A1", "  COL -#A", "EMU IS AT",
-                                 "  ROW #B1", "  COL #A"}));
+                                 "  ROW #B1", "  COL #A1", "  RIGHT"}));
     EXPECT_TRUE(reading.note().contains("DOT #E")) << reading.note().toStdString();
+}
+
+TEST(BrailleFileScripts, ListWordsAreSpelledCellForCellAsTheGrid) {
+    // Each word laid across from column 1 of its own row: its list entry is exactly its grid cells
+    // one after the other (the row with its number and blank cells taken out starts with it), so a
+    // reader looks for what they read. Greek keeps its accents and the dialytika (dots 45), letter
+    // by letter and without contractions; Ukrainian letters take the Ukrainian table's one cell.
+    struct Case {
+        const char* name;
+        QStringList words;
+        QString filler;
+        QList<QByteArray> cells; // hand-worked where given
+    } const cases[] = {
+        {"Greek",
+         {"\u03b1\u03bb\u03b5\u03c0\u03bf\u03cd", "\u03c7\u03b1\u03ca\u03b4\u03b5\u03cd\u03c9",
+          "\u03c0\u03c1\u03bf\u03cb\u03c0\u03cc\u03b8\u03b5\u03c3\u03b7"},
+         "\u03be",
+         {"ALEPO\"Y", "HA^IDE\"YJ", "PRO^YP\"O?ES>"}},
+        {"Ukrainian",
+         {"\u0431\u0456\u043b\u043a\u0430", "\u0457\u0436\u0430\u043a"},
+         "\u0436",
+         {"BYLKA", "?JAK"}},
+        {"Russian", {"\u0451\u0436\u0438\u043a", "\u043b\u0438\u0441\u0430"}, "\u0436", {"*JIK", "LISA"}},
+        {"accented Latin", {"stra\u00dfe", "ni\u00f1o", "caf\u00e9"}, "q", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        modVars vars;
+        MakePuzzle(vars, c.words, 6, 12, c.filler);
+        vars.brailleLinesPerPage = 25;
+        vars.brailleLineLength = 40;
+        const Reading reading(output::BrailleFileBytes(vars, false, {}));
+        QList<QByteArray> listed;
+        for (const QByteArray& line : reading.section(",WORD ,LIST"))
+            for (const QByteArray& entry : line.split(' '))
+                if (!entry.isEmpty())
+                    listed << entry;
+        ASSERT_EQ(listed.size(), c.words.size());
+        if (!c.cells.isEmpty()) {
+            EXPECT_EQ(listed, c.cells);
+        }
+        const QList<QByteArray> rows = reading.section(",PUZZLE");
+        ASSERT_EQ(rows.size(), 6);
+        for (qsizetype i = 0; i < listed.size(); ++i) {
+            QByteArray row = rows[i];
+            if (row.startsWith('#'))
+                row = row.mid(row.indexOf(' '));
+            row.replace(" ", "");
+            EXPECT_TRUE(row.startsWith(listed[i]))
+                << listed[i].toStdString() << " in " << rows[i].toStdString();
+        }
+        EXPECT_FALSE(reading.lines.join('\n').contains('='));
+    }
+}
+
+TEST(BrailleFileScripts, EachScriptInItsOwnTable) {
+    // A Cyrillic list is written in the table whose letters it uses one cell each; a list mixing
+    // scripts writes each word (and each grid letter) in its script's table, with no full cell,
+    // and the note names each script's code.
+    struct Case {
+        QStringList words;
+        const char* table;
+    } const cases[] = {
+        {{"\u0431\u0456\u043b\u043a\u0430", "\u0441\u043e\u0431\u0430\u043a\u0430"}, "uk.utb"},
+        {{"\u0432\u043e\u045e\u043a", "\u0437\u0443\u0431\u0440"}, "bel.utb"},
+        {{"\u0451\u0436\u0438\u043a", "\u0432\u043e\u043b\u043a"}, "ru-litbrl.ctb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(output::CodeFor(c.words).table, c.table) << c.words.join(' ').toStdString();
+    }
+
+    QStringList words = {"tiger", "zebra", "lion", "horse", "camel", "whale", "otter", "panda"};
+    words << "\u043a\u043e\u0448\u043a\u0430"
+          << "\u0441\u043e\u0431\u0430\u043a\u0430"
+          << "\u043b\u0438\u0441\u0430"
+          << "\u0432\u043e\u043b\u043a"
+          << "\u0451\u0436"
+          << "\u0449\u0443\u043a\u0430";
+    modVars vars;
+    MakePuzzle(vars, words, 15, 15, "q");
+    vars.brailleLinesPerPage = 25;
+    vars.brailleLineLength = 40;
+    const Reading reading(output::BrailleFileBytes(vars, true, {}));
+    EXPECT_FALSE(reading.lines.join('\n').contains('='));
+    QList<QByteArray> listed;
+    for (const QByteArray& line : reading.section(",WORD ,LIST"))
+        for (const QByteArray& entry : line.split(' '))
+            if (!entry.isEmpty())
+                listed << entry;
+    ASSERT_EQ(listed.size(), words.size());
+    EXPECT_EQ(listed[0], "TIGER");
+    EXPECT_EQ(listed[8], "KO:KA"); // Russian braille: no two words read alike
+    EXPECT_EQ(QSet<QByteArray>(listed.begin(), listed.end()).size(), words.size());
+    EXPECT_TRUE(reading.note().contains(
+        output::BrailleText("Latin letters in uncontracted UEB; Cyrillic letters in Russian braille.")))
+        << reading.note().toStdString();
+}
+
+TEST(BrailleFileLayout, SolutionEntriesSayWhichWayTheWordRuns) {
+    // "cat" laid in each of the eight directions from the middle of a 5 x 5 grid: the entry names
+    // the direction in words after the row and the column of its first letter.
+    struct Case {
+        int dr;
+        int dc;
+        const char* direction;
+    } const cases[] = {{1, 0, "down"},       {-1, 0, "up"},        {0, 1, "right"},     {0, -1, "left"},
+                       {1, 1, "down right"}, {1, -1, "down left"}, {-1, 1, "up right"}, {-1, -1, "up left"}};
+    for (const Case& c : cases) {
+        modVars vars;
+        SetWords(vars, {"cat"});
+        SetFilledGrid(vars, 5, 5, 'q');
+        for (int k = 0; k < 3; ++k)
+            vars.grid[3 + k * c.dr][3 + k * c.dc] = QString("cat").mid(k, 1);
+        vars.allowHorizontal = vars.allowVertical = vars.allowDiagonal = true;
+        vars.brailleLinesPerPage = 25;
+        vars.brailleLineLength = 40;
+        const QList<QByteArray> entries =
+            Entries(Reading(output::BrailleFileBytes(vars, true, {})).section(",PUZZLE ,SOLUTION"));
+        ASSERT_EQ(entries.size(), 1);
+        EXPECT_EQ(entries[0],
+                  "CAT " + output::BrailleText(QString("is at row 3, col 3, %1").arg(c.direction)));
+    }
+}
+
+TEST(BrailleFileLayout, HiddenWordsAreExplainedInTheNote) {
+    // With the words hidden the list shows one x a letter, and the note says so; it does not
+    // otherwise.
+    modVars vars;
+    MakePuzzle(vars, {"tiger", "emu"}, 5, 8, "q");
+    vars.brailleLinesPerPage = 25;
+    vars.brailleLineLength = 40;
+    const QByteArray said = output::BrailleText("Words are hidden: one x for each letter.");
+    EXPECT_FALSE(Reading(output::BrailleFileBytes(vars, false, {})).note().contains(said));
+    vars.hideWords = true;
+    const Reading reading(output::BrailleFileBytes(vars, false, {}));
+    EXPECT_TRUE(reading.note().contains(said)) << reading.note().toStdString();
+    EXPECT_EQ(reading.section(",WORD ,LIST").value(0), "XXXXX     XXX");
+}
+
+TEST(BrailleLines, WordsThatFitALineAreNeverDivided) {
+    // Lines of 10 cells with runovers in cell 3: a word of 9 or 10 cells that does not fit after
+    // the margin goes whole into cell 1 of the next line; only a word longer than the line is
+    // divided with dot 5. Centred headings are broken at spaces, each line centred.
+    struct Case {
+        QString text;
+        std::vector<QByteArray> lines;
+    } const cases[] = {
+        {"a continued", {"A", "CONTINUED"}},
+        {"a abcdefghij", {"A", "ABCDEFGHIJ"}},
+        {"ab abcdefgh", {"AB", "  ABCDEFGH"}},
+        {"a abcdefghijk", {"A", "  ABCDEFG\"", "  HIJK"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(output::Wrap(output::Translate(c.text, output::EnglishBraille()), 10), c.lines)
+            << c.text.toStdString();
+    }
+    EXPECT_EQ(output::Centred("Puzzle Solution", 12), (std::vector<QByteArray>{"  ,PUZZLE", "  ,SOLUTION"}));
 }
 
 TEST_F(BrailleFileTest, BrailleQueueGetsTheFileInsteadOfGraphics) {
