@@ -2,11 +2,18 @@
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
+#include "platform/QtGameVoice.h"
 #include "platform/QtOutputDialogs.h"
+#include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSoundPlayer.h"
+#include "platform/QtSpeech.h"
+#include "shell/SpeechChoice.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,7 +21,20 @@ int main(int argc, char* argv[]) {
     // The main menu is hidden while another window is in use; the program ends only through it.
     application.setQuitOnLastWindowClosed(false);
 
-    QtDialogs dialogs;
+    const SpeechOption speechOption = SpeechOptionIn(QCoreApplication::arguments());
+    if (!speechOption.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(speechOption.error));
+        return 2;
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexomir"),
+                       QStringLiteral("Lexomir"));
+    QtSpeech speech;
+    QtScreenReaderStatus screenReader;
+    QtGameVoice voice(speech, screenReader, speechOption.mode.value_or(StoredSpeechMode(settings)),
+                      [&settings](SpeechMode mode) { StoreSpeechMode(settings, mode); });
+
+    QtDialogs shownDialogs;
+    SpokenDialogs dialogs(shownDialogs);
     // Installed, the stock lists and sounds stand at this path from the program's folder.
     const QString programFolder = QCoreApplication::applicationDirPath();
     const GameFolderPlace gameFolder = ChooseGameFolder(

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,29 @@ public:
     // A board opens that plays only these files: they may load now, and what was looked up for an
     // earlier board is looked up anew.
     virtual void PrepareSounds(const QStringList& paths) { (void)paths; }
+};
+
+// A speech engine, for the game's own speech when no screen reader speaks for it. Texts are said
+// in the voice, rate and language the player chose for the desktop's speech, unless a language is
+// given ("el", "ru"): then in a voice of that language.
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Says text at once, cutting off whatever was being said and what waited to be said.
+    virtual void say(const QString& text, const QString& language) = 0;
+    // Says text once what is being said (and what waits before it) has been said.
+    virtual void sayAfter(const QString& text, const QString& language) = 0;
+    // Silences what is being said and what waits.
+    virtual void stop() = 0;
+};
+
+// Whether a screen reader speaks for the programs on the desktop, followed as it changes.
+class ScreenReaderStatus {
+public:
+    virtual ~ScreenReaderStatus() = default;
+    virtual bool screenReaderRunning() = 0;
+    // Called with the new answer whenever it changes.
+    std::function<void(bool running)> onChanged;
 };
 
 // The program's one random generator: each draw is a number x with 0 <= x < 1.

@@ -1,0 +1,102 @@
+#include "platform/QtScreenReaderStatus.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace {
+
+const QString kBusService = QStringLiteral("org.a11y.Bus");
+const QString kBusPath = QStringLiteral("/org/a11y/bus");
+const QString kStatusInterface = QStringLiteral("org.a11y.Status");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+// A call that gets no answer in this time counts as no screen reader, so a stuck bus cannot hang
+// the game.
+constexpr int kCallTimeoutMs = 500;
+// How often a screen reader started or stopped by hand is looked for.
+constexpr int kPollMs = 1500;
+
+} // namespace
+
+QtScreenReaderStatus::QtScreenReaderStatus(QObject* parent)
+    : QObject(parent)
+    , m_session(QDBusConnection::sessionBus()) {
+    if (!m_session.isConnected())
+        return;
+    m_session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
+                      SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+    m_running = statusProperty("ScreenReaderEnabled") || keysListenedTo();
+    m_poll.setInterval(kPollMs);
+    connect(&m_poll, &QTimer::timeout, this, &QtScreenReaderStatus::lookAgain);
+    m_poll.start();
+}
+
+QtScreenReaderStatus::~QtScreenReaderStatus() {
+    if (!m_accessibilityBus.isEmpty())
+        QDBusConnection::disconnectFromBus(m_accessibilityBus);
+}
+
+void QtScreenReaderStatus::propertiesChanged(const QString& interfaceName, const QVariantMap& changed,
+                                             const QStringList&) {
+    if (interfaceName != kStatusInterface)
+        return;
+    if (changed.contains(QStringLiteral("ScreenReaderEnabled")) ||
+        changed.contains(QStringLiteral("IsEnabled")))
+        lookAgain();
+}
+
+void QtScreenReaderStatus::lookAgain() {
+    setRunning(statusProperty("ScreenReaderEnabled") || keysListenedTo());
+}
+
+bool QtScreenReaderStatus::statusProperty(const char* name) {
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("Get"));
+    get << kStatusInterface << QString::fromLatin1(name);
+    const QDBusMessage reply = m_session.call(get, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+// Only while the accessibility bus is on can anyone listen on it.
+bool QtScreenReaderStatus::keysListenedTo() {
+    if (!statusProperty("IsEnabled"))
+        return false;
+    if (m_accessibilityBus.isEmpty()) {
+        const QDBusMessage address = m_session.call(
+            QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("GetAddress")),
+            QDBus::Block, kCallTimeoutMs);
+        if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
+            return false;
+        m_accessibilityBus = QStringLiteral("lexomir-screen-reader-status");
+        QDBusConnection::connectToBus(address.arguments().first().toString(), m_accessibilityBus);
+    }
+    QDBusConnection bus(m_accessibilityBus);
+    if (!bus.isConnected()) {
+        QDBusConnection::disconnectFromBus(m_accessibilityBus);
+        m_accessibilityBus.clear();
+        return false;
+    }
+    const QDBusMessage reply = bus.call(
+        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
+                                       QStringLiteral("/org/a11y/atspi/registry/deviceeventcontroller"),
+                                       QStringLiteral("org.a11y.atspi.DeviceEventController"),
+                                       QStringLiteral("GetKeystrokeListeners")),
+        QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    const QDBusArgument listeners = reply.arguments().first().value<QDBusArgument>();
+    listeners.beginArray();
+    const bool any = !listeners.atEnd();
+    listeners.endArray();
+    return any;
+}
+
+void QtScreenReaderStatus::setRunning(bool running) {
+    if (running == m_running)
+        return;
+    m_running = running;
+    if (onChanged)
+        onChanged(running);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/modAPI.h"
+
+#include <QLocale>
+#include <QObject>
+
+#include <deque>
+#include <utility>
+
+class QTextToSpeech;
+
+// The desktop's speech service through Qt's text to speech: speech-dispatcher on Linux, so the
+// voice, rate and language the player set there hold. The engine is opened on the first text, so
+// a game that never speaks for itself never starts the speech service.
+class QtSpeech : public QObject, public modAPI::Speech {
+public:
+    explicit QtSpeech(QObject* parent = nullptr);
+    ~QtSpeech() override;
+
+    void say(const QString& text, const QString& language) override;
+    void sayAfter(const QString& text, const QString& language) override;
+    void stop() override;
+
+private:
+    bool open();
+    void speak(const QString& text, const QString& language);
+    void sayNext();
+
+    QTextToSpeech* m_engine = nullptr;
+    bool m_failed = false;
+    bool m_busy = false;    // a text was handed to the engine and is not done yet
+    bool m_begun = false;   // the engine has begun saying it
+    QLocale m_playerLocale; // the engine's own language as it opened
+    QString m_language;     // the language set last, empty for the player's own
+    std::deque<std::pair<QString, QString>> m_waiting;
+};

@@ -1,0 +1,66 @@
+#include "shell/SpeechChoice.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("speech/mode");
+const QString kOptionPrefix = QStringLiteral("--speech=");
+
+} // namespace
+
+std::optional<SpeechMode> SpeechModeNamed(const QString& name) {
+    if (name == QLatin1String("auto"))
+        return SpeechMode::Auto;
+    if (name == QLatin1String("on"))
+        return SpeechMode::On;
+    if (name == QLatin1String("off"))
+        return SpeechMode::Off;
+    return std::nullopt;
+}
+
+QString SpeechModeName(SpeechMode mode) {
+    switch (mode) {
+    case SpeechMode::On:
+        return QStringLiteral("on");
+    case SpeechMode::Off:
+        return QStringLiteral("off");
+    case SpeechMode::Auto:
+        break;
+    }
+    return QStringLiteral("auto");
+}
+
+SpeechOption SpeechOptionIn(const QStringList& arguments) {
+    SpeechOption option;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--speech") || argument.startsWith(kOptionPrefix)) {
+            option.mode = SpeechModeNamed(argument.mid(kOptionPrefix.size()));
+            if (!option.mode) {
+                option.error =
+                    QStringLiteral("The option %1 takes auto, on or off, as in --speech=off.").arg(argument);
+                return option;
+            }
+        }
+    }
+    return option;
+}
+
+bool GameSpeaks(SpeechMode mode, bool screenReaderRunning) {
+    return mode == SpeechMode::On || (mode == SpeechMode::Auto && !screenReaderRunning);
+}
+
+SpeechMode SwitchedSpeech(SpeechMode mode, bool screenReaderRunning) {
+    if (GameSpeaks(mode, screenReaderRunning))
+        return SpeechMode::Off;
+    return screenReaderRunning ? SpeechMode::On : SpeechMode::Auto;
+}
+
+SpeechMode StoredSpeechMode(QSettings& settings) {
+    return SpeechModeNamed(settings.value(kSettingsKey).toString()).value_or(SpeechMode::Auto);
+}
+
+void StoreSpeechMode(QSettings& settings, SpeechMode mode) {
+    settings.setValue(kSettingsKey, SpeechModeName(mode));
+    settings.sync();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The language a word list's letters are spoken in when the speech engine says them: the one of
+// the script most of its letters are written in.
+
+#include <QString>
+#include <QStringList>
+
+// "el" for Greek, "ru" for Cyrillic ("uk", "be" or "sr" when letters of only that language
+// are there), "he", "ar", "hy", "ka", "hi" for Hebrew, Arabic, Armenian, Georgian and Devanagari;
+// empty for Latin letters and whatever else, which the player's own voice says.
+QString SpokenLanguageOf(const QStringList& words);
