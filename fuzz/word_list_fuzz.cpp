@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     // The text the bytes stand for is the text its own encoding reads back as.
-    const QString text = wordlists::DecodeListText(bytes);
-    check(wordlists::DecodeListText(wordlists::EncodeListText(text)) == text, "decode(encode(text))");
+    wordlists::ListEncoding encoding{};
+    const QString text = wordlists::DecodeListText(bytes, &encoding);
+    check(wordlists::DecodeListText(wordlists::EncodeListText(text, encoding)) == text,
+          "decode(encode(text))");
 
     const QString path = folder.filePath(QStringLiteral("list.wds"));
     {
@@ -48,11 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString saved;
     for (const QString& line : *lines)
         saved += line + QStringLiteral("\r\n");
-    check(wordlists::SplitLines(wordlists::DecodeListText(wordlists::EncodeListText(saved))) == *lines,
+    check(wordlists::SplitLines(wordlists::DecodeListText(wordlists::EncodeListText(saved, encoding))) ==
+              *lines,
           "lines encoded and decoded");
+    check(wordlists::CountLines(saved) == lines->size(), "lines counted");
     static int inputs = 0;
     if (++inputs % 32 == 0) {
-        check(wordlists::WriteWordList(folder.path(), QStringLiteral("copy"), *lines), "write");
+        check(wordlists::WriteWordList(folder.path(), QStringLiteral("copy"), *lines, nullptr, encoding),
+              "write");
         check(wordlists::ReadWordLines(wordlists::WordListPath(folder.path(), QStringLiteral("copy"))) ==
                   lines,
               "lines read back");

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -32,6 +33,29 @@ std::optional<char> toCp1252(QChar ch) {
 }
 
 const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+
+const QByteArray kUtf16LeBom = QByteArrayLiteral("\xFF\xFE");
+const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
+
+QString cp1252(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        text += (code >= 0x80 && code < 0xA0) ? QChar(kCp1252High[code - 0x80]) : QChar(code);
+    }
+    return text;
+}
+
+// The bytes as UTF-8, when they are valid UTF-8; a byte-order mark in them is a character.
+std::optional<QString> utf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
 
 bool isAscii(const QByteArray& bytes) {
     for (char byte : bytes) {
@@ -78,36 +102,59 @@ std::optional<std::int32_t> CountWords(const QString& folder, const QString& fil
     const auto read = readAll(folder + QLatin1Char('/') + fileName, nullptr);
     if (!read)
         return std::nullopt;
-    // A line feed byte is a line feed in both encodings a list may be in.
-    const QByteArrayView bytes =
-        QByteArrayView(*read).sliced(read->startsWith(kUtf8Bom) ? kUtf8Bom.size() : 0);
-    auto lines = static_cast<std::int32_t>(bytes.count('\n'));
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        ++lines;
-    return lines;
+    // Counted on the text, as the lines are read: a 0x0A byte of UTF-16 need not end a line.
+    return static_cast<std::int32_t>(CountLines(DecodeListText(*read)));
 }
 
-QString DecodeListText(const QByteArray& fileBytes) {
+QString DecodeListText(const QByteArray& fileBytes, ListEncoding* encoding) {
+    // A UTF-16 list (what Windows Notepad calls "Unicode") is told by its byte-order mark, which the
+    // decoder takes off; a second one is a character of the first word.
+    const bool littleEndian = fileBytes.startsWith(kUtf16LeBom);
+    if (littleEndian || fileBytes.startsWith(kUtf16BeBom)) {
+        if (encoding)
+            *encoding = littleEndian ? ListEncoding::Utf16LE : ListEncoding::Utf16BE;
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        return utf16.decode(fileBytes);
+    }
+    if (encoding)
+        *encoding = ListEncoding::Cp1252OrUtf8;
     // A byte-order mark says how the file is written; it is no part of the first word.
     const QByteArray bytes = fileBytes.startsWith(kUtf8Bom) ? fileBytes.mid(kUtf8Bom.size()) : fileBytes;
-    if (!isAscii(bytes)) {
-        // The mark was taken off above; a second one is a character of the first word.
-        QStringDecoder utf8(QStringDecoder::Utf8,
-                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        QString text = utf8.decode(bytes);
-        if (!utf8.hasError())
-            return text;
-    }
+    if (isAscii(bytes))
+        return cp1252(bytes);
+    if (const auto text = utf8(bytes))
+        return *text;
+    // One stray byte does not make every other line Windows-1252: each line is read as UTF-8 when it
+    // is, and as Windows-1252 when it is not.
     QString text;
     text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto code = static_cast<unsigned char>(byte);
-        text += (code >= 0x80 && code < 0xA0) ? QChar(kCp1252High[code - 0x80]) : QChar(code);
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype lineFeed = bytes.indexOf('\n', start);
+        const qsizetype end = lineFeed < 0 ? bytes.size() : lineFeed + 1;
+        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+        const auto asUtf8 = utf8(line);
+        text += asUtf8 ? *asUtf8 : cp1252(line);
+        start = end;
     }
     return text;
 }
 
-QByteArray EncodeListText(const QString& text) {
+QByteArray EncodeListText(const QString& text, ListEncoding encoding) {
+    if (encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE) {
+        const bool littleEndian = encoding == ListEncoding::Utf16LE;
+        QByteArray bytes = littleEndian ? kUtf16LeBom : kUtf16BeBom;
+        bytes.resize(2 + text.size() * 2);
+        char* at = bytes.data() + 2;
+        for (QChar ch : text) {
+            if (littleEndian)
+                qToLittleEndian<quint16>(ch.unicode(), at);
+            else
+                qToBigEndian<quint16>(ch.unicode(), at);
+            at += 2;
+        }
+        return bytes;
+    }
     QByteArray bytes;
     bytes.reserve(text.size());
     bool fits = true;
@@ -123,36 +170,50 @@ QByteArray EncodeListText(const QString& text) {
     // Windows-1252 would read as UTF-8 and come back as a single character.
     if (fits && DecodeListText(bytes) == text)
         return bytes;
-    QByteArray utf8 = text.toUtf8();
+    QByteArray asUtf8 = text.toUtf8();
     // A text that itself begins with the mark's character keeps it behind a mark of its own.
-    if (utf8.startsWith(kUtf8Bom))
-        utf8.prepend(kUtf8Bom);
-    return utf8;
+    if (asUtf8.startsWith(kUtf8Bom))
+        asUtf8.prepend(kUtf8Bom);
+    return asUtf8;
+}
+
+qsizetype CountLines(const QString& text) {
+    qsizetype lines = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('\r')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            ++lines;
+        } else if (text[i] == QLatin1Char('\n')) {
+            ++lines;
+        }
+    }
+    if (!text.isEmpty() && text.back() != QLatin1Char('\n') && text.back() != QLatin1Char('\r'))
+        ++lines;
+    return lines;
 }
 
 QStringList SplitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) {
-            lines << text.mid(start);
-            break;
-        }
-        qsizetype lineEnd = end;
-        if (lineEnd > start && text[lineEnd - 1] == QLatin1Char('\r'))
-            --lineEnd;
-        lines << text.mid(start, lineEnd - start);
-        start = end + 1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\r') && text[i] != QLatin1Char('\n'))
+            continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
     }
+    if (start < text.size())
+        lines << text.mid(start);
     return lines;
 }
 
-std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem) {
+std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem, ListEncoding* encoding) {
     const auto bytes = readAll(path, problem);
     if (!bytes)
         return std::nullopt;
-    return SplitLines(DecodeListText(*bytes));
+    return SplitLines(DecodeListText(*bytes, encoding));
 }
 
 std::optional<QStringList> ReadWordFields(const QString& path) {
@@ -197,11 +258,12 @@ std::optional<QStringList> ReadWordFields(const QString& path) {
     return fields;
 }
 
-bool WriteWordList(const QString& folder, const QString& name, const QStringList& words, QString* refusal) {
+bool WriteWordList(const QString& folder, const QString& name, const QStringList& words, QString* refusal,
+                   ListEncoding encoding) {
     QString text;
     for (const QString& word : words)
         text += word + QStringLiteral("\r\n");
-    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text), refusal);
+    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text, encoding), refusal);
 }
 
 bool DeleteWordList(const QString& folder, const QString& name) {

@@ -19,6 +19,11 @@ inline const QString kExtension = QStringLiteral(".wds");
 // file would hold up the chooser every time it opens.
 inline constexpr qint64 kMaxListBytes = 1024 * 1024;
 
+// How a list file is written: in Windows-1252 or UTF-8 (as its text needs), or in UTF-16 with a
+// byte-order mark (what Windows Notepad saves as "Unicode"), little- or big-endian. A list read in
+// one is saved back in it.
+enum class ListEncoding { Cp1252OrUtf8, Utf16LE, Utf16BE };
+
 // Why a list file could not be read.
 enum class ReadProblem { None, Unreadable, TooLarge };
 
@@ -35,10 +40,12 @@ QStringList ListWordLists(const QString& folder);
 // The number of lines of folder/fileName; nothing when the file cannot be read or is too large.
 std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName);
 
-// The file's lines in order: a line ends at CR LF or a lone LF, a last line without an end is a
-// line, nothing is trimmed or skipped. Nothing when the file is not a regular file, cannot be read
-// or is larger than kMaxListBytes; problem, when given, says which.
-std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem = nullptr);
+// The file's lines in order: a line ends at CR LF, a lone LF or a lone CR, a last line without an
+// end is a line, nothing is trimmed or skipped. Nothing when the file is not a regular file, cannot
+// be read or is larger than kMaxListBytes; problem, when given, says which; encoding, when given,
+// how the file is written.
+std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* problem = nullptr,
+                                         ListEncoding* encoding = nullptr);
 
 // The file's comma-separated fields in order (blanks before a field skipped, a field in double
 // quotes runs to the next quote and may hold commas).
@@ -48,7 +55,7 @@ std::optional<QStringList> ReadWordFields(const QString& path);
 // the new content is completely written, so a failed save leaves it whole.
 // refusal, when given, says why a path that is not a regular file was left alone.
 bool WriteWordList(const QString& folder, const QString& name, const QStringList& words,
-                   QString* refusal = nullptr);
+                   QString* refusal = nullptr, ListEncoding encoding = ListEncoding::Cp1252OrUtf8);
 
 // Removes the list's file.
 bool DeleteWordList(const QString& folder, const QString& name);
@@ -60,13 +67,18 @@ QString WordListFilePath(const QString& folder, const QString& fileName);
 // Removes the file exactly as ListWordLists named it.
 bool DeleteWordListFile(const QString& folder, const QString& fileName);
 
-// The bytes a list is stored as, and the text those bytes stand for. A file is UTF-8 when its
-// bytes are valid UTF-8 with at least one non-ASCII byte, otherwise Windows-1252 (one byte, one
-// character); a UTF-8 byte-order mark at its start is dropped. Writing uses Windows-1252 when every
-// character fits and those bytes read back as the same text, UTF-8 otherwise, so reading a list
-// back always gives the text that was written.
-QString DecodeListText(const QByteArray& bytes);
-QByteArray EncodeListText(const QString& text);
+// The bytes a list is stored as, and the text those bytes stand for. A file beginning with a UTF-16
+// byte-order mark is UTF-16 of that order (the mark taken off). Any other file is UTF-8 when its
+// bytes are valid UTF-8 with at least one non-ASCII byte, otherwise each line is UTF-8 when it is
+// valid UTF-8 and Windows-1252 (one byte, one character) when not; a UTF-8 byte-order mark at its
+// start is dropped. encoding, when given, says which it is. Writing in Cp1252OrUtf8 uses
+// Windows-1252 when every character fits and those bytes read back as the same text, UTF-8
+// otherwise; in UTF-16, the mark and then the text. Reading a list back always gives the text that
+// was written.
+QString DecodeListText(const QByteArray& bytes, ListEncoding* encoding = nullptr);
+QByteArray EncodeListText(const QString& text, ListEncoding encoding = ListEncoding::Cp1252OrUtf8);
+// The text's lines, as ReadWordLines splits them, and their number.
 QStringList SplitLines(const QString& text);
+qsizetype CountLines(const QString& text);
 
 } // namespace wordlists

@@ -99,9 +99,11 @@ bool frmCreate::Form_Load() {
     auto& vars = m_navigation.vars();
 
     lstWords->clear();
+    m_encoding = wordlists::ListEncoding::Cp1252OrUtf8;
     if (vars.editingExisting) {
-        // Read by lines: every word comes back exactly as it was saved, commas and quotes included.
-        const auto lines = wordlists::ReadWordLines(vars.wordListName);
+        // Read by lines: every word comes back exactly as it was saved, commas and quotes included,
+        // and is saved in the encoding it came in.
+        const auto lines = wordlists::ReadWordLines(vars.wordListName, nullptr, &m_encoding);
         if (!lines) {
             m_navigation.platform().dialogs.Message(QStringLiteral("The word list could not be opened."));
             m_navigation.showChoose();
@@ -204,7 +206,7 @@ void frmCreate::cmdSave_Click() {
     for (int i = 0; i < lstWords->count(); ++i)
         words << lstWords->item(i)->text();
     QString refusal;
-    if (!wordlists::WriteWordList(platform.programFolder, name, words, &refusal)) {
+    if (!wordlists::WriteWordList(platform.programFolder, name, words, &refusal, m_encoding)) {
         // Nothing is lost: the words stay here, and an old list of that name is still whole.
         dialogs.Message(
             refusal.isEmpty()

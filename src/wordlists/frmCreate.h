@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wordlists/WordListFiles.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -38,6 +40,7 @@ private:
     void Leave();
 
     Navigation& m_navigation;
+    wordlists::ListEncoding m_encoding = wordlists::ListEncoding::Cp1252OrUtf8; // of the list being edited
     QLineEdit* txtWord;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;

@@ -63,6 +63,8 @@ TEST_F(WordListFolder, ReadersAgreeOnTheEdgeFiles) {
         {"no final end", "cat\r\ndog", {"cat", "dog"}},
         {"empty line", "cat\r\n\r\ndog\r\n", {"cat", "", "dog"}},
         {"lf only", "cat\ndog\n", {"cat", "dog"}},
+        {"cr only", "cat\rdog\r", {"cat", "dog"}},
+        {"every end", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
         {"comma", "a,b\r\n", {"a,b"}},
         {"quotes", "\"hi\"\r\n", {"\"hi\""}},
         {"zero bytes", "", {}},
@@ -127,6 +129,48 @@ TEST_F(WordListFolder, ReadsUtf8OnlyWhenTheBytesAreUtf8) {
     write("ansi.wds", "caf\xE9\r\n\x80uro\r\n");
     EXPECT_EQ(ReadWordLines(path("ansi.wds")),
               (QStringList{QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC") + "uro"}));
+}
+
+TEST_F(WordListFolder, AStrayByteLeavesEveryOtherLineUtf8) {
+    // One line that is not UTF-8 is read in one byte a character; the others stay UTF-8.
+    write("mixed.wds", "caf\xC3\xA9\r\nna\xEFve\r\n\xC3\xBC"
+                       "ber");
+    EXPECT_EQ(ReadWordLines(path("mixed.wds")),
+              (QStringList{QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("na\xC3\xAFve"),
+                           QString::fromUtf8("\xC3\xBC") + "ber"}));
+}
+
+TEST_F(WordListFolder, Utf16ListsAreReadAndWrittenBackAsTheyCame) {
+    // UTF-16 with its byte-order mark, in either order; a 0x0A or 0x0D byte inside a character
+    // ends no line, and the mark is no part of the first word.
+    const QString text = QString::fromUtf8("\xC4\x8A"
+                                           "at\r\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D\rdog\r\n\xE0\xA8\x8D");
+    const QStringList lines{QString::fromUtf8("\xC4\x8A") + "at",
+                            QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"), "dog",
+                            QString::fromUtf8("\xE0\xA8\x8D")};
+    for (const ListEncoding encoding : {ListEncoding::Utf16LE, ListEncoding::Utf16BE}) {
+        const bool little = encoding == ListEncoding::Utf16LE;
+        SCOPED_TRACE(little ? "little-endian" : "big-endian");
+        QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (const QChar ch : text) {
+            const char low = char(ch.unicode() & 0xFF);
+            const char high = char(ch.unicode() >> 8);
+            bytes +=
+                little ? QByteArray(1, low) + QByteArray(1, high) : QByteArray(1, high) + QByteArray(1, low);
+        }
+        write("list.wds", bytes);
+        ListEncoding read{};
+        EXPECT_EQ(ReadWordLines(path("list.wds"), nullptr, &read), lines);
+        EXPECT_EQ(read, encoding);
+        EXPECT_EQ(CountWords(folder.path(), "list.wds"), 4);
+        EXPECT_EQ(ReadWordFields(path("list.wds")), lines);
+
+        ASSERT_TRUE(WriteWordList(folder.path(), "copy", lines, nullptr, encoding));
+        const QByteArray copy = bytesOf("copy.wds");
+        EXPECT_TRUE(copy.startsWith(bytes.left(2)));
+        EXPECT_EQ(ReadWordLines(path("copy.wds")), lines);
+        EXPECT_EQ(copy.size() % 2, 0) << "whole UTF-16 units only";
+    }
 }
 
 TEST_F(WordListFolder, WritesOneByteCharactersWhenTheyFitAndUtf8Otherwise) {
@@ -302,7 +346,6 @@ TEST_F(WordListFolder, ASavedListReadsBackAsExactlyTheWordsSaved) {
         {"outside one byte", {QString::fromUtf8("\xCE\xB1\xF0\x9F\x98\x80")}, "\xCE\xB1\xF0\x9F\x98\x80\r\n"},
         {"mark character first", {QString::fromUtf8("\xEF\xBB\xBF") + "cat", "dog"}, {}},
         {"mark lookalike", {QString::fromUtf8("\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9")}, {}},
-        {"carriage return inside", {"a\rb", "c\r"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <string_view>
+
 namespace {
 
 const QString kNamePrompt =
@@ -310,6 +312,46 @@ TEST_F(EditorTest, AListOpenedAndSavedUnchangedKeepsEveryByte) {
     save();
     EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
     EXPECT_EQ(bytesOf("awkward.wds"), original);
+}
+
+TEST_F(EditorTest, AUnicodeListOpenedAndSavedUnchangedKeepsEveryByte) {
+    // A UTF-16 list (Notepad's "Unicode"), of either byte order, is shown as its words and saved
+    // back as it came; a UTF-8 list with one stray byte shows every word, the stray byte's line read
+    // one byte a character.
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    const QString text = "cat\r\n" + hebrew + "\r\n";
+    QByteArray littleEndian("\xFF\xFE", 2);
+    QByteArray bigEndian("\xFE\xFF", 2);
+    for (const QChar ch : text) {
+        const char low = char(ch.unicode() & 0xFF);
+        const char high = char(ch.unicode() >> 8);
+        littleEndian += QByteArray(1, low) + QByteArray(1, high);
+        bigEndian += QByteArray(1, high) + QByteArray(1, low);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList words;
+    } cases[] = {
+        {"utf-16 little-endian", littleEndian, {"cat", hebrew}},
+        {"utf-16 big-endian", bigEndian, {"cat", hebrew}},
+        {"utf-8 with a stray byte",
+         "caf\xC3\xA9\r\nna\xEFve\r\n",
+         {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("na\xC3\xAFve")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.writeFile("pets.wds", c.bytes);
+        fake.dialogs.messages.clear();
+        openExisting();
+        EXPECT_EQ(entries(lstWords()), c.words);
+        save();
+        EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
+        if (std::string_view(c.name).starts_with("utf-16"))
+            EXPECT_EQ(bytesOf("pets.wds"), c.bytes);
+        else
+            EXPECT_EQ(bytesOf("pets.wds"), "caf\xE9\r\nna\xEFve\r\n") << "both fit one byte a character";
+    }
 }
 
 TEST_F(EditorTest, AnEmptyListFileOpensEmptyAndCannotBeSavedEmpty) {
