@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define LEXOMIR_COUNT_WITH_SSE2 1
+#else
+#define LEXOMIR_COUNT_WITH_SSE2 0
+#endif
+
 namespace generation {
 
 namespace {
@@ -230,6 +237,27 @@ void Placement::collectFromRuns(std::int32_t n) {
     }
 }
 
+#if LEXOMIR_COUNT_WITH_SSE2
+template <int Chunks>
+int Placement::runsInRow(int row, int len, const std::array<bool, 4>& tryDirection) const {
+    // Sixteen runs at a time: a run is at most 51, so a signed comparison with len - 1 tells the
+    // runs of len or more; each byte counts at most one a chunk of each direction, 16 in all.
+    const __m128i shorter = _mm_set1_epi8(static_cast<char>(len - 1));
+    __m128i fits = _mm_setzero_si128();
+    for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        if (!tryDirection[d])
+            continue;
+        const std::uint8_t* run = m_run[d][row].data();
+        for (int chunk = 0; chunk < Chunks; ++chunk) {
+            const __m128i runs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + 16 * chunk));
+            fits = _mm_sub_epi8(fits, _mm_cmpgt_epi8(runs, shorter));
+        }
+    }
+    const __m128i sums = _mm_sad_epu8(fits, _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+}
+#endif
+
 int Placement::countCandidates(int len, RowCounts& rowCounts) const {
     const auto tryDirection = triedDirections();
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
@@ -241,25 +269,27 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
             count += rowCounts[r] = m_vars.puzzleCols * directions;
         return count;
     }
-    const auto threshold = static_cast<std::uint8_t>(std::min(len, 255));
+    if (len > kMaxGridSize) {
+        for (int r = 1; r <= rows; ++r)
+            rowCounts[r] = 0;
+        return 0;
+    }
     // Half a padded row is enough for up to 31 columns.
-    const bool narrow = m_vars.puzzleCols < kRowWidth / 2;
+    const int width = m_vars.puzzleCols < kRowWidth / 2 ? kRowWidth / 2 : kRowWidth;
     for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
+#if LEXOMIR_COUNT_WITH_SSE2
+        inRow = width == kRowWidth ? runsInRow<kRowWidth / 16>(r, len, tryDirection)
+                                   : runsInRow<kRowWidth / 32>(r, len, tryDirection);
+#else
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             if (!tryDirection[d])
                 continue;
             const auto& run = m_run[d][r];
-            std::uint8_t fits = 0;
-            if (narrow) {
-                for (int c = 0; c < kRowWidth / 2; ++c)
-                    fits += run[c] >= threshold ? 1 : 0;
-            } else {
-                for (int c = 0; c < kRowWidth; ++c)
-                    fits += run[c] >= threshold ? 1 : 0;
-            }
-            inRow += fits;
+            for (int c = 0; c < width; ++c)
+                inRow += run[c] >= len ? 1 : 0;
         }
+#endif
         rowCounts[r] = inRow;
         count += inRow;
     }
@@ -279,6 +309,61 @@ PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, i
         }
     }
 }
+
+namespace {
+
+// Walks every line of one direction a run of empty cells at a time, from the line's first cell:
+// onRun(row, col, length) for each run. The steps taken, one for each run and each taken cell.
+template <int DR, int DC, typename OnRun>
+std::int64_t walkRuns(const OccupiedCells& run, int rows, int cols, OnRun&& onRun) {
+    std::int64_t steps = 0;
+    auto walk = [&](int r, int c) {
+        while (r <= rows && c >= 1 && c <= cols) {
+            ++steps;
+            const int length = run[r][c];
+            if (length == 0) {
+                r += DR;
+                c += DC;
+                continue;
+            }
+            onRun(r, c, length);
+            r += length * DR;
+            c += length * DC;
+        }
+    };
+    if constexpr (DR == 0) {
+        for (int r = 1; r <= rows; ++r)
+            walk(r, 1);
+    } else {
+        for (int c = 1; c <= cols; ++c)
+            walk(1, c);
+        if constexpr (DC == 1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, 1);
+        } else if constexpr (DC == -1) {
+            for (int r = 2; r <= rows; ++r)
+                walk(r, cols);
+        }
+    }
+    return steps;
+}
+
+template <typename OnRun>
+std::int64_t forEachRun(const OccupiedCells& run, Direction direction, int rows, int cols, OnRun&& onRun) {
+    switch (direction) {
+    case Direction::Right:
+        return walkRuns<0, 1>(run, rows, cols, onRun);
+    case Direction::Down:
+        return walkRuns<1, 0>(run, rows, cols, onRun);
+    case Direction::DownRight:
+        return walkRuns<1, 1>(run, rows, cols, onRun);
+    case Direction::DownLeft:
+        return walkRuns<1, -1>(run, rows, cols, onRun);
+    }
+    return 0;
+}
+
+} // namespace
 
 // remainingCanFit: tells whether words n to wordCount could still all find room, by counting alone.
 //
@@ -306,45 +391,14 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     // For each direction, the cells on its runs of each length; then for each length L the most
     // cells one direction has on runs of length L or more.
     std::array<std::array<int, kMaxGridSize + 2>, 4> cellsAlong{};
-    auto& runs = m_runStarts;
-    runs.clear();
     std::int64_t steps = 0;
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
         if (!m_tryDirection[d])
             continue;
-        const GridStep step = StepOf(kDirections[d]);
-        const auto& run = m_run[d];
-        // Along each line from its first cell, a run at a time.
-        auto walk = [&](int r, int c) {
-            while (r <= rows && c >= 1 && c <= cols) {
-                ++steps;
-                const int length = run[r][c];
-                if (length == 0) {
-                    r += step.dr;
-                    c += step.dc;
-                    continue;
-                }
-                ++runsOfLength[length];
-                cellsAlong[d][length] += length;
-                runs.push_back({static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]});
-                r += length * step.dr;
-                c += length * step.dc;
-            }
-        };
-        if (step.dr == 0) {
-            for (int r = 1; r <= rows; ++r)
-                walk(r, 1);
-            continue;
-        }
-        for (int c = 1; c <= cols; ++c)
-            walk(1, c);
-        if (step.dc == 1) {
-            for (int r = 2; r <= rows; ++r)
-                walk(r, 1);
-        } else if (step.dc == -1) {
-            for (int r = 2; r <= rows; ++r)
-                walk(r, cols);
-        }
+        steps += forEachRun(m_run[d], kDirections[d], rows, cols, [&](int, int, int length) {
+            ++runsOfLength[length];
+            cellsAlong[d][length] += length;
+        });
     }
     charge(steps * 2 + static_cast<std::int64_t>(lengths.size()) * 8);
     std::array<int, kMaxGridSize + 2> cellsOnRunsOf{};
@@ -362,12 +416,16 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     auto countCellsOnRuns = [&] {
         exact = true;
         Table longestRun{};
-        for (const PlacementCandidate& start : runs) {
-            const int length = m_run[static_cast<int>(start.direction)][start.row][start.col];
-            for (const GridCell at : LineOfCells({start.row, start.col}, StepOf(start.direction), length)) {
-                auto& cell = longestRun[at.row][at.col];
-                cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
-            }
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            if (!m_tryDirection[d])
+                continue;
+            const GridStep step = StepOf(kDirections[d]);
+            forEachRun(m_run[d], kDirections[d], rows, cols, [&](int row, int col, int length) {
+                for (int k = 0; k < length; ++k) {
+                    auto& cell = longestRun[row + k * step.dr][col + k * step.dc];
+                    cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
+                }
+            });
         }
         cellsOnRunsOf = {};
         for (int r = 1; r <= rows; ++r) {

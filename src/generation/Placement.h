@@ -75,6 +75,8 @@ private:
     std::array<bool, 4> triedDirections() const;
     void collectFromRuns(std::int32_t n);
     int countCandidates(int len, RowCounts& rowCounts) const;
+    // The runs of len or more in a row, over the tried directions, Chunks times 16 cells of it.
+    template <int Chunks> int runsInRow(int row, int len, const std::array<bool, 4>& tryDirection) const;
     PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
     bool remainingCanFit(std::int32_t n, bool thorough);
     bool binsCanHold(const std::vector<int>& lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
@@ -111,8 +113,6 @@ private:
     std::array<bool, kMaxWords + 2> m_reversed{};
     // Each word's length in whole characters.
     std::array<int, kMaxWords + 2> m_lengths{};
-    // The runs of empty cells remainingCanFit found, each as its first cell and direction.
-    std::vector<PlacementCandidate> m_runStarts;
     std::array<QString, 128> m_cellTexts;
     QString m_otherCellText;
 
