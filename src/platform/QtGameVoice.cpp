@@ -97,8 +97,11 @@ QtGameVoice::QtGameVoice(modAPI::Speech& speech, modAPI::ScreenReaderStatus& sta
     : m_speech(speech)
     , m_status(status)
     , m_mode(mode)
-    , m_remember(std::move(remember)) {
+    , m_remember(std::move(remember))
+    , m_pause(new QTimer(this)) {
     g_voice = this;
+    m_pause->setSingleShot(true);
+    connect(m_pause, &QTimer::timeout, this, [this] { say(m_afterPause.text, m_afterPause.language); });
     m_wasSpeaking = speaking();
     m_status.onChanged = [this](bool) { statusChanged(); };
     qApp->installEventFilter(this);
@@ -141,7 +144,6 @@ void QtGameVoice::switchSpeech() {
     m_wasSpeaking = speaking();
     m_waiting.clear();
     m_keyStartsSpeech = true;
-    m_saidForKey.clear();
     // Said even as speech goes off, so the player knows the key did something.
     m_speech.say(m_wasSpeaking ? QStringLiteral("Speech on") : QStringLiteral("Speech off"), {});
     m_keyStartsSpeech = false;
@@ -152,6 +154,13 @@ void QtGameVoice::say(const QString& text, const QString& language) {
         return;
     m_waiting.push_back({text.trimmed(), language});
     flushSoon();
+}
+
+void QtGameVoice::sayAfterPause(int ms, const QString& text, const QString& language) {
+    if (!speaking())
+        return;
+    m_afterPause = {text, language};
+    m_pause->start(ms);
 }
 
 void QtGameVoice::tellsItsOwnMoves(QWidget* view) {
@@ -168,8 +177,7 @@ QString QtGameVoice::describe(QWidget* control) {
         role.clear();
     QStringList parts{name, role};
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-        if (!view->property(kOwnMoves).toBool())
-            parts << EntryName(view->currentIndex());
+        parts << EntryName(view->currentIndex());
         return Joined(parts);
     }
     const QAccessible::State state = accessible->state();
@@ -252,8 +260,8 @@ bool QtGameVoice::freshKey(QObject* watched, QEvent* event) {
 }
 
 void QtGameVoice::keyPressed(QObject*, QKeyEvent*) {
+    m_pause->stop();
     m_waiting.clear();
-    m_saidForKey.clear();
     m_keyStartsSpeech = true;
     if (m_spokenSinceKey) {
         m_speech.stop();
@@ -304,9 +312,15 @@ void QtGameVoice::focusMoved() {
         m_boxSaid = false;
         return;
     }
-    if (newWindow)
-        say(WindowOpening(window));
-    say(describe(focus));
+    QString control = describe(focus);
+    if (newWindow) {
+        // A list named after its window is not named twice.
+        const QString opening = WindowOpening(window);
+        if (control.startsWith(opening + QStringLiteral(", ")))
+            control = control.mid(opening.size() + 2);
+        say(opening);
+    }
+    say(control);
 }
 
 void QtGameVoice::followCurrentEntry(QWidget* control) {
@@ -364,12 +378,9 @@ void QtGameVoice::flush() {
     waiting.swap(m_waiting);
     if (!speaking())
         return;
-    // Parts in one language go together; the same text twice for one key is said once.
+    // Parts in one language go together.
     std::vector<Part> texts;
     for (const Part& part : waiting) {
-        if (m_saidForKey.contains(part.text))
-            continue;
-        m_saidForKey << part.text;
         if (!texts.empty() && texts.back().language == part.language)
             texts.back().text = Joined({texts.back().text, part.text});
         else

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -45,10 +46,15 @@ public:
     // language as for modAPI::Speech.
     void say(const QString& text, const QString& language = {});
 
+    // Says text after a pause of ms milliseconds (a sound of the game's own being heard meanwhile),
+    // unless a key comes first.
+    void sayAfterPause(int ms, const QString& text, const QString& language = {});
+
     // The message or input box about to open has been said: its opening is not said again.
     void boxSaid() { m_boxSaid = true; }
 
-    // A view whose window tells its moves itself (through say): its entries are not said here.
+    // A view whose window tells its moves itself (through say): its entry is said here only as the
+    // focus comes to it.
     static void tellsItsOwnMoves(QWidget* view);
 
     // What the control says as it gets the focus, without its window's title.
@@ -87,12 +93,13 @@ private:
     bool m_keyStartsSpeech = true; // the next text starts what the latest key says
     bool m_spokenSinceKey = false;
     bool m_boxSaid = false;
-    QStringList m_saidForKey;
     const QEvent* m_keyEvent = nullptr; // the key being offered, and to whom
     QEvent::Type m_keyType = QEvent::None;
     QPointer<QWidget> m_keyReceiver;
     bool m_keyThroughWindow = false;
-    int m_overriddenKey = 0;    // a key seen as a shortcut's before it is pressed
+    int m_overriddenKey = 0; // a key seen as a shortcut's before it is pressed
+    QTimer* m_pause;         // what waits for a sound to end
+    Part m_afterPause;
     QPointer<QWidget> m_window; // the window and control said last
     QPointer<QWidget> m_focus;
 };

@@ -1,5 +1,6 @@
 #include "play/LetterGrid.h"
 
+#include "platform/QtGameVoice.h"
 #include "platform/QtGridAccessible.h"
 #include "platform/QtScreenReader.h"
 #include "play/LineReading.h"
@@ -13,6 +14,8 @@
 LetterGrid::LetterGrid(QWidget* parent)
     : QTableWidget(parent) {
     QtGridAccessible::install(this);
+    // The board tells a move's cell itself: the letter's sound, then its place.
+    QtGameVoice::tellsItsOwnMoves(this);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -114,16 +117,17 @@ void LetterGrid::nameCell(GridCell cell) {
     letter->setData(Qt::AccessibleTextRole, name);
 }
 
-void LetterGrid::readLine(GridStep step) {
+std::vector<play::HeardCell> LetterGrid::readLine(GridStep step) {
     const GridCell from = cursor();
     if (from.row < 1 || from.col < 1)
-        return;
+        return {};
     std::vector<play::HeardCell> heard;
     for (const GridCell cell : play::LineFrom(from, step, rowCount() - 1, columnCount() - 1)) {
         const bool marked = cell.row == m_look.markRow && cell.col == m_look.markCol;
         heard.push_back({item(cell.row, cell.col)->text(), marked, m_look.found[cell.row][cell.col]});
     }
     tell(play::LineText(heard));
+    return heard;
 }
 
 void LetterGrid::tell(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/LetterCellPainter.h"
+#include "play/LineReading.h"
 #include "shell/GridLine.h"
 #include "shell/modVars.h"
 
@@ -37,8 +38,8 @@ public:
     // What the screen reader calls a letter cell: "h, row 2, column 3", then ", found" and ", marked".
     QString cellName(GridCell cell) const;
 
-    // Tells the letters from the cursor's cell to the grid's edge along step.
-    void readLine(GridStep step);
+    // Tells the letters from the cursor's cell to the grid's edge along step, and gives them.
+    std::vector<play::HeardCell> readLine(GridStep step);
     // Tells the screen reader a text about the cursor's cell while the cursor stays.
     void tell(const QString& text);
 

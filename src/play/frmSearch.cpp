@@ -140,8 +140,11 @@ bool frmSearch::Form_Load() {
         play::BoardSoundPaths(m_navigation.platform().programFolder, vars));
 
     // The first move runs the cell-change rule like any other: the first letter is heard.
+    m_voice.load(m_navigation.platform().programFolder, vars);
     m_loaded = true;
+    m_firstMove = true;
     flex->setCurrentCell(1, 1);
+    m_firstMove = false;
 
     m_state.wordsRemaining = vars.wordCount;
     m_state.startTicks = m_navigation.platform().clock.GetTickCount();
@@ -235,8 +238,7 @@ void frmSearch::flex_RowColChange() {
     const QTableWidgetItem* cell = flex->currentItem();
     if (!cell || cell->text().isEmpty())
         return;
-    auto& platform = m_navigation.platform();
-    platform.sound.sndPlaySound(play::LetterSoundPath(platform.programFolder, cell->text()));
+    m_voice.cellReached(m_navigation.platform(), cell->text(), flex->cellName(flex->cursor()), !m_firstMove);
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
@@ -304,7 +306,7 @@ QString TypedLetter(const QKeyEvent& key) {
 // The keys that let the player scan by ear: a line read, or a jump to a letter.
 bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     if (const std::optional<GridStep> step = LineStepFor(key)) {
-        flex->readLine(*step);
+        m_voice.lineRead(flex->readLine(*step));
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -321,6 +323,7 @@ void frmSearch::JumpToLetter(const QString& letter) {
     const std::optional<GridCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
     if (!to) {
         flex->tell(play::NoCellHoldingText(letter));
+        m_voice.say(play::NoCellHoldingText(letter));
         return;
     }
     if (*to != from) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/BoardState.h"
+#include "play/BoardVoice.h"
 #include "play/MarkPresenter.h"
 
 #include <QFont>
@@ -67,6 +68,8 @@ private:
 
     LetterGrid* flex;
     QtScreenReader::NewsLine* m_news; // tells a mark and a miss, which only sound otherwise
+    BoardVoice m_voice;               // the board's part of the game's own speech
+    bool m_firstMove = false;         // the cursor's first cell, which the window's opening says
     QMenu* mnuPuzzle;
     QAction* mnuFind;
     QAction* mnuTimeRemaining;

@@ -6,11 +6,14 @@
 #include "platform/HostServices.h"
 #include "platform/QtGameVoice.h"
 #include "play/frmSearch.h"
+#include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
+#include "support/PuzzleFixture.h"
 
+#include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -191,6 +194,142 @@ TEST_F(OwnSpeech, SilentWhileAScreenReaderRuns) {
     EXPECT_EQ(remembered, SpeechMode::On);
     key(Qt::Key_Up);
     EXPECT_EQ(said(), "Play a Puzzle");
+}
+
+// A letter sound of 100 ms: 800 bytes of 8-bit mono at 8 kHz.
+QByteArray ShortSound() {
+    QByteArray wave;
+    QDataStream out(&wave, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 data = 800;
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + data);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1)
+        << quint16(8);
+    out.writeRawData("data", 4);
+    out << data;
+    wave.append(QByteArray(data, char(0x80)));
+    return wave;
+}
+
+class BoardSpeech : public OwnSpeech {
+public:
+    void open(const QStringList& rows, const QStringList& words) {
+        start();
+        SetGrid(vars, rows);
+        SetWords(vars, words);
+        AllowAll(vars);
+        speech.clear();
+        ASSERT_NE(OpenBoard(chain), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.search()));
+        settle();
+    }
+    // What a key said once its letter's sound has been heard.
+    QString saidAfterTheSound() {
+        QTest::qWait(150);
+        settle();
+        return said();
+    }
+};
+
+// The board by ear: a letter's sound and then its place, a letter without a sound spoken in its
+// stead, the line reads, the jumps, marks, misses and finds as the news line and the messages say
+// them, and the Puzzle menu's Ctrl+T and Ctrl+W.
+TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
+    fake.writeFile("c.wav", ShortSound());
+    fake.writeFile("a.wav", ShortSound());
+    fake.writeFile("t.wav", ShortSound());
+    open({"cat", "dog"}, {"cat"});
+    EXPECT_EQ(said(), "Lexomir, Puzzle, table, c, row 1, column 1");
+
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* said;  // at once
+        const char* after; // once the letter's sound is over
+        const char* sound; // played by the key, if any
+    };
+    const Step steps[] = {
+        // The place follows the letter's sound; it is not said over it.
+        {Qt::Key_Right, Qt::NoModifier, "", "row 1, column 2", "a.wav"},
+        {Qt::Key_Down, Qt::NoModifier, "o, row 2, column 2", "o, row 2, column 2", ""},
+        {Qt::Key_Up, Qt::ShiftModifier, "o, a", "o, a", ""},
+        {Qt::Key_Q, Qt::NoModifier, "No q in this puzzle", "No q in this puzzle", ""},
+        {Qt::Key_C, Qt::NoModifier, "", "row 1, column 1", "c.wav"},
+        {Qt::Key_Space, Qt::NoModifier, "c, row 1, column 1, marked", "c, row 1, column 1, marked",
+         "mark.wav"},
+        {Qt::Key_Right, Qt::ShiftModifier, "c marked, a, t", "c marked, a, t", ""},
+        {Qt::Key_D, Qt::NoModifier, "d, row 2, column 1", "d, row 2, column 1", ""},
+        {Qt::Key_Space, Qt::NoModifier, "No word found there.", "No word found there.", "wrong.wav"},
+        {Qt::Key_T, Qt::ControlModifier,
+         "Lexomir, You have as much time as necessary to complete this puzzle. OK button",
+         "Lexomir, You have as much time as necessary to complete this puzzle. OK button", ""},
+        {Qt::Key_C, Qt::NoModifier, "", "row 1, column 1", "c.wav"},
+        {Qt::Key_Space, Qt::NoModifier, "c, row 1, column 1, marked", "c, row 1, column 1, marked",
+         "mark.wav"},
+        {Qt::Key_T, Qt::NoModifier, "", "row 1, column 3", "t.wav"},
+        {Qt::Key_Space, Qt::NoModifier,
+         "Lexomir, Correct! You found the word cat! OK button, Lexomir, You found all the words! Nice work! "
+         "You "
+         "may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, "
+         "or braille this puzzle. Thanks for playing! OK button",
+         "Lexomir, Correct! You found the word cat! OK button, Lexomir, You found all the words! Nice work! "
+         "You "
+         "may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, "
+         "or braille this puzzle. Thanks for playing! OK button",
+         "cheer1.wav"},
+        {Qt::Key_Left, Qt::NoModifier, "", "row 1, column 2, found", "a.wav"},
+        {Qt::Key_W, Qt::ControlModifier, "Lexomir, You've found all the words! OK button",
+         "Lexomir, You've found all the words! OK button", ""},
+    };
+    for (const Step& step : steps) {
+        const QString where = QKeySequence(step.key | step.modifiers).toString();
+        fake.sound.played.clear();
+        key(step.key, step.modifiers);
+        EXPECT_EQ(said(), QString::fromUtf8(step.said)) << where.toStdString();
+        EXPECT_EQ(saidAfterTheSound(), QString::fromUtf8(step.after)) << where.toStdString();
+        // A letter without a sound is spoken in place of the beep.
+        const QStringList sounds = fake.sound.names();
+        EXPECT_EQ(sounds.join(' '), QString::fromLatin1(step.sound)) << where.toStdString();
+    }
+}
+
+// The words to find, from the board: the list window says its title and first entry.
+TEST_F(BoardSpeech, SaysTheWordsToFind) {
+    open({"cat", "dog"}, {"cat", "dog"});
+    key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(said(), "Word List - Words Remaining, cat");
+    key(Qt::Key_Down);
+    EXPECT_EQ(said(), "dog");
+}
+
+// A list in Greek with no sound files: each letter is spoken in Greek, in place of the beep, and
+// the words about it in the player's own voice. With a screen reader running only the sound plays.
+TEST_F(BoardSpeech, SpeaksLettersWithoutASoundInTheListsLanguage) {
+    open({"αβ", "γδ"}, {"αβ"});
+    key(Qt::Key_Right);
+    ASSERT_EQ(speech.said.size(), 2u) << said().toStdString();
+    EXPECT_EQ(speech.said[0].text, "β");
+    EXPECT_EQ(speech.said[0].language, "el");
+    EXPECT_EQ(speech.said[1].text, "row 1, column 2");
+    EXPECT_EQ(speech.said[1].language, "");
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+
+    key(Qt::Key_Space);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(speech.said.size(), 3u) << said().toStdString();
+    EXPECT_EQ(speech.said[0].text, "β");
+    EXPECT_EQ(speech.said[1].text, "marked");
+    EXPECT_EQ(speech.said[1].language, "");
+    EXPECT_EQ(speech.said[2].text, "α");
+    EXPECT_EQ(speech.said[2].language, "el");
+
+    screenReader.set(true);
+    fake.sound.played.clear();
+    key(Qt::Key_Down);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(fake.sound.names(), QStringList{"δ.wav"});
 }
 
 } // namespace

@@ -1,0 +1,94 @@
+#include "play/BoardVoice.h"
+
+#include "files/WaveFile.h"
+#include "platform/QtGameVoice.h"
+#include "play/BoardState.h"
+#include "text/SpokenLanguage.h"
+
+#include <QtEndian>
+
+namespace {
+
+QtGameVoice* SpeakingVoice() {
+    QtGameVoice* voice = QtGameVoice::instance();
+    return voice && voice->speaking() ? voice : nullptr;
+}
+
+// A letter as the speech engine is given it: a space would be said as nothing.
+QString Spoken(const QString& letter) {
+    return letter.trimmed().isEmpty() ? QStringLiteral("space") : letter;
+}
+
+} // namespace
+
+void BoardVoice::load(const QString& programFolder, const modVars& vars) {
+    m_folder = programFolder;
+    m_lengths.clear();
+    QStringList letters;
+    for (int r = 1; r <= vars.puzzleRows; ++r) {
+        for (int c = 1; c <= vars.puzzleCols; ++c)
+            letters << vars.grid[r][c];
+    }
+    m_language = SpokenLanguageOf(letters);
+}
+
+std::optional<int> BoardVoice::soundLength(const QString& letter) {
+    const auto known = m_lengths.find(letter);
+    if (known != m_lengths.end())
+        return known->second;
+    // The checked sound is a 44-byte header (its byte rate at 28, its data's size at 40) and the data.
+    const QByteArray wave = files::ReadDecodableWave(play::LetterSoundPath(m_folder, letter));
+    std::optional<int> length;
+    if (wave.size() >= 44) {
+        const quint32 byteRate = qFromLittleEndian<quint32>(wave.constData() + 28);
+        const quint32 dataBytes = qFromLittleEndian<quint32>(wave.constData() + 40);
+        if (byteRate > 0)
+            length = static_cast<int>(quint64(dataBytes) * 1000 / byteRate);
+    }
+    m_lengths[letter] = length;
+    return length;
+}
+
+void BoardVoice::cellReached(Platform& platform, const QString& letter, const QString& cellName,
+                             bool withPlace) {
+    QtGameVoice* voice = SpeakingVoice();
+    const QString soundPath = play::LetterSoundPath(platform.programFolder, letter);
+    if (!voice) {
+        platform.sound.sndPlaySound(soundPath);
+        return;
+    }
+    // The name begins with the letter and a comma; the rest is the place and the marks.
+    const QString place = cellName.mid(letter.size() + 2);
+    if (const std::optional<int> length = soundLength(letter)) {
+        platform.sound.sndPlaySound(soundPath);
+        if (withPlace)
+            voice->sayAfterPause(*length, place);
+        return;
+    }
+    voice->say(Spoken(letter), m_language);
+    if (withPlace)
+        voice->say(place);
+}
+
+void BoardVoice::lineRead(const std::vector<play::HeardCell>& cells) const {
+    QtGameVoice* voice = SpeakingVoice();
+    if (!voice)
+        return;
+    if (m_language.isEmpty()) {
+        voice->say(play::LineText(cells));
+        return;
+    }
+    // The letters in the list's language, the words about them in the player's own.
+    for (const play::HeardCell& cell : cells) {
+        voice->say(Spoken(cell.letter), m_language);
+        if (cell.marked)
+            voice->say(QStringLiteral("marked"));
+        if (cell.found)
+            voice->say(QStringLiteral("found"));
+    }
+}
+
+void BoardVoice::say(const QString& text) const {
+    if (QtGameVoice* voice = SpeakingVoice())
+        voice->say(text);
+}
