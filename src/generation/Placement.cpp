@@ -143,6 +143,23 @@ void Placement::writePlacedWords(std::int32_t n) {
     }
 }
 
+namespace {
+
+// Mends one direction's runs after the cell at (row, col) was taken or emptied: its own run, and the
+// cells before it on its line up to the first taken one, each one longer than the next. A cell's run
+// is 0 exactly when it is taken or outside the puzzle (the padding is never written), so the run
+// table alone tells where the line ends. The length of the last run mended.
+template <int DR, int DC>
+int mendRuns(std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& run, int row, int col, bool taken) {
+    int length = taken ? 0 : 1 + run[row + DR][col + DC];
+    run[row][col] = static_cast<std::uint8_t>(length);
+    for (int r = row - DR, c = col - DC; run[r][c] != 0; r -= DR, c -= DC)
+        run[r][c] = static_cast<std::uint8_t>(++length);
+    return length;
+}
+
+} // namespace
+
 void Placement::setOccupied(int row, int col, bool occupied) {
     m_occupied[row][col] = occupied ? 1 : 0;
     const int rows = m_vars.puzzleRows;
@@ -154,19 +171,21 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
         if (!m_tryDirection[d])
             continue;
-        const GridStep step = StepOf(kDirections[d]);
-        auto& run = m_run[d];
         int length = 0;
-        if (!occupied) {
-            const int nr = row + step.dr;
-            const int nc = col + step.dc;
-            const bool inside = nr <= rows && nc >= 1 && nc <= cols;
-            length = 1 + (inside ? run[nr][nc] : 0);
+        switch (kDirections[d]) {
+        case Direction::Right:
+            length = mendRuns<0, 1>(m_run[d], row, col, occupied);
+            break;
+        case Direction::Down:
+            length = mendRuns<1, 0>(m_run[d], row, col, occupied);
+            break;
+        case Direction::DownRight:
+            length = mendRuns<1, 1>(m_run[d], row, col, occupied);
+            break;
+        case Direction::DownLeft:
+            length = mendRuns<1, -1>(m_run[d], row, col, occupied);
+            break;
         }
-        run[row][col] = static_cast<std::uint8_t>(length);
-        for (int r = row - step.dr, c = col - step.dc; r >= 1 && c >= 1 && c <= cols && !m_occupied[r][c];
-             r -= step.dr, c -= step.dc)
-            run[r][c] = static_cast<std::uint8_t>(++length);
         charge(length + 1);
     }
 }
@@ -563,15 +582,39 @@ void Placement::charge(std::int64_t units) {
         m_aborted = true;
 }
 
-int Placement::drawCandidate(int count, std::vector<std::uint8_t>& tried) {
+void Placement::TriedCandidates::reset(int count) {
+    m_count = count;
+    m_listed = 0;
+    m_flags.clear();
+}
+
+bool Placement::TriedCandidates::mark(int i) {
+    if (m_flags.empty()) {
+        const auto listed = m_list.begin() + m_listed;
+        if (std::find(m_list.begin(), listed, i) != listed)
+            return false;
+        if (m_listed < static_cast<int>(m_list.size())) {
+            m_list[static_cast<std::size_t>(m_listed++)] = i;
+            return true;
+        }
+        m_flags.assign(static_cast<std::size_t>(m_count), 0);
+        for (const int j : m_list)
+            m_flags[static_cast<std::size_t>(j)] = 1;
+    }
+    auto& flag = m_flags[static_cast<std::size_t>(i)];
+    if (flag != 0)
+        return false;
+    flag = 1;
+    return true;
+}
+
+int Placement::drawCandidate(int count, TriedCandidates& tried) {
     // Untried candidates are equally likely: draw again whenever the pick was tried already.
     for (;;) {
         const int i = Choice(m_random.Rnd(), count) - 1;
         charge(kDrawCost);
-        if (!tried[i]) {
-            tried[i] = 1;
+        if (tried.mark(i))
             return i;
-        }
         if (m_aborted)
             return -1;
     }
@@ -691,7 +734,7 @@ void Placement::placeFrom(std::int32_t n) {
     }
 
     auto& tried = m_tried[n];
-    tried.assign(count, 0);
+    tried.reset(count);
     for (int pass = 0; pass < count; ++pass) {
         if (placementState == kPlacementDone || m_aborted)
             break;

@@ -81,7 +81,22 @@ private:
     bool remainingCanFit(std::int32_t n, bool thorough);
     bool binsCanHold(const std::vector<int>& lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
                      const std::array<int, kMaxGridSize>& present, int kinds) const;
-    int drawCandidate(int count, std::vector<std::uint8_t>& tried);
+    // Which of a level's candidates were tried: a short list while few are, as the first pick
+    // nearly always leads on, so a level need not clear a flag for each of thousands; the flags
+    // once more are.
+    class TriedCandidates {
+    public:
+        void reset(int count);
+        // Marks candidate i tried; false when it was already.
+        bool mark(int i);
+
+    private:
+        int m_count = 0;
+        int m_listed = 0;
+        std::array<int, 16> m_list{};
+        std::vector<std::uint8_t> m_flags;
+    };
+    int drawCandidate(int count, TriedCandidates& tried);
     bool allowed(Direction direction) const;
     void charge(std::int64_t units);
     std::int64_t countedCells() const;
@@ -108,7 +123,7 @@ private:
     std::array<std::vector<int>, kMaxWords + 2> m_remainingLengths;
     // Per level: how many of its word's candidates each row holds, and which were tried.
     std::array<RowCounts, kMaxWords + 2> m_rowCounts;
-    std::array<std::vector<std::uint8_t>, kMaxWords + 2> m_tried;
+    std::array<TriedCandidates, kMaxWords + 2> m_tried;
     std::array<PlacementCandidate, kMaxWords + 2> m_placed{};
     std::array<bool, kMaxWords + 2> m_reversed{};
     // Each word's length in whole characters.
