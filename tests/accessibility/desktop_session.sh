@@ -47,7 +47,9 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 export LEXOMIR_CHECK="$here/$check" PYTHONDONTWRITEBYTECODE=1
 
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+# xvfb-run -a takes the first free display from the number given: checks started together begin
+# their search at different numbers, so two of them do not reach for the same display at once.
+exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -eu
     # Waits up to a deadline for a condition, instead of sleeping a fixed time.
     wait_until() {

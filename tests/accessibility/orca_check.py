@@ -2,8 +2,10 @@
 
 Orca runs with an empty settings folder and no sound device, and writes every utterance it would
 speak to its debug log. Each step presses keys, waits (with a deadline) for the utterance the
-player should hear, then waits for Orca to fall quiet and checks everything it said meanwhile:
-one cell per cursor move, never a whole row or a header, every message once.
+player should hear, then waits until Orca's log says it is done with the key (it has handled the
+key's release and every event it took up since, and nothing new came for a moment) and checks
+everything it said meanwhile: one cell per cursor move, never a whole row or a header, every
+message once.
 """
 import os
 import re
@@ -26,6 +28,13 @@ BRAILLE = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - BRAILLE LINE:  '(.*)'\s*$")
 STATE = r"(?:, found)?(?:, marked)?"
 CELL = re.compile(rf"^(.*), row (\d+), column (\d+)({STATE})\.?$")
 ROWS, COLS = 20, 20
+# Orca marks the start and the end of its handling of every key and every event in its log.
+HANDLING_STARTS = "vvvvv PROCESS "
+HANDLING_ENDS = "^^^^^ PROCESS "
+KEY_PRESS_HANDLED = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
+# How long Orca's log must stay still, with nothing in hand, for the game to have sent all it will
+# about a key: the game answers a key within some tens of milliseconds.
+QUIET = 0.15
 
 
 class Orca:
@@ -40,6 +49,8 @@ class Orca:
         self._chunks = []
         self._lock = threading.Lock()
         self._last_growth = time.time()
+        self.in_hand = 0  # keys and events Orca has begun to handle and not yet finished
+        self.key_presses = 0  # key presses Orca has handled
 
     def start(self):
         prefs = os.path.join(WORK_DIR, "orca-settings")
@@ -101,6 +112,12 @@ class Orca:
         for line in lines:
             if "Startup complete" in line:
                 self._started = True
+            if line.startswith(HANDLING_STARTS):
+                self.in_hand += 1
+            elif line.startswith(HANDLING_ENDS):
+                self.in_hand = max(0, self.in_hand - 1)
+                if line.startswith(KEY_PRESS_HANDLED):
+                    self.key_presses += 1
             shown = BRAILLE.match(line)
             if shown:
                 self.braille.append(shown.group(2))
@@ -136,13 +153,30 @@ class Orca:
         return self.texts(since)
 
     def settle(self):
-        """Waits until Orca has said all it will about the last key: its log stops growing."""
+        """Waits until Orca has said all it will about the last key: it has handled the key pressed
+        last, holds nothing in hand, and its log has stayed still for a moment. (A key it never
+        logs, such as one a closing window swallows, is given up on after a second.)"""
         deadline = time.time() + 5
         while time.time() < deadline:
             self.read()
-            if time.time() - self._last_growth > 0.4:
+            now = time.time()
+            key_handled = self.key_presses > self._presses_before_keys or now - self._keys_at > 1
+            if key_handled and self.in_hand == 0 and now - self._last_growth > QUIET:
                 return
-            time.sleep(0.05)
+            time.sleep(0.02)
+
+    _presses_before_keys = -1  # the key presses handled when the last keys were pressed
+    _keys_at = 0.0
+
+    def keys_pressed(self):
+        """Notes that keys are about to be pressed: settle() then waits for Orca to handle them."""
+        self.read()
+        self._presses_before_keys = self.key_presses
+        self._keys_at = time.time()
+
+    def clicked(self):
+        """Notes that the mouse is about to click: settle() then waits for no key."""
+        self._presses_before_keys = -1
 
     def texts(self, since):
         self.read()
@@ -155,6 +189,7 @@ grid = {}
 
 def press(*names):
     mark = orca.mark()
+    orca.keys_pressed()
     keys(*names)
     return mark
 
@@ -170,6 +205,7 @@ def typed(text):
     """Text typed as a player types it, hearing each key echoed before going on. Keys typed faster
     than Orca keeps up reach the game first: a box the game opens on the Enter that follows is
     then the active window by the time Orca looks, and Orca takes it as known without reading it."""
+    orca.keys_pressed()
     type_text(text)
     orca.settle()
 
@@ -312,6 +348,7 @@ def the_board():
     table = the_grid()
     x, y, w, h = table.queryTable().getAccessibleAt(2, 3).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     mark = orca.mark()
+    orca.clicked()
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
     wait_for("the cursor on row 3, column 4 after a click", lambda: focused_cell_position() == (3, 4))
     orca.settle()
