@@ -16,6 +16,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    // Before any thread starts: the sound client's threads write files too.
+    IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Lexomir"));
     // The main menu is hidden while another window is in use; the program ends only through it.

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <chrono>
+#include <csignal>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -43,4 +44,10 @@ SeededRandom SeededRandom::fromTimeOfDay() {
 
 double SeededRandom::Rnd() {
     return m_unit(m_engine);
+}
+
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }

@@ -28,3 +28,7 @@ private:
     std::mt19937_64 m_engine;
     std::uniform_real_distribution<double> m_unit{0.0, 1.0};
 };
+
+// A write past the process's file-size limit (ulimit -f) fails as on a full disk, which every save
+// already tells, instead of ending the game with SIGXFSZ and the board in play with it.
+void IgnoreFileSizeSignal();

@@ -1,4 +1,5 @@
 #include "files/ReplaceFile.h"
+#include "platform/HostServices.h"
 
 #include "support/DeviceNode.h"
 
@@ -11,9 +12,11 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -159,3 +162,24 @@ TEST_F(ReplaceFileTest, AHardLinkKeepsTheOldContent) {
 }
 
 } // namespace
+
+// Past a file-size limit (ulimit -f) a save fails as on a full disk: the game lives on to say so.
+TEST_F(ReplaceFileTest, AFileSizeLimitFailsTheWriteAndEndsNothing) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("limited.txt"));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(3);
+        _exit(files::ReplaceFile(path, QByteArray(4096, 'x')) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write failed, and said so";
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
