@@ -21,7 +21,43 @@ bool refuse(QString* refusal, const QString& text) {
     return false;
 }
 
+#ifdef Q_OS_UNIX
+QString notAFile(mode_t mode) {
+    return S_ISDIR(mode)    ? QStringLiteral("a folder, not a file")
+           : S_ISFIFO(mode) ? QStringLiteral("a pipe, not a file")
+           : S_ISSOCK(mode) ? QStringLiteral("a socket, not a file")
+                            : QStringLiteral("a device, not a file");
+}
+#endif
+
 } // namespace
+
+bool CanReplaceFile(const QString& path, QString* refusal) {
+    if (refusal)
+        refusal->clear();
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists())
+        return refuse(refusal, QStringLiteral("a link that leads to no file"));
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
+#ifdef Q_OS_UNIX
+    struct stat old {};
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0 && !S_ISREG(old.st_mode))
+        return refuse(refusal, notAFile(old.st_mode));
+    const QByteArray folderName = QFile::encodeName(folder);
+    const long longestName = ::pathconf(folderName.constData(), _PC_NAME_MAX);
+    if (QFile::encodeName(targetInfo.fileName()).size() > (longestName > 0 ? longestName : 255))
+        return false;
+    return ::access(folderName.constData(), W_OK | X_OK) == 0;
+#else
+    if (targetInfo.exists() && !targetInfo.isFile())
+        return refuse(refusal, targetInfo.isDir() ? QStringLiteral("a folder, not a file")
+                                                  : QStringLiteral("a device, not a file"));
+    const QFileInfo folderInfo(folder);
+    return targetInfo.fileName().size() <= 255 && folderInfo.isDir() && folderInfo.isWritable();
+#endif
+}
 
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal) {
     if (refusal)
@@ -40,13 +76,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal)
         std::free(resolved);
     }
     const bool replacing = ::stat(QFile::encodeName(target).constData(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) {
-        const QString what = S_ISDIR(old.st_mode)    ? QStringLiteral("a folder, not a file")
-                             : S_ISFIFO(old.st_mode) ? QStringLiteral("a pipe, not a file")
-                             : S_ISSOCK(old.st_mode) ? QStringLiteral("a socket, not a file")
-                                                     : QStringLiteral("a device, not a file");
-        return refuse(refusal, what);
-    }
+    if (replacing && !S_ISREG(old.st_mode))
+        return refuse(refusal, notAFile(old.st_mode));
 #else
     const QFileInfo named(path);
     if (named.isSymLink()) {

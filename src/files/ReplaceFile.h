@@ -16,4 +16,10 @@ namespace files {
 // path; its other names keep the old content.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
 
+// Whether ReplaceFile(path) has what it needs, looked at before anything is written: no file of
+// another kind under the name (refusal says what is there, as ReplaceFile's does), a name no longer
+// than its folder allows, a folder that is there and may be written to. It cannot foresee a full
+// disk.
+bool CanReplaceFile(const QString& path, QString* refusal = nullptr);
+
 } // namespace files

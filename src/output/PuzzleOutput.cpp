@@ -1,5 +1,6 @@
 #include "output/PuzzleOutput.h"
 
+#include "files/ReplaceFile.h"
 #include "output/BrailleFile.h"
 #include "output/BraillePage.h"
 #include "output/PrintJob.h"
@@ -146,12 +147,19 @@ void SavePuzzle(const modVars& vars, Platform& platform) {
             TellSaveFailed(platform, *chosen, refusal);
         return;
     }
+    // Both names are looked at first: half a puzzle (the words without their grid) is no save.
+    const QString puzzlePath = DerivedPuzzleName(*chosen);
+    for (const QString& path : {*chosen, puzzlePath}) {
+        if (!files::CanReplaceFile(path, &refusal)) {
+            TellSaveFailed(platform, path, refusal);
+            return;
+        }
+    }
     // The word list file stays when the puzzle file cannot be written.
     if (!WriteTextFile(*chosen, WordListFileText(vars), &refusal)) {
         TellSaveFailed(platform, *chosen, refusal);
         return;
     }
-    const QString puzzlePath = DerivedPuzzleName(*chosen);
     if (!WriteTextFile(puzzlePath, PuzzleFileText(vars), &refusal))
         TellSaveFailed(platform, puzzlePath, refusal);
 }

@@ -76,6 +76,24 @@ TEST_F(SavePuzzleTest, TwoFilesReplaceWhateverHeldTheirNames) {
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
 }
 
+TEST_F(SavePuzzleTest, TwoFilesAreWrittenOnlyWhenBothNamesCanBe) {
+    // A chosen name that fits its folder, whose grid file's name does not: nothing is written, not
+    // the word list without its grid.
+    const QString chosen = QString(251, 'w') + ".txt"; // 255 bytes; "-puzzle.txt" makes 262
+    fake.saveDialog.chosen = fake.path(chosen);
+    save(modAPI::Answer::Yes);
+    EXPECT_FALSE(QFile::exists(fake.path(chosen)));
+    ASSERT_EQ(fake.dialogs.messages.size(), 2u);
+    EXPECT_EQ(fake.dialogs.messages[1].text,
+              "Error. The puzzle could not be saved to " + fake.path(QString(251, 'w') + "-puzzle.txt") +
+                  ". Please choose a different file name or folder and try again.");
+
+    // The one-file form takes the same name.
+    fake.dialogs.messages.clear();
+    save(modAPI::Answer::No);
+    EXPECT_TRUE(QFile::exists(fake.path(chosen)));
+}
+
 TEST_F(SavePuzzleTest, EnterInTheQuestionMeansTwoFiles) {
     // Yes is the default button.
     fake.saveDialog.chosen = fake.path("zoo.txt");
@@ -177,8 +195,8 @@ TEST_F(SavePuzzleTest, AFailedWordListFileStopsTheSaveWithOneMessage) {
 }
 
 TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
-    // A name that cannot be created is reported with its path; in the two-file form the word list
-    // file already written stays.
+    // A name that cannot be created is reported with its path; in the two-file form, before the word
+    // list file is written.
     fake.saveDialog.chosen = fake.path("missing/animals.txt");
     save(modAPI::Answer::No);
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
@@ -189,7 +207,7 @@ TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
     fake.dialogs.messages.clear();
     fake.saveDialog.chosen = fake.path("zoo.txt");
     save(modAPI::Answer::Yes);
-    EXPECT_EQ(ReadBytes(fake.path("zoo.txt")), "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n");
+    EXPECT_FALSE(QFile::exists(fake.path("zoo.txt")));
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle could not be saved to "));
     EXPECT_TRUE(fake.dialogs.lastMessage().contains(fake.path("zoo-puzzle.txt")));
