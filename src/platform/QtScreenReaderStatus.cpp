@@ -86,10 +86,14 @@ bool QtScreenReaderStatus::keysListenedTo() {
         QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
-    const QDBusArgument listeners = reply.arguments().first().value<QDBusArgument>();
+    const QVariant first = reply.arguments().first();
+    if (!first.canConvert<QDBusArgument>())
+        return false;
+    const QDBusArgument listeners = first.value<QDBusArgument>();
+    if (listeners.currentType() != QDBusArgument::ArrayType)
+        return false;
     listeners.beginArray();
     const bool any = !listeners.atEnd();
-    listeners.endArray();
     return any;
 }
 

@@ -65,9 +65,11 @@ void BoardVoice::cellReached(Platform& platform, const QString& letter, const QS
             voice->sayAfterPause(*length, place);
         return;
     }
+    // In place of the beep; a window opening says the whole cell itself.
+    if (!withPlace)
+        return;
     voice->say(Spoken(letter), m_language);
-    if (withPlace)
-        voice->say(place);
+    voice->say(place);
 }
 
 void BoardVoice::lineRead(const std::vector<play::HeardCell>& cells) const {
