@@ -191,18 +191,21 @@ const ScriptFill& PickScript(const std::vector<const ScriptFill*>& scripts, int 
     return *scripts.back();
 }
 
-// The text of each code a fill puts into cells, made once per code: the cells share them.
+// The text of each code a fill puts into cells, made once per code: the cells share them. The
+// texts of the 128 ASCII characters are made once for the whole run.
 class CellTexts {
 public:
     explicit CellTexts(const std::vector<QString>& oddTexts)
         : m_oddTexts(oddTexts) {}
     const QString& of(char32_t code) {
-        if (code < m_ascii.size()) {
-            QString& text = m_ascii[code];
-            if (text.isEmpty())
-                text = QString(QChar(static_cast<char16_t>(code)));
-            return text;
-        }
+        static const std::array<QString, 128> ascii = [] {
+            std::array<QString, 128> texts;
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                texts[k] = QString(QChar(static_cast<char16_t>(k)));
+            return texts;
+        }();
+        if (code < ascii.size())
+            return ascii[code];
         if (code >= kFirstOddCode)
             return m_oddTexts[code - kFirstOddCode];
         for (const auto& [known, text] : m_others) {
@@ -215,8 +218,7 @@ public:
 
 private:
     const std::vector<QString>& m_oddTexts;
-    std::array<QString, 128> m_ascii;
-    // Few: the letters of the words' scripts.
+    // Few: the letters of the words' scripts. A deque keeps the texts handed out where they are.
     std::deque<std::pair<char32_t, QString>> m_others;
 };
 

@@ -208,8 +208,11 @@ void Placement::computeRuns() {
     auto& down = m_run[1];
     auto& downRight = m_run[2];
     auto& downLeft = m_run[3];
-    for (auto& table : m_run)
-        table = {};
+    // Only the rows a run is ever read from or mended in; the padding rows below stay 0 too.
+    for (std::size_t d = 0; d < m_run.size(); ++d) {
+        if (m_tryDirection[d])
+            std::fill(m_run[d].begin(), m_run[d].begin() + rows + 2, std::array<std::uint8_t, kRowWidth>{});
+    }
     // From the bottom right up, so the next cell of every direction is already known.
     for (int r = rows; r >= 1; --r) {
         for (int c = cols; c >= 1; --c) {
@@ -398,7 +401,8 @@ std::int64_t forEachRun(const OccupiedCells& run, Direction direction, int rows,
 // which grid a given seed gives, as the cut skips the draws the branch would have made.
 // Thorough: also the bin-packing bound below, which costs more and pays off on the empty grid.
 bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
-    const auto& lengths = m_remainingLengths[n];
+    const std::span<const int> lengths(m_remainingLengths[n].data(),
+                                       static_cast<std::size_t>(m_remainingCount[n]));
     if (lengths.empty() || lengths.front() == 0)
         return true;
     if (lengths.front() > kMaxGridSize)
@@ -511,7 +515,7 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
 // half the bin, no two words longer than the bin less K share a bin, nor such a word and one of K or
 // more; words over half the bin take a bin each; the words of K to half the bin fill what those
 // leave over, and more bins after that.
-bool Placement::binsCanHold(const std::vector<int>& lengths,
+bool Placement::binsCanHold(std::span<const int> lengths,
                             const std::array<int, kMaxGridSize + 1>& runsOfLength,
                             const std::array<int, kMaxGridSize>& present, int kinds) const {
     if (kinds == 0)
@@ -634,10 +638,9 @@ void Placement::PlaceFrom(std::int32_t n) {
         m_lengths[k] = CharacterCount(m_vars.words[k]);
     for (std::int32_t first = n; first <= count + 1; ++first) {
         auto& lengths = m_remainingLengths[first];
-        lengths.clear();
-        for (std::int32_t k = first; k <= count; ++k)
-            lengths.push_back(m_lengths[k]);
-        std::sort(lengths.begin(), lengths.end(), std::greater<>());
+        const auto end = std::copy(m_lengths.begin() + first, m_lengths.begin() + count + 1, lengths.begin());
+        std::sort(lengths.begin(), end, std::greater<>());
+        m_remainingCount[first] = static_cast<int>(end - lengths.begin());
     }
 
     // The first attempt is the plain search, and it settles every ordinary list within half a

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace generation {
@@ -79,7 +80,7 @@ private:
     template <int Chunks> int runsInRow(int row, int len, const std::array<bool, 4>& tryDirection) const;
     PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
     bool remainingCanFit(std::int32_t n, bool thorough);
-    bool binsCanHold(const std::vector<int>& lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
+    bool binsCanHold(std::span<const int> lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
                      const std::array<int, kMaxGridSize>& present, int kinds) const;
     // Which of a level's candidates were tried: a short list while few are, as the first pick
     // nearly always leads on, so a level need not clear a flag for each of thousands; the flags
@@ -120,7 +121,8 @@ private:
     std::array<bool, 4> m_tryDirection{};
 
     // Word lengths of words n to wordCount, longest first, for each n.
-    std::array<std::vector<int>, kMaxWords + 2> m_remainingLengths;
+    std::array<std::array<int, kMaxWords>, kMaxWords + 2> m_remainingLengths;
+    std::array<int, kMaxWords + 2> m_remainingCount{};
     // Per level: how many of its word's candidates each row holds, and which were tried.
     std::array<RowCounts, kMaxWords + 2> m_rowCounts;
     std::array<TriedCandidates, kMaxWords + 2> m_tried;
