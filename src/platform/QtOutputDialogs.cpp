@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -260,6 +261,35 @@ private:
     std::function<void()> m_act;
 };
 
+// Watches a completer's list: Enter with no entry picked closes it and answers the name typed.
+class EnterAnswersTheName : public QObject {
+public:
+    EnterAnswersTheName(QAbstractItemView* list, std::function<void()> answer)
+        : QObject(list)
+        , m_list(list)
+        , m_answer(std::move(answer)) {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_list && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_list->currentIndex().isValid()) {
+                m_list->hide();
+                // Once the list has let go of the keyboard.
+                QTimer::singleShot(0, this, m_answer);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView* m_list;
+    std::function<void()> m_answer;
+};
+
 } // namespace
 
 QStringList QtFileSaveDialog::NameFilters(const QString& filter) {
@@ -278,8 +308,9 @@ QStringList QtFileSaveDialog::NameFilters(const QString& filter) {
 
 QString QtFileSaveDialog::StartFolder(const QString& programFolder) {
 #ifdef Q_OS_UNIX
-    // Without HOME, Qt's home is the root folder, where a save should not land unasked.
-    if (qEnvironmentVariableIsEmpty("HOME")) {
+    // Without HOME, Qt's home is the root folder, where a save should not land unasked; a HOME that
+    // is a file or is missing is no home either (the dialog would open elsewhere than it says).
+    if (qEnvironmentVariableIsEmpty("HOME") || !QFileInfo(qEnvironmentVariable("HOME")).isDir()) {
         const passwd* user = ::getpwuid(::getuid());
         if (user && user->pw_dir && *user->pw_dir && QFileInfo(QFile::decodeName(user->pw_dir)).isDir())
             return QFile::decodeName(user->pw_dir);
@@ -306,7 +337,7 @@ std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QStri
     dialog.setNameFilters(NameFilters(filter));
     if (!extension.isEmpty())
         dialog.setDefaultSuffix(extension);
-    if (!lastName.isEmpty()) {
+    if (!lastName.isEmpty() && QFileInfo(QFileInfo(lastName).absolutePath()).isDir()) {
         dialog.setDirectory(QFileInfo(lastName).absolutePath());
         dialog.selectFile(lastName);
     } else {
@@ -370,10 +401,15 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
     // whole; Qt's own checks stay for every other printer.
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (buttons) {
-        QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&, fileName, toFile] {
+        const auto accept = [&, fileName, toFile, news] {
             if (!toFile()) {
                 QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+                return;
+            }
+            // As in the save dialog: a name of nothing but spaces is no name.
+            if (QFileInfo(fileName->text()).fileName().trimmed().isEmpty()) {
+                news->tell(QStringLiteral("Please type a name for the file."));
+                fileName->setFocus();
                 return;
             }
             const QFileInfo target(fileName->text());
@@ -390,7 +426,13 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
                 return;
             }
             dialog.accept();
-        });
+        };
+        QObject::disconnect(buttons, &QDialogButtonBox::accepted, &dialog, nullptr);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
+        // Enter while the list of names matching the one typed is open would only close the list:
+        // unless the player moved into the list to pick a name, it answers the name as typed.
+        if (QCompleter* completer = fileName ? fileName->completer() : nullptr)
+            new EnterAnswersTheName(completer->popup(), [accept] { accept(); });
     }
 
     if (dialog.exec() != QDialog::Accepted)

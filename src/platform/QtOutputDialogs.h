@@ -29,8 +29,8 @@ public:
 
     // "Text Files (*.txt)|*.txt" as the dialog lists it: "Text Files (*.txt)".
     static QStringList NameFilters(const QString& filter);
-    // Where a first save begins: the home folder; with HOME unset, the home the password database
-    // gives; without either, the game's folder.
+    // Where a first save begins: the home folder; with HOME unset or not a folder, the home the
+    // password database gives; without either, the game's folder.
     static QString StartFolder(const QString& programFolder);
 
 private:

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -415,27 +417,40 @@ TEST_F(SaveDialogTest, ANameTheFileSystemRefusesIsToldAndTheDialogStaysOpen) {
 }
 
 TEST_F(SaveDialogTest, WithoutHomeTheDialogStartsInTheHomeOfThePasswordDatabase) {
-    // HOME unset, or set but empty: not the root folder, but the user's home as the system
-    // records it.
+    // HOME unset, set but empty, a file or a folder that is not there: not the root folder nor the
+    // current one, but the user's home as the system records it, and the dialog says so.
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
     const QString recorded = QDir(QFile::decodeName(user->pw_dir)).absolutePath();
     const QByteArray savedHome = qgetenv("HOME");
-    for (const bool set : {false, true}) {
-        SCOPED_TRACE(set ? "HOME set but empty" : "HOME unset");
-        if (set)
-            qputenv("HOME", QByteArray());
+    QFile(folder.filePath("homefile")).open(QIODevice::WriteOnly);
+    const struct {
+        const char* name;
+        std::optional<QByteArray> home;
+    } cases[] = {
+        {"HOME unset", std::nullopt},
+        {"HOME set but empty", QByteArray()},
+        {"HOME a file", QFile::encodeName(folder.filePath("homefile"))},
+        {"HOME missing", QFile::encodeName(folder.filePath("gone"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.home)
+            qputenv("HOME", *c.home);
         else
             qunsetenv("HOME");
         QString opened;
+        QString said;
         WhenShown<QFileDialog>([&](QFileDialog* shown) {
             opened = shown->directory().absolutePath();
+            said = shown->findChild<QLabel*>("lblFolder")->text();
             QTest::keyClick(shown, Qt::Key_Escape);
         });
         QtFileSaveDialog fresh(folder.path());
         fresh.ShowSave("Text Files (*.txt)|*.txt");
         qputenv("HOME", savedHome);
         EXPECT_EQ(opened, recorded);
+        EXPECT_EQ(said, "Saving in the folder " + QDir::toNativeSeparators(recorded) + ".");
     }
 }
 
@@ -553,6 +568,60 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
         asked,
         (QStringList{"Print", QDir::toNativeSeparators(pdf) + " already exists. Do you want to replace it?",
                      "&No"}));
+}
+
+TEST(PrintDialog, ANameOfSpacesIsNoNameAndEnterOnAnExistingPdfAsksAtOnce) {
+    // Print to File with a name of nothing but spaces is answered as the save dialog answers it;
+    // Enter on the name of a PDF that exists, with the list of matching names open, asks the
+    // question at once, not only at a second Enter.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("old.pdf");
+    QFile(pdf).open(QIODevice::WriteOnly);
+    QStringList told;
+    QStringList asked;
+    bool listWasOpen = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog* shown) {
+        auto* printers = shown->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1); // Print to File (PDF)
+        QApplication::processEvents();
+        auto* name = shown->findChild<QLineEdit*>("filename");
+        name->setText(folder.filePath("   "));
+        QTest::keyClick(shown, Qt::Key_Return);
+        QApplication::processEvents();
+        told << News(shown);
+
+        name->clear();
+        name->setFocus();
+        QTest::keyClicks(name, folder.filePath("old.p"));
+        QCompleter* completer = name->completer();
+        ASSERT_NE(completer, nullptr);
+        QElapsedTimer waited;
+        waited.start();
+        while (!completer->popup()->isVisible() && waited.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (completer->completionCount() > 0 && !completer->popup()->isVisible())
+                completer->complete();
+        }
+        listWasOpen = completer->popup()->isVisible();
+        QTest::keyClicks(name, "df");
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            asked << box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::keyClick(completer->popup()->isVisible() ? static_cast<QWidget*>(completer->popup())
+                                                        : static_cast<QWidget*>(name),
+                        Qt::Key_Return);
+    });
+    QtPrintDialog dialog;
+    const auto choice = dialog.ShowPrinterFor(false);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(told, QStringList{"Please type a name for the file."});
+    EXPECT_TRUE(listWasOpen);
+    EXPECT_EQ(asked,
+              QStringList{QDir::toNativeSeparators(pdf) + " already exists. Do you want to replace it?"});
+    EXPECT_EQ(choice->printer->OutputFile(), QDir::toNativeSeparators(pdf));
+    EXPECT_FALSE(QFile::exists(folder.filePath("   ")));
 }
 
 } // namespace
