@@ -588,7 +588,6 @@ TEST(PrintDialog, ANameOfSpacesIsNoNameAndEnterOnAnExistingPdfAsksAtOnce) {
         auto* name = shown->findChild<QLineEdit*>("filename");
         name->setText(folder.filePath("   "));
         QTest::keyClick(shown, Qt::Key_Return);
-        QApplication::processEvents();
         told << News(shown);
 
         name->clear();
