@@ -6,8 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -69,17 +70,20 @@ QString DataHomeFrom(const QString& xdgDataHome, const QString& home) {
 }
 
 QString PlayerDataHome() {
+#ifdef Q_OS_WIN
+    // The user's own application data folder (AppData/Local).
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
     QString home = qEnvironmentVariable("HOME");
-#ifdef Q_OS_UNIX
     if (home.isEmpty()) {
         const passwd* user = ::getpwuid(::getuid());
         if (user && user->pw_dir && *user->pw_dir)
             home = QFile::decodeName(user->pw_dir);
     }
-#endif
     if (home.isEmpty())
         home = QDir::homePath();
     return DataHomeFrom(qEnvironmentVariable("XDG_DATA_HOME"), home);
+#endif
 }
 
 bool FolderIsWritable(const QString& folder) {

@@ -26,7 +26,7 @@ GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolde
 QString DataHomeFrom(const QString& xdgDataHome, const QString& home);
 
 // The same for this process: $XDG_DATA_HOME and $HOME, or the user's home from the system's user
-// list when HOME is empty (Qt would take the root folder).
+// list when HOME is empty (Qt would take the root folder). On Windows, the user's AppData/Local.
 QString PlayerDataHome();
 
 // Whether this process may create files in folder, without writing anything to find out.
