@@ -33,6 +33,11 @@ struct ScriptCodes {
 // For each script, the codes that write it, the usual one first.
 const std::vector<ScriptCodes>& CodesByScript() {
     static const std::vector<ScriptCodes> codes = {
+        {QChar::Script_Latin,
+         {{"en-ueb-g1.ctb", "uncontracted UEB"},
+          {"es-g1.ctb", "Spanish braille"},
+          {"fr-bfu-comp6.utb", "French braille"},
+          {"de-g0.utb", "German braille"}}},
         {QChar::Script_Greek, {{"el.ctb", "Greek braille"}}},
         {QChar::Script_Cyrillic,
          {{"ru-litbrl.ctb", "Russian braille"},
@@ -153,22 +158,33 @@ BrailleCodes CodesFor(const QStringList& texts) {
     }
     BrailleCodes codes;
     codes.main = EnglishBraille();
-    int mainLetters = letters.value(QChar::Script_Latin);
+    int mainLetters = 0;
     for (const ScriptCodes& script : CodesByScript()) {
         if (!letters.contains(script.script))
             continue;
+        // Latin letters are told apart from every letter of a to z, not only from each other.
+        QSet<uint> checked = distinct.value(script.script);
+        if (script.script == QChar::Script_Latin) {
+            for (uint c = 'a'; c <= 'z'; ++c)
+                checked.insert(c);
+        }
         // The code that writes the most letters one cell each, the usual one when several do: a
-        // letter it has no cell for counts far more than one it writes in several.
+        // letter it has no cell for, or two letters it writes alike, count far more than a letter
+        // it writes in several cells.
         std::optional<BrailleCode> best;
         int bestCost = 0;
         for (const BrailleCode& code : script.codes) {
             if (!TableReady(code.table))
                 continue;
             int cost = 0;
-            for (const uint c : distinct.value(script.script)) {
+            QSet<QByteArray> seen;
+            for (const uint c : checked) {
                 const char32_t letter = c;
                 const BrailleCells cells = Translate(QString::fromUcs4(&letter, 1), code);
                 cost += cells.standIn ? 1000 : (cells.cells.size() > 1 ? 1 : 0);
+                if (seen.contains(cells.cells))
+                    cost += 1000;
+                seen.insert(cells.cells);
             }
             if (!best || cost < bestCost) {
                 best = code;
@@ -178,13 +194,12 @@ BrailleCodes CodesFor(const QStringList& texts) {
         if (!best)
             continue;
         codes.byScript.emplace_back(script.script, *best);
+        // The main code is that of the script most letters are in, Latin on a tie.
         if (letters.value(script.script) > mainLetters) {
             codes.main = *best;
             mainLetters = letters.value(script.script);
         }
     }
-    if (letters.contains(QChar::Script_Latin) && !codes.byScript.empty())
-        codes.byScript.insert(codes.byScript.begin(), {QChar::Script_Latin, EnglishBraille()});
     return codes;
 }
 
@@ -197,7 +212,7 @@ BrailleCode BrailleCodes::forLetter(const QString& letter) const {
         if (known == script)
             return code;
     }
-    // Latin letters, and letters of a script without a table (which come out as the full cell).
+    // Letters of a script without a table come out as the full cell.
     return EnglishBraille();
 }
 

@@ -303,7 +303,10 @@ TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
         const char* table;
     } const cases[] = {
         {"English", {"Cat", "catch22", "it\u2019s", "zebra"}, "q", "en-ueb-g1.ctb"},
-        {"accented Latin", {"caf\u00e9", "na\u00efve", "\u00c9t\u00e9", "gar\u00e7on"}, "q", "en-ueb-g1.ctb"},
+        {"accented Latin",
+         {"caf\u00e9", "na\u00efve", "\u00c9t\u00e9", "gar\u00e7on"},
+         "q",
+         "fr-bfu-comp6.utb"},
         {"Greek",
          {"\u03b3\u03ac\u03c4\u03b1", "\u03c3\u03ba\u03cd\u03bb\u03bf\u03c2",
           "\u0391\u03b8\u03ae\u03bd\u03b1", "\u03b1\u03bb\u03b5\u03c0\u03bf\u03cd"},
@@ -440,8 +443,9 @@ TEST(BrailleFileLayout, GridSpacedWhenTheLineHoldsIt) {
 }
 
 TEST(BrailleFileLayout, WidthTestRefusesOnlyWhatCannotFitSideBySide) {
-    // Plain letters need one cell each; an accented letter (three cells in UEB) widens its column,
-    // so ten columns of accented letters need 30 cells side by side.
+    // Plain letters need one cell each; a letter that no installed Latin table writes in one cell
+    // (a with macron: three cells in UEB) widens its column, so ten columns of it need 30 cells
+    // side by side.
     modVars vars;
     vars.brailleLinesPerPage = 23;
     vars.brailleLineLength = 25;
@@ -449,13 +453,13 @@ TEST(BrailleFileLayout, WidthTestRefusesOnlyWhatCannotFitSideBySide) {
     EXPECT_TRUE(output::BrailleFileFits(vars));
     SetFilledGrid(vars, 5, 26, 'q');
     EXPECT_FALSE(output::BrailleFileFits(vars));
-    SetWords(vars, {"caf\u00e9"});
-    SetFilledGrid(vars, 5, 10, QChar(0x00e9));
+    SetWords(vars, {"m\u0101ori"});
+    SetFilledGrid(vars, 5, 10, QChar(0x0101));
     EXPECT_FALSE(output::BrailleFileFits(vars));
     vars.brailleLineLength = 30;
     EXPECT_TRUE(output::BrailleFileFits(vars));
     EXPECT_EQ(Reading(output::BrailleFileBytes(vars, false, {})).section(",PUZZLE").value(0),
-              "^/E^/E^/E^/E^/E^/E^/E^/E^/E^/E");
+              "@-A@-A@-A@-A@-A@-A@-A@-A@-A@-A");
 }
 
 TEST(BrailleFileLayout, PagesAreNumberedFullAndKeepTheGridWhole) {
@@ -630,6 +634,11 @@ TEST(BrailleFileScripts, EachScriptInItsOwnTable) {
         {{"\u0431\u0456\u043b\u043a\u0430", "\u0441\u043e\u0431\u0430\u043a\u0430"}, "uk.utb"},
         {{"\u0432\u043e\u045e\u043a", "\u0437\u0443\u0431\u0440"}, "bel.utb"},
         {{"\u0451\u0436\u0438\u043a", "\u0432\u043e\u043b\u043a"}, "ru-litbrl.ctb"},
+        // Latin letters likewise: accented letters in one cell where a table has one for each.
+        {{"tiger", "zebra"}, "en-ueb-g1.ctb"},
+        {{"caf\u00e9", "gar\u00e7on", "cr\u00e8me"}, "fr-bfu-comp6.utb"},
+        {{"ni\u00f1o", "canci\u00f3n"}, "es-g1.ctb"},
+        {{"stra\u00dfe", "gr\u00f6\u00dfe"}, "de-g0.utb"},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(output::CodeFor(c.words).table, c.table) << c.words.join(' ').toStdString();
