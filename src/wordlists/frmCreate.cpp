@@ -3,6 +3,7 @@
 #include "platform/QtNewsLine.h"
 #include "platform/QtSpokenList.h"
 #include "shell/Navigation.h"
+#include "text/WordCharacters.h"
 #include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
 
@@ -136,7 +137,8 @@ void frmCreate::cmdAdd_Click() {
                                        "Please enter a word into the edit box, then choose Add."));
         return;
     }
-    if (typed.size() > kMaxWordLength) {
+    // Letters, as the board counts them: an emoji or an accented letter is one, whatever its units.
+    if (CharacterCount(typed) > kMaxWordLength) {
         dialogs.Message(QStringLiteral("This word is too long. Please enter a shorter word"));
         return;
     }

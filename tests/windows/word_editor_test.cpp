@@ -108,6 +108,19 @@ TEST_F(EditorTest, AddTakesTheTypedWordTrimmedLowerCasedAndWithoutSpaces) {
         {"", nullptr, noWord},
         {"   ", nullptr, noWord},
     };
+    // Letters count, not the UTF-16 units they take: an emoji is one letter of two units, an
+    // accented letter typed as two characters one letter.
+    const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString accented = QString::fromUtf8("e\xCC\x81");
+    const struct {
+        QString typed;
+        bool taken;
+    } letters[] = {
+        {grin.repeated(8), true},
+        {grin.repeated(15), true},
+        {grin.repeated(16), false},
+        {accented.repeated(15), true},
+    };
 
     openNew();
     QStringList expected;
@@ -130,6 +143,16 @@ TEST_F(EditorTest, AddTakesTheTypedWordTrimmedLowerCasedAndWithoutSpaces) {
         }
         EXPECT_EQ(entries(lstWords()), expected);
         EXPECT_EQ(chain.create()->focusWidget(), txtWord());
+    }
+    for (const auto& c : letters) {
+        SCOPED_TRACE(c.typed.toStdString());
+        fake.dialogs.messages.clear();
+        txtWord()->setText(c.typed); // pasted: no key types an emoji
+        QTest::keyClick(txtWord(), Qt::Key_Return);
+        EXPECT_EQ(fake.dialogs.messageTexts(), c.taken ? QStringList() : QStringList{tooLong});
+        if (c.taken) {
+            EXPECT_EQ(selected(lstWords()), c.typed);
+        }
     }
 }
 
