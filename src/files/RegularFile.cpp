@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -38,12 +39,34 @@ FileBytes readBounded(QFile& file, qint64 expected, qint64 maxBytes) {
     return FileBytes{ReadOutcome::Read, bytes};
 }
 
+QHash<QString, QByteArray>& nativePaths() {
+    static QHash<QString, QByteArray> paths;
+    return paths;
+}
+
 } // namespace
+
+QByteArray NativePath(const QString& path) {
+    const auto known = nativePaths().constFind(path);
+    return known != nativePaths().cend() ? *known : QFile::encodeName(path);
+}
+
+void RememberNativePath(const QString& path, const QByteArray& nativePath) {
+    nativePaths().insert(path, nativePath);
+}
+
+bool RemoveFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    return ::unlink(NativePath(path).constData()) == 0;
+#else
+    return QFile::remove(path);
+#endif
+}
 
 FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
 #ifdef Q_OS_UNIX
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return outcome(ReadOutcome::Unreadable);
     struct stat st {};

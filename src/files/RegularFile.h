@@ -21,4 +21,13 @@ struct FileBytes {
 // maxBytes while it is read is TooLarge.
 FileBytes ReadRegularFile(const QString& path, qint64 maxBytes);
 
+// The bytes the system names path by. A file whose name is not valid UTF-8 is listed under a
+// readable form of its name (RememberNativePath); it is still opened and removed under its own
+// bytes. Any other path is encoded as usual.
+QByteArray NativePath(const QString& path);
+void RememberNativePath(const QString& path, const QByteArray& nativePath);
+
+// Removes the file at path (reached as NativePath gives it).
+bool RemoveFile(const QString& path);
+
 } // namespace files

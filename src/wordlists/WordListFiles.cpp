@@ -6,11 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
 
 namespace wordlists {
 namespace {
@@ -90,12 +96,53 @@ QString ListNameOf(const QString& fileName) {
 }
 
 QStringList ListWordLists(const QString& folder) {
+#ifdef Q_OS_UNIX
+    // Listed from the folder's own bytes: a name that is not UTF-8 (a list named on an older
+    // system) would be lost in Qt's decoding, neither listed nor reachable. It is listed under a
+    // readable form, each line of bytes that is not UTF-8 read as Windows-1252, and reached by its
+    // own bytes.
+    QStringList names;
+    QSet<QString> seen;
+    const QByteArray native = QFile::encodeName(folder);
+    DIR* dir = ::opendir(native.constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray raw(entry->d_name);
+        // Hidden files are no lists, as the folder's listing in the chooser never showed them.
+        if (raw.startsWith('.') || raw.size() < 4 || raw.right(4).toLower() != ".wds")
+            continue;
+        const QByteArray path = native + '/' + raw;
+        struct stat st {};
+        // A link to a pipe or a device is no list: only what is (or leads to) a regular file.
+        if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const auto asUtf8 = utf8(raw);
+        QString name = asUtf8 ? *asUtf8 : cp1252(raw);
+        if (!asUtf8) {
+            // A readable form that is also the name of another list is told apart by its bytes.
+            if (seen.contains(name.toCaseFolded()) || QFileInfo::exists(folder + QLatin1Char('/') + name))
+                name = QString::fromLatin1(raw.toPercentEncoding("", "%"));
+        }
+        // Every name listed, so that one listed earlier under another file's name is put right.
+        files::RememberNativePath(folder + QLatin1Char('/') + name, path);
+        seen.insert(name.toCaseFolded());
+        names << name;
+    }
+    ::closedir(dir);
+    names.sort();
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    return names;
+#else
     QDir dir(folder);
     // Without QDir::CaseSensitive the pattern ignores case, so PETS.WDS is a list too.
     QStringList names = dir.entryList({QStringLiteral("*.wds")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     // QDir keeps a link to a pipe or a device; only what is (or leads to) a regular file is a list.
     names.removeIf([&dir](const QString& name) { return !QFileInfo(dir.filePath(name)).isFile(); });
     return names;
+#endif
 }
 
 std::optional<std::int32_t> CountWords(const QString& folder, const QString& fileName) {
@@ -275,7 +322,7 @@ QString WordListFilePath(const QString& folder, const QString& fileName) {
 }
 
 bool DeleteWordListFile(const QString& folder, const QString& fileName) {
-    return QFile::remove(WordListFilePath(folder, fileName));
+    return files::RemoveFile(WordListFilePath(folder, fileName));
 }
 
 } // namespace wordlists

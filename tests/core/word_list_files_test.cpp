@@ -116,6 +116,38 @@ TEST_F(WordListFolder, ListsOnlyWdsFilesIgnoringCaseInNameAndOrder) {
     EXPECT_EQ(CountWords(folder.path(), "birds.wds"), 0);
 }
 
+#ifndef _WIN32
+TEST_F(WordListFolder, AListNamedInAnotherEncodingIsListedReadablyAndReachable) {
+    // A file named in Windows-1252 on a UTF-8 system ("caf\xE9.wds") is listed as "café.wds", and
+    // that name counts, reads and deletes it; beside a list really named "café.wds", it is told
+    // apart by its bytes.
+    const QByteArray native = QFile::encodeName(folder.path()) + "/caf\xE9.wds";
+    const auto make = [](const QByteArray& path, const QByteArray& bytes) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), bytes.size()), bytes.size());
+        ::close(fd);
+    };
+    make(native, "cat\r\ndog\r\nemu\r\n");
+    write("bee.wds", "bee\r\n");
+    const QString readable = QString::fromUtf8("caf\xC3\xA9.wds");
+    EXPECT_EQ(ListWordLists(folder.path()), (QStringList{"bee.wds", readable}));
+    EXPECT_EQ(CountWords(folder.path(), readable), 3);
+    EXPECT_EQ(ReadWordLines(WordListFilePath(folder.path(), readable)), (QStringList{"cat", "dog", "emu"}));
+
+    write(readable, "owl\r\n");
+    const QStringList both = ListWordLists(folder.path());
+    ASSERT_EQ(both, (QStringList{"bee.wds", "caf%E9.wds", readable}));
+    EXPECT_EQ(CountWords(folder.path(), "caf%E9.wds"), 3);
+    EXPECT_EQ(CountWords(folder.path(), readable), 1);
+
+    EXPECT_TRUE(DeleteWordListFile(folder.path(), "caf%E9.wds"));
+    struct stat st {};
+    EXPECT_NE(::stat(native.constData(), &st), 0);
+    EXPECT_EQ(ListWordLists(folder.path()), (QStringList{"bee.wds", readable}));
+}
+#endif
+
 TEST_F(WordListFolder, AnEmptyOrMissingFolderHasNoLists) {
     EXPECT_TRUE(ListWordLists(folder.path()).isEmpty());
     EXPECT_TRUE(ListWordLists(path("missing")).isEmpty());
