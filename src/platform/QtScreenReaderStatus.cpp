@@ -25,7 +25,7 @@ QtScreenReaderStatus::QtScreenReaderStatus(QObject* parent)
         return;
     m_session.connect(kBusService, kBusPath, kProperties, QStringLiteral("PropertiesChanged"), this,
                       SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
-    m_running = statusProperty("ScreenReaderEnabled") || keysListenedTo();
+    m_running = answer().value_or(false);
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &QtScreenReaderStatus::lookAgain);
     m_poll.start();
@@ -45,30 +45,46 @@ void QtScreenReaderStatus::propertiesChanged(const QString& interfaceName, const
         lookAgain();
 }
 
-void QtScreenReaderStatus::lookAgain() {
-    setRunning(statusProperty("ScreenReaderEnabled") || keysListenedTo());
+// Nothing while a bus does not answer in time (a busy machine): the last answer holds until one
+// comes, so a slow bus never sets the game speaking over a screen reader.
+std::optional<bool> QtScreenReaderStatus::answer() {
+    const std::optional<bool> enabled = statusProperty("ScreenReaderEnabled");
+    if (!enabled)
+        return std::nullopt;
+    if (*enabled)
+        return true;
+    return keysListenedTo();
 }
 
-bool QtScreenReaderStatus::statusProperty(const char* name) {
+void QtScreenReaderStatus::lookAgain() {
+    if (const std::optional<bool> running = answer())
+        setRunning(*running);
+}
+
+std::optional<bool> QtScreenReaderStatus::statusProperty(const char* name) {
     QDBusMessage get =
         QDBusMessage::createMethodCall(kBusService, kBusPath, kProperties, QStringLiteral("Get"));
     get << kStatusInterface << QString::fromLatin1(name);
     const QDBusMessage reply = m_session.call(get, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage &&
+        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+        return false; // no accessibility bus at all
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
+        return std::nullopt;
     return reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
 // Only while the accessibility bus is on can anyone listen on it.
-bool QtScreenReaderStatus::keysListenedTo() {
-    if (!statusProperty("IsEnabled"))
-        return false;
+std::optional<bool> QtScreenReaderStatus::keysListenedTo() {
+    const std::optional<bool> enabled = statusProperty("IsEnabled");
+    if (!enabled || !*enabled)
+        return enabled;
     if (m_accessibilityBus.isEmpty()) {
         const QDBusMessage address = m_session.call(
             QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("GetAddress")),
             QDBus::Block, kCallTimeoutMs);
         if (address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty())
-            return false;
+            return std::nullopt;
         m_accessibilityBus = QStringLiteral("lexomir-screen-reader-status");
         QDBusConnection::connectToBus(address.arguments().first().toString(), m_accessibilityBus);
     }
@@ -76,7 +92,7 @@ bool QtScreenReaderStatus::keysListenedTo() {
     if (!bus.isConnected()) {
         QDBusConnection::disconnectFromBus(m_accessibilityBus);
         m_accessibilityBus.clear();
-        return false;
+        return std::nullopt;
     }
     const QDBusMessage reply = bus.call(
         QDBusMessage::createMethodCall(QStringLiteral("org.a11y.atspi.Registry"),
@@ -85,7 +101,7 @@ bool QtScreenReaderStatus::keysListenedTo() {
                                        QStringLiteral("GetKeystrokeListeners")),
         QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return false;
+        return std::nullopt;
     const QVariant first = reply.arguments().first();
     if (!first.canConvert<QDBusArgument>())
         return false;

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QVariantMap>
 
+#include <optional>
+
 // Whether a screen reader runs, as the desktop tells it: the accessibility bus's status property
 // ScreenReaderEnabled, which the desktop sets when it starts the screen reader. A screen reader
 // started by hand may leave that property alone and only turn the accessibility bus on, as other
@@ -26,8 +28,9 @@ private slots:
 
 private:
     void lookAgain();
-    bool statusProperty(const char* name);
-    bool keysListenedTo();
+    std::optional<bool> answer();
+    std::optional<bool> statusProperty(const char* name);
+    std::optional<bool> keysListenedTo();
     void setRunning(bool running);
 
     QDBusConnection m_session;

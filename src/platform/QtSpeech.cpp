@@ -1,6 +1,56 @@
 #include "platform/QtSpeech.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTextToSpeech>
+#include <QTimer>
+
+#include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Where the speech service listens, as its clients find it; empty for a network address, which
+// the engine reaches itself.
+QString SpeechServiceSocket() {
+    const QString address = qEnvironmentVariable("SPEECHD_ADDRESS");
+    if (address.startsWith(QLatin1String("unix_socket:")))
+        return address.mid(12);
+    if (!address.isEmpty())
+        return {};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString base = runtime.isEmpty() ? QDir::homePath() + QStringLiteral("/.cache") : runtime;
+    return base + QStringLiteral("/speech-dispatcher/speechd.sock");
+}
+
+bool Listening(const QString& socketPath) {
+    const QByteArray path = QFile::encodeName(socketPath);
+    sockaddr_un address{};
+    if (path.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return connected;
+}
+#endif
+
+// How long the speech service may take to start.
+constexpr int kStartMs = 5000;
+constexpr int kLookMs = 100;
+
+} // namespace
 
 QtSpeech::QtSpeech(QObject* parent)
     : QObject(parent) {}
@@ -10,15 +60,50 @@ QtSpeech::~QtSpeech() = default;
 bool QtSpeech::open() {
     if (m_engine)
         return true;
-    if (m_failed)
+    if (m_failed || m_starting)
         return false;
+#ifdef Q_OS_LINUX
+    const bool speechd = QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"));
+    // The engine would start a speech service that is not running itself, and wait for it with the
+    // game standing still, for good when the service hangs as it starts. So the service is started
+    // here, apart from the game, and the engine opened once it listens; what is said meanwhile waits.
+    const QString socket = speechd ? SpeechServiceSocket() : QString();
+    if (!socket.isEmpty() && !Listening(socket)) {
+        m_starting = true;
+        QProcess::startDetached(QStringLiteral("speech-dispatcher"),
+                                {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
+                                 QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket});
+        auto* look = new QTimer(this);
+        look->setInterval(kLookMs);
+        connect(look, &QTimer::timeout, this, [this, look, socket, looked = 0]() mutable {
+            looked += kLookMs;
+            const bool ready = Listening(socket);
+            if (!ready && looked < kStartMs)
+                return;
+            look->deleteLater();
+            m_starting = false;
+            if (!ready) {
+                qWarning("The game's own speech is not available: the speech service did not start.");
+                m_failed = true;
+                m_waiting.clear();
+                return;
+            }
+            if (makeEngine())
+                sayNext();
+        });
+        look->start();
+        return false;
+    }
+#endif
+    return makeEngine();
+}
+
+bool QtSpeech::makeEngine() {
+    const bool speechd = QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"));
     // speech-dispatcher where it is there, so that the desktop's own settings hold; else the
     // system's default engine.
-    const QStringList engines = QTextToSpeech::availableEngines();
     const auto make = [&] {
-        return engines.contains(QStringLiteral("speechd"))
-                   ? new QTextToSpeech(QStringLiteral("speechd"), this)
-                   : new QTextToSpeech(this);
+        return speechd ? new QTextToSpeech(QStringLiteral("speechd"), this) : new QTextToSpeech(this);
     };
     m_engine = make();
     if (m_engine->state() == QTextToSpeech::Error && QLocale().language() == QLocale::C) {
@@ -63,15 +148,21 @@ void QtSpeech::speak(const QString& text, const QString& language) {
 }
 
 void QtSpeech::say(const QString& text, const QString& language) {
-    if (!open())
-        return;
     m_waiting.clear();
+    if (!open()) {
+        if (m_starting)
+            m_waiting.emplace_back(text, language);
+        return;
+    }
     speak(text, language);
 }
 
 void QtSpeech::sayAfter(const QString& text, const QString& language) {
-    if (!open())
+    if (!open()) {
+        if (m_starting)
+            m_waiting.emplace_back(text, language);
         return;
+    }
     if (m_busy) {
         m_waiting.emplace_back(text, language);
         return;
