@@ -21,10 +21,10 @@ inline constexpr std::int16_t kPlacementDone = 2;
 
 class Placement {
 public:
-    // About a fifth of a second of searching on a current desktop machine (measured on the list
-    // whose work costs the most time, 25 ten-letter words on the diagonals of 20 x 20): about as
-    // long as the player waits without wondering, and room for dozens of fresh attempts on the
-    // hardest lists that fit.
+    // Under a tenth of a second of searching on a current desktop machine (the slowest give-ups of
+    // random lists near the size test's limits take 45 to 65 ms of processor time): about as long
+    // as the player waits without wondering, and room for dozens of fresh attempts on the hardest
+    // lists that fit.
     static constexpr std::int64_t kDefaultWorkBudget = 50'000'000;
 
     Placement(modVars& vars, modAPI::RandomSource& random);
