@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -193,42 +194,54 @@ void frmOptions::SetCaptions() {
     caption(cmdTimeLimit, QStringLiteral("&Time Limit (%1)...").arg(vars.timeLimitMinutes));
 }
 
-int frmOptions::AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low,
-                          int high) {
-    // An answer out of range, however large, just brings the same box back.
+std::optional<int> frmOptions::AskNumber(const QString& prompt, const QString& title,
+                                         const QString& defaultText, int low, int high,
+                                         const QString& outOfRange) {
+    // Cancel leaves the number as it was. An answer out of range brings the box back, its reason
+    // said before the prompt, so that it does not sound like the same question asked again.
+    QString asked = prompt;
     for (;;) {
-        const auto value = WholeNumberInRange(
-            m_navigation.platform().dialogs.InputBox(prompt, title, defaultText), low, high);
-        if (value)
+        const std::optional<QString> answer =
+            m_navigation.platform().dialogs.InputBoxOrCancel(asked, title, defaultText);
+        if (!answer)
+            return std::nullopt;
+        if (const auto value = WholeNumberInRange(*answer, low, high))
             return *value;
+        asked = outOfRange + QLatin1Char(' ') + prompt;
     }
 }
 
 void frmOptions::cmdRows_Click() {
-    m_navigation.vars().puzzleRows = static_cast<std::int16_t>(
-        AskNumber(QStringLiteral("How many rows of letters would you like in the puzzle? The default is 20, "
-                                 "minimum is 5, and maximum is 50"),
-                  QStringLiteral("Rows"), QStringLiteral("20"), 5, 50));
+    const auto rows = AskNumber(
+        QStringLiteral("How many rows of letters would you like in the puzzle? The default is 20, "
+                       "minimum is 5, and maximum is 50"),
+        QStringLiteral("Rows"), QStringLiteral("20"), 5, 50, QStringLiteral("Rows must be 5 to 50."));
+    if (rows)
+        m_navigation.vars().puzzleRows = static_cast<std::int16_t>(*rows);
     SetCaptions();
     ShowValue(cmdRows);
 }
 
 void frmOptions::cmdCols_Click() {
-    m_navigation.vars().puzzleCols = static_cast<std::int16_t>(AskNumber(
+    const auto cols = AskNumber(
         QStringLiteral("How many columns of letters would you like in the puzzle? The default is 20, "
                        "minimum is 5, and maximum is 50"),
-        QStringLiteral("Columns"), QStringLiteral("20"), 5, 50));
+        QStringLiteral("Columns"), QStringLiteral("20"), 5, 50, QStringLiteral("Columns must be 5 to 50."));
+    if (cols)
+        m_navigation.vars().puzzleCols = static_cast<std::int16_t>(*cols);
     SetCaptions();
     ShowValue(cmdCols);
 }
 
 void frmOptions::cmdTimeLimit_Click() {
-    // Cancel gives the empty answer, which reads as 0: no limit.
-    m_navigation.vars().timeLimitMinutes = AskNumber(
+    const auto minutes = AskNumber(
         QStringLiteral("How many minutes would you like to have to complete the puzzle? The default "
                        "is 0, meaning that you have as much time as you want. The minimum you can "
                        "set is 1, and maximum is 60."),
-        QStringLiteral("Time Limit"), QStringLiteral("0"), 0, 60);
+        QStringLiteral("Time Limit"), QStringLiteral("0"), 0, 60,
+        QStringLiteral("The time limit must be 0 to 60 minutes."));
+    if (minutes)
+        m_navigation.vars().timeLimitMinutes = *minutes;
     SetCaptions();
     ShowValue(cmdTimeLimit);
 }

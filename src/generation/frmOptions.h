@@ -4,6 +4,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <optional>
 
 class QAbstractButton;
 class QCheckBox;
@@ -37,7 +38,9 @@ private:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    int AskNumber(const QString& prompt, const QString& title, const QString& defaultText, int low, int high);
+    // The number the player gives, in [low, high]; nothing when the box is cancelled.
+    std::optional<int> AskNumber(const QString& prompt, const QString& title, const QString& defaultText,
+                                 int low, int high, const QString& outOfRange);
     void SetCaptions();
     void ShowValue(QPushButton* button);
     QWidget* SharedAccessKeyTarget(const QKeyEvent& key) const;

@@ -5,6 +5,13 @@
 #include "output/BraillePage.h"
 #include "output/PrintJob.h"
 #include "output/SavedPuzzle.h"
+#include "text/NumberEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <limits>
+#include <optional>
 
 namespace output {
 namespace {
@@ -70,42 +77,98 @@ void PrintFailed(PrintingService& printer, Platform& platform) {
             .arg(file));
 }
 
-// The two questions of the braille page model; the boxes always propose 23 and 35. Cancel (the
-// empty answer) in either ends the command, as a cancelled print dialog does: false.
+// What the player is told once an output has worked: without it, a player who cannot see the
+// disk or the printer never learns that it did.
+QString Native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+QString PrintedNews(PrintingService& printer) {
+    if (const QString file = printer.OutputFile(); !file.isEmpty())
+        return QStringLiteral("Printed to %1").arg(file);
+    if (const QString name = printer.PrinterName(); !name.isEmpty())
+        return QStringLiteral("Printed on %1").arg(name);
+    return QStringLiteral("Printed");
+}
+QString BrailleSentNews(const QString& queue) {
+    if (queue.isEmpty())
+        return QStringLiteral("Braille sent to the braille queue");
+    return QStringLiteral("Braille sent to %1").arg(queue);
+}
+QString SavedNews(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return QStringLiteral("Saved %1 in %2")
+        .arg(names.join(QStringLiteral(" and ")), Native(QFileInfo(paths.first()).absolutePath()));
+}
+
+// What the player is told when a braille box's answer is no number it can take: the default it
+// took instead, so the layout never comes as a surprise.
+QString BrailleDefaultText(const QString& setting, const QString& defaultValue, const QString& answer,
+                           const QString& unit) {
+    QString text = QStringLiteral("%1: %2, the default.").arg(setting, defaultValue);
+    if (!answer.trimmed().isEmpty())
+        text += QStringLiteral(" \"%1\" is not a number of %2.").arg(answer.trimmed(), unit);
+    return text;
+}
+
+// One braille box: the number given, or the default, said, when the answer is no number from 1 up;
+// nothing when the box is cancelled.
+std::optional<std::int16_t> AskBrailleSetting(Platform& platform, const QString& prompt, const QString& title,
+                                              int defaultValue, const QString& setting, const QString& unit,
+                                              const QString& defaultSaid) {
+    const std::optional<QString> answer =
+        platform.dialogs.InputBoxOrCancel(prompt, title, QString::number(defaultValue));
+    if (!answer)
+        return std::nullopt;
+    const std::int16_t value = BrailleSetting(*answer, defaultValue);
+    if (!WholeNumberInRange(*answer, 1, std::numeric_limits<std::int16_t>::max()))
+        platform.dialogs.Message(BrailleDefaultText(setting, defaultSaid, *answer, unit));
+    return value;
+}
+
+// The two questions of the braille page model; the boxes always propose 23 and 35. Cancel in
+// either ends the command, as a cancelled print dialog does: false.
 bool AskBraillePage(modVars& vars, Platform& platform) {
-    const QString lines = platform.dialogs.InputBox(kLinesPrompt, kLinesTitle, QStringLiteral("23"));
-    if (lines.isEmpty())
+    const auto lines = AskBrailleSetting(platform, kLinesPrompt, kLinesTitle, kDefaultBrailleLines,
+                                         QStringLiteral("Lines per page"), QStringLiteral("lines"),
+                                         QStringLiteral("%1 lines").arg(kDefaultBrailleLines));
+    if (!lines)
         return false;
-    vars.brailleLinesPerPage = BrailleSetting(lines, kDefaultBrailleLines);
-    const QString length = platform.dialogs.InputBox(kLengthPrompt, kLengthTitle, QStringLiteral("35"));
-    if (length.isEmpty())
+    vars.brailleLinesPerPage = *lines;
+    const auto length = AskBrailleSetting(platform, kLengthPrompt, kLengthTitle, kDefaultBrailleLength,
+                                          QStringLiteral("Line length"), QStringLiteral("cells"),
+                                          QStringLiteral("%1 cells").arg(kDefaultBrailleLength));
+    if (!length)
         return false;
-    vars.brailleLineLength = BrailleSetting(length, kDefaultBrailleLength);
+    vars.brailleLineLength = *length;
     return true;
 }
 
-void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
+QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
     if (outputKind == kBrailleKind && !FitsBrailleLine(vars)) {
         platform.dialogs.Message(kTooWideForBraille);
-        return;
+        return {};
     }
 
     auto choice = platform.printDialog.ShowPrinterFor(outputKind == kBrailleKind);
     if (!choice || !choice->printer)
-        return;
+        return {};
     if (outputKind == kBrailleKind && choice->brailleQueue) {
         // A braille queue gets the braille-ready file: drawn as graphics, the layout would not
         // survive the way to the embosser. Letters of more than one cell may make it too wide.
         if (!BrailleFileFits(vars)) {
             platform.dialogs.Message(kTooWideForBraille);
-            return;
+            return {};
         }
         const bool solution =
             platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
         if (!choice->brailleQueue->Send(BrailleFileBytes(vars, solution, hooks.processEvents),
-                                        choice->copies))
+                                        choice->copies)) {
             platform.dialogs.Message(kPrintFailed);
-        return;
+            return {};
+        }
+        return BrailleSentNews(choice->printer->PrinterName());
     }
     PrintingService& printer = *choice->printer;
 
@@ -113,7 +176,7 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
     job.Start(choice->copies);
     if (printer.Failed()) {
         PrintFailed(printer, platform);
-        return;
+        return {};
     }
 
     job.printFontSize = kDefaultBodySize;
@@ -124,70 +187,81 @@ void OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, co
 
     if (!job.PrintPuzzlePages()) {
         platform.dialogs.Message(kWillNotFit);
-        return;
+        return {};
     }
     if (solution)
         job.PrintSolution(hooks.processEvents);
 
-    if (printer.Failed() || !printer.EndDoc())
+    if (printer.Failed() || !printer.EndDoc()) {
         PrintFailed(printer, platform);
+        return {};
+    }
+    return PrintedNews(printer);
 }
 
 } // namespace
 
-void SavePuzzle(const modVars& vars, Platform& platform) {
+QString SavePuzzle(const modVars& vars, Platform& platform) {
     const auto chosen = platform.saveDialog.ShowSave(kSaveFilter);
     if (!chosen)
-        return;
+        return {};
     const bool separate = platform.dialogs.AskYesNo(kSeparateQuestion, kSeparateTitle, modAPI::Answer::Yes);
 
     QString refusal;
     if (!separate) {
-        if (!WriteTextFile(*chosen, OneFileText(vars), &refusal))
+        if (!WriteTextFile(*chosen, OneFileText(vars), &refusal)) {
             TellSaveFailed(platform, *chosen, refusal);
-        return;
+            return {};
+        }
+        return SavedNews({*chosen});
     }
     // Both names are looked at first: half a puzzle (the words without their grid) is no save.
     const QString puzzlePath = DerivedPuzzleName(*chosen);
     for (const QString& path : {*chosen, puzzlePath}) {
         if (!files::CanReplaceFile(path, &refusal)) {
             TellSaveFailed(platform, path, refusal);
-            return;
+            return {};
         }
     }
     // The word list file stays when the puzzle file cannot be written.
     if (!WriteTextFile(*chosen, WordListFileText(vars), &refusal)) {
         TellSaveFailed(platform, *chosen, refusal);
-        return;
+        return {};
     }
-    if (!WriteTextFile(puzzlePath, PuzzleFileText(vars), &refusal))
+    if (!WriteTextFile(puzzlePath, PuzzleFileText(vars), &refusal)) {
         TellSaveFailed(platform, puzzlePath, refusal);
+        return SavedNews({*chosen}); // the words are there, though
+    }
+    return SavedNews({*chosen, puzzlePath});
 }
 
-void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    OutputPuzzle(vars, platform, hooks, kPrintKind);
+QString PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+    return OutputPuzzle(vars, platform, hooks, kPrintKind);
 }
 
-void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+QString BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
     if (!AskBraillePage(vars, platform))
-        return;
-    OutputPuzzle(vars, platform, hooks, kBrailleKind);
+        return {};
+    return OutputPuzzle(vars, platform, hooks, kBrailleKind);
 }
 
-void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
+QString SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
     if (!AskBraillePage(vars, platform))
-        return;
+        return {};
     if (!BrailleFileFits(vars)) {
         platform.dialogs.Message(kTooWideForBraille);
-        return;
+        return {};
     }
     const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
     const auto chosen = platform.saveDialog.ShowSaveWithExtension(kBrailleFileFilter, kBrailleFileExtension);
     if (!chosen)
-        return;
+        return {};
     QString refusal;
-    if (!WriteBrailleFile(*chosen, BrailleFileBytes(vars, solution, hooks.processEvents), &refusal))
+    if (!WriteBrailleFile(*chosen, BrailleFileBytes(vars, solution, hooks.processEvents), &refusal)) {
         TellSaveFailed(platform, *chosen, refusal);
+        return {};
+    }
+    return QStringLiteral("Braille file saved: %1").arg(Native(QFileInfo(*chosen).absoluteFilePath()));
 }
 
 } // namespace output

@@ -7,6 +7,8 @@
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace output {
@@ -20,17 +22,20 @@ struct BoardHooks {
     std::function<void()> processEvents;
 };
 
+// Each command gives what the player is told once it has worked ("Saved zoo.txt in ..."), or the
+// empty text when it was cancelled or failed (a failure has its own message).
+
 // "&Save Puzzle": the save dialog, the one-or-two-files question, and the files.
-void SavePuzzle(const modVars& vars, Platform& platform);
+QString SavePuzzle(const modVars& vars, Platform& platform);
 
 // "&Print Puzzle": the print job in print mode.
-void PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
+QString PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
 
 // "&Braille Puzzle": asks for the braille page model, then runs the print job in braille mode.
-void BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
+QString BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks);
 
 // "Save Braille &File...": the braille command's questions, then a save dialog for a .brf file
 // with the same layout.
-void SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks);
+QString SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks);
 
 } // namespace output

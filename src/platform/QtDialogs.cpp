@@ -113,6 +113,11 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
 }
 
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    return InputBoxOrCancel(prompt, title, defaultText).value_or(QString());
+}
+
+std::optional<QString> QtDialogs::InputBoxOrCancel(const QString& prompt, const QString& title,
+                                                   const QString& defaultText) {
     TextBoxDialog box(OwnerWindow());
     box.setWindowTitle(title);
     box.setLabelText(prompt);
@@ -125,6 +130,6 @@ QString QtDialogs::InputBox(const QString& prompt, const QString& title, const Q
     if (edit && label)
         label->setBuddy(edit);
     if (box.exec() != QDialog::Accepted)
-        return {};
+        return std::nullopt;
     return box.textValue();
 }

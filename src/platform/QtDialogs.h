@@ -9,4 +9,6 @@ public:
     modAPI::Answer MsgBox(const QString& text, const QString& title, modAPI::Buttons buttons,
                           modAPI::Answer defaultButton) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title,
+                                            const QString& defaultText) override;
 };

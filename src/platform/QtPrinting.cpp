@@ -146,6 +146,10 @@ void QtPrintingService::drawPages(QPainter& painter, const std::function<bool()>
     }
 }
 
+QString QtPrintingService::PrinterName() {
+    return m_printer->printerName();
+}
+
 QString QtPrintingService::OutputFile() {
     if (m_printer->outputFormat() != QPrinter::PdfFormat)
         return {};

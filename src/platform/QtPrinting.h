@@ -40,6 +40,7 @@ public:
     void KillDoc() override;
     bool Failed() override;
     QString OutputFile() override;
+    QString PrinterName() override;
 
 private:
     struct Text {

@@ -27,4 +27,13 @@ int SmallerZoom(int percent) {
     return kNormalZoom;
 }
 
+QString LetterSizeNews(int before, int after) {
+    if (after == kNormalZoom)
+        return QStringLiteral("Letters at their normal size");
+    if (after == kLargestZoom)
+        return before == kLargestZoom ? QStringLiteral("Letters at their largest")
+                                      : QStringLiteral("Letters %1%, their largest").arg(after);
+    return QStringLiteral("Letters %1%").arg(after);
+}
+
 } // namespace play

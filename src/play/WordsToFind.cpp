@@ -17,4 +17,23 @@ QStringList WordsToFindEntries(const BoardState& state, const modVars& vars) {
     return entries;
 }
 
+QStringList WordsToFindSpoken(const BoardState& state, const modVars& vars) {
+    QStringList spoken;
+    for (int i = 1; i <= vars.wordCount; ++i) {
+        if (state.foundFlags[i])
+            continue;
+        const QString& word = vars.words[i];
+        if (!vars.hideWords) {
+            spoken << word;
+            continue;
+        }
+        const int letters = CharacterCount(word);
+        spoken << QStringLiteral("%1 %2, %3")
+                      .arg(QString::number(letters),
+                           letters == 1 ? QStringLiteral("letter") : QStringLiteral("letters"),
+                           MaskWordForList(word).trimmed());
+    }
+    return spoken;
+}
+
 } // namespace play

@@ -15,4 +15,8 @@ QString MaskWordForList(const QString& word);
 // words are hidden.
 QStringList WordsToFindEntries(const BoardState& state, const modVars& vars);
 
+// What a screen reader says for each of those entries: a hidden word's length before its mask
+// ("7 letters, x x x x x x x"), so that the player need not count the x's; a shown word as it is.
+QStringList WordsToFindSpoken(const BoardState& state, const modVars& vars);
+
 } // namespace play

@@ -44,9 +44,12 @@ void frmList::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void frmList::showEntries(const QString& title, const QStringList& entries, int current) {
+void frmList::showEntries(const QString& title, const QStringList& entries, int current,
+                          const QStringList& spoken) {
     lstList->clear();
     lstList->addItems(entries);
+    for (qsizetype i = 0; i < spoken.size() && i < lstList->count(); ++i)
+        lstList->item(static_cast<int>(i))->setData(Qt::AccessibleTextRole, spoken[i]);
     setWindowTitle(title);
     lstList->setCurrentRow(current);
 }

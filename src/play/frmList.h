@@ -16,8 +16,10 @@ public:
 
     void reject() override; // Escape and the window's close box act as OK
 
-    // Shows the caption and the entries, with the one at current selected.
-    void showEntries(const QString& title, const QStringList& entries, int current);
+    // Shows the caption and the entries, with the one at current selected. spoken, when given,
+    // holds what a screen reader says for each entry in place of its text.
+    void showEntries(const QString& title, const QStringList& entries, int current,
+                     const QStringList& spoken = {});
     // The selected entry's text, empty when none is selected.
     QString selectedEntry() const;
 

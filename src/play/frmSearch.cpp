@@ -167,12 +167,14 @@ void frmSearch::applyLetterSize() {
 }
 
 void frmSearch::setLetterSize(int percent) {
+    const int before = m_navigation.vars().boardZoomPercent;
     m_navigation.vars().boardZoomPercent = static_cast<std::int16_t>(percent);
     applyLetterSize();
     fitToGrid();
     // The window may keep its size while the cells change theirs.
     flex->doItemsLayout();
     flex->scrollTo(flex->currentIndex());
+    m_news->tell(play::LetterSizeNews(before, percent));
 }
 
 void frmSearch::fitToGrid() {
@@ -396,7 +398,8 @@ void frmSearch::ShowWordsToFind() {
     }
     frmList& list = m_navigation.list();
     list.showEntries(QStringLiteral("Word List - Words Remaining"),
-                     play::WordsToFindEntries(m_state, m_navigation.vars()), 0);
+                     play::WordsToFindEntries(m_state, m_navigation.vars()), 0,
+                     play::WordsToFindSpoken(m_state, m_navigation.vars()));
     Navigation::present(&list);
     list.lstList->setFocus();
     // The list brings the board back when it is dismissed, without the news of before.
@@ -435,25 +438,30 @@ output::BoardHooks HooksFor(frmSearch* board) {
 
 template <typename Job> void frmSearch::runOutput(Job job) {
     m_outputRunning = true;
-    job();
+    const QString news = job();
     m_outputRunning = false;
     flex->setFocus();
+    if (!news.isEmpty())
+        m_news->tell(news);
 }
 
 void frmSearch::mnuSavePuzzle_Click() {
-    runOutput([this] { output::SavePuzzle(m_navigation.vars(), m_navigation.platform()); });
+    runOutput([this] { return output::SavePuzzle(m_navigation.vars(), m_navigation.platform()); });
 }
 
 void frmSearch::mnuPrintPuzzle_Click() {
-    runOutput([this] { output::PrintPuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
+    runOutput(
+        [this] { return output::PrintPuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
 }
 
 void frmSearch::mnuBraillePuzzle_Click() {
-    runOutput(
-        [this] { output::BraillePuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
+    runOutput([this] {
+        return output::BraillePuzzle(m_navigation.vars(), m_navigation.platform(), HooksFor(this));
+    });
 }
 
 void frmSearch::mnuSaveBrailleFile_Click() {
-    runOutput(
-        [this] { output::SaveBrailleFile(m_navigation.vars(), m_navigation.platform(), HooksFor(this)); });
+    runOutput([this] {
+        return output::SaveBrailleFile(m_navigation.vars(), m_navigation.platform(), HooksFor(this));
+    });
 }

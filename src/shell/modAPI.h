@@ -34,6 +34,15 @@ public:
                           Answer defaultButton) = 0;
     // Asks for a line of text; Cancel gives the empty text.
     virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // As InputBox, but nothing when the player cancels (Escape, Cancel or the close box), so that a
+    // box can be left without an answer. Where the two cannot be told apart, the empty text is Cancel.
+    virtual std::optional<QString> InputBoxOrCancel(const QString& prompt, const QString& title,
+                                                    const QString& defaultText) {
+        QString answer = InputBox(prompt, title, defaultText);
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
 
     // The common case: one OK button under the program's own title.
     void Message(const QString& text) { MsgBox(text, kProgramTitle, Buttons::OK, Answer::OK); }
@@ -175,6 +184,8 @@ public:
     virtual bool Failed() = 0;
     // The file the job is written to when the printer is a file (a PDF), else the empty text.
     virtual QString OutputFile() { return {}; }
+    // The printer's name as the print dialog lists it, or the empty text when it has none.
+    virtual QString PrinterName() { return {}; }
 };
 
 // Everything the windows reach the system through, plus the game's folder.

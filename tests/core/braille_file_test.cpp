@@ -120,7 +120,8 @@ TEST_F(BrailleFileTest, SmallPuzzleGivesTheHandWorkedFile) {
 
     fake.dialogs.typed = {"16", "26"};
     fake.saveDialog.chosen = QDir(folder.path()).filePath("puzzle");
-    output::SaveBrailleFile(vars, fake.platform, hooks);
+    EXPECT_EQ(output::SaveBrailleFile(vars, fake.platform, hooks),
+              "Braille file saved: " + QDir::toNativeSeparators(QDir(folder.path()).filePath("puzzle.brf")));
 
     EXPECT_EQ(fake.saveDialog.filters, QStringList{"Braille Files (*.brf)|*.brf"});
     EXPECT_EQ(fake.dialogs.messageTexts(),
@@ -181,7 +182,7 @@ TEST_F(BrailleFileTest, FailedSaveIsToldAndLeavesNothingBehind) {
     for (const auto& c : cases) {
         fake.dialogs.messages.clear();
         fake.saveDialog.chosen = c.name;
-        output::SaveBrailleFile(vars, fake.platform, hooks);
+        EXPECT_EQ(output::SaveBrailleFile(vars, fake.platform, hooks), QString()); // no news of success
         ASSERT_EQ(fake.dialogs.messages.size(), 2u) << c.name.toStdString();
         EXPECT_EQ(fake.dialogs.lastMessage(),
                   QString("Error. The puzzle could not be saved to %1%2. Please choose a different file name "
@@ -191,6 +192,49 @@ TEST_F(BrailleFileTest, FailedSaveIsToldAndLeavesNothingBehind) {
     EXPECT_TRUE(QFileInfo(dir.filePath("taken.brf")).isDir());
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
               (QStringList{"pipe.brf", "plain.txt", "taken.brf"}));
+}
+
+TEST_F(BrailleFileTest, ABrailleBoxSaysTheDefaultItTookAndCancelEndsTheCommand) {
+    // An answer that is no number from 1 up takes the default, and the player is told which; a
+    // number is taken as it is, silently; Cancel in either box ends the command before any file.
+    const QString solution = QStringLiteral("Do you want to print a solution page as well? The solution "
+                                            "page specifies where in the puzzle the words can be found.");
+    const struct {
+        std::vector<QString> typed; // "" is Cancel
+        int lines;
+        int length;
+        QStringList messages;
+        bool saved;
+    } cases[] = {
+        {{"16.5", "26"}, 16, 26, {solution}, true},
+        {{"abc", "26"},
+         23,
+         26,
+         {"Lines per page: 23 lines, the default. \"abc\" is not a number of lines.", solution},
+         true},
+        {{"16", " 0 "},
+         16,
+         35,
+         {"Line length: 35 cells, the default. \"0\" is not a number of cells.", solution},
+         true},
+        {{""}, 0, 0, {}, false},
+        {{"16", ""}, 16, 0, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.front().toStdString());
+        vars.brailleLinesPerPage = 0;
+        vars.brailleLineLength = 0;
+        fake.dialogs.messages.clear();
+        fake.dialogs.typed.assign(c.typed.begin(), c.typed.end());
+        fake.saveDialog.filters.clear();
+        fake.saveDialog.chosen = QDir(folder.path()).filePath("boxes.brf");
+        const QString news = output::SaveBrailleFile(vars, fake.platform, hooks);
+        EXPECT_EQ(vars.brailleLinesPerPage, c.lines);
+        EXPECT_EQ(vars.brailleLineLength, c.length);
+        EXPECT_EQ(fake.dialogs.messageTexts(), c.messages);
+        EXPECT_EQ(fake.saveDialog.filters.size(), c.saved ? 1 : 0);
+        EXPECT_EQ(news.isEmpty(), !c.saved);
+    }
 }
 
 TEST_F(BrailleFileTest, SavingAgainReplacesTheOldFileWhole) {
@@ -741,7 +785,7 @@ TEST_F(BrailleFileTest, BrailleQueueGetsTheFileInsteadOfGraphics) {
     fake.printDialog.makePrinter = [&printer] { return printer.handle(); };
     fake.printDialog.makeBrailleQueue = [&queue] { return std::make_unique<FakeQueue>(queue); };
     fake.dialogs.typed = {"16", "26"};
-    output::BraillePuzzle(vars, fake.platform, hooks);
+    EXPECT_EQ(output::BraillePuzzle(vars, fake.platform, hooks), "Braille sent to the braille queue");
 
     ASSERT_EQ(queue.sent.size(), 1u);
     EXPECT_EQ(queue.sent[0], ReadAll(QStringLiteral(LEXOMIR_FIXTURES "/small-puzzle.brf")));
@@ -751,7 +795,7 @@ TEST_F(BrailleFileTest, BrailleQueueGetsTheFileInsteadOfGraphics) {
     EXPECT_EQ(fake.dialogs.messages.size(), 1u); // the solution question
 
     queue.accept = false;
-    output::BraillePuzzle(vars, fake.platform, hooks);
+    EXPECT_EQ(output::BraillePuzzle(vars, fake.platform, hooks), QString());
     EXPECT_EQ(fake.dialogs.lastMessage(),
               "Error. The puzzle could not be printed. Please check the printer and try again.");
 }

@@ -31,10 +31,12 @@ protected:
         SetWords(vars, {"cat", "dog"});
         SetGrid(vars, {"CATXY", "DOGQW", "ABCDE", "FGHIJ", "KLMNO"});
     }
-    void save(modAPI::Answer separate) {
+    // The news the board tells once the save is done.
+    QString save(modAPI::Answer separate) {
         fake.dialogs.answers = {separate};
-        output::SavePuzzle(vars, fake.platform);
+        return output::SavePuzzle(vars, fake.platform);
     }
+    QString folder() const { return QDir::toNativeSeparators(QDir(fake.folder.path()).absolutePath()); }
 
     modVars vars;
     FakePlatform fake;
@@ -45,7 +47,7 @@ const QByteArray kGridLines = "CATXY\r\nDOGQW\r\nABCDE\r\nFGHIJ\r\nKLMNO\r\n";
 TEST_F(SavePuzzleTest, OneFileHoldsListThenGridByteForByte) {
     // Answering No puts the word list, three empty lines and the grid into the chosen file.
     fake.saveDialog.chosen = fake.path("animals.txt");
-    save(modAPI::Answer::No);
+    EXPECT_EQ(save(modAPI::Answer::No), "Saved animals.txt in " + folder());
 
     EXPECT_EQ(ReadBytes(fake.path("animals.txt")),
               "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n\r\n\r\n"
@@ -53,7 +55,7 @@ TEST_F(SavePuzzleTest, OneFileHoldsListThenGridByteForByte) {
                   kGridLines + "\r\n");
     EXPECT_FALSE(QFile::exists(fake.path("animals-puzzle.txt")));
     ASSERT_EQ(fake.saveDialog.filters, QStringList{"Text Files (*.txt)|*.txt"});
-    ASSERT_EQ(fake.dialogs.messages.size(), 1u); // the question, and no word of success
+    ASSERT_EQ(fake.dialogs.messages.size(), 1u); // the question; the success is news, not a box
     const ShownMessage& question = fake.dialogs.messages[0];
     EXPECT_EQ(question.text,
               "Store word list in separate file? Choose yes to store word list in a different file, "
@@ -69,7 +71,7 @@ TEST_F(SavePuzzleTest, TwoFilesReplaceWhateverHeldTheirNames) {
     fake.writeFile("animals.txt", QByteArray(500, 'z'));
     fake.writeFile("animals-puzzle.txt", QByteArray(500, 'z'));
     fake.saveDialog.chosen = fake.path("animals.txt");
-    save(modAPI::Answer::Yes);
+    EXPECT_EQ(save(modAPI::Answer::Yes), "Saved animals.txt and animals-puzzle.txt in " + folder());
 
     EXPECT_EQ(ReadBytes(fake.path("animals.txt")), "***Lexomir Word List:\r\n\r\n1. cat\r\n2. dog\r\n\r\n");
     EXPECT_EQ(ReadBytes(fake.path("animals-puzzle.txt")), "***Lexomir Puzzle:\r\n\r\n" + kGridLines + "\r\n");
@@ -104,7 +106,7 @@ TEST_F(SavePuzzleTest, EnterInTheQuestionMeansTwoFiles) {
 TEST_F(SavePuzzleTest, CancelAsksNothingAndWritesNothing) {
     // A cancelled dialog ends the command: no question, no file.
     fake.saveDialog.chosen.reset();
-    output::SavePuzzle(vars, fake.platform);
+    EXPECT_EQ(output::SavePuzzle(vars, fake.platform), QString());
     EXPECT_TRUE(fake.dialogs.messages.empty());
     EXPECT_TRUE(QDir(fake.folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -183,7 +185,7 @@ TEST_F(SavePuzzleTest, AFailedWordListFileStopsTheSaveWithOneMessage) {
     // one message says which file failed.
     QDir(fake.folder.path()).mkdir("zoo.txt");
     fake.saveDialog.chosen = fake.path("zoo.txt");
-    save(modAPI::Answer::Yes);
+    EXPECT_EQ(save(modAPI::Answer::Yes), QString());
     EXPECT_FALSE(QFile::exists(fake.path("zoo-puzzle.txt")));
     ASSERT_EQ(fake.dialogs.messages.size(), 2u); // the question, then the failure
     EXPECT_EQ(fake.dialogs.messages[1].text,
@@ -198,7 +200,7 @@ TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
     // A name that cannot be created is reported with its path; in the two-file form, before the word
     // list file is written.
     fake.saveDialog.chosen = fake.path("missing/animals.txt");
-    save(modAPI::Answer::No);
+    EXPECT_EQ(save(modAPI::Answer::No), QString());
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_TRUE(fake.dialogs.lastMessage().contains(fake.path("missing/animals.txt")));
     EXPECT_EQ(fake.dialogs.messages[1].title, "Lexomir");
@@ -206,7 +208,7 @@ TEST_F(SavePuzzleTest, AFailedWriteIsToldAndKeepsWhatWasWritten) {
     QDir(fake.folder.path()).mkdir("zoo-puzzle.txt"); // a folder where the puzzle file should go
     fake.dialogs.messages.clear();
     fake.saveDialog.chosen = fake.path("zoo.txt");
-    save(modAPI::Answer::Yes);
+    EXPECT_EQ(save(modAPI::Answer::Yes), QString()); // nothing saved, nothing told
     EXPECT_FALSE(QFile::exists(fake.path("zoo.txt")));
     ASSERT_EQ(fake.dialogs.messages.size(), 2u);
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle could not be saved to "));

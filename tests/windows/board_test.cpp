@@ -634,6 +634,13 @@ TEST_F(BoardTest, WordsToFindMaskedAndWhenAllAreFound) {
     ASSERT_EQ(list().lstList->count(), 2);
     EXPECT_EQ(list().lstList->item(0)->text(), QStringLiteral("x x x "));
     EXPECT_EQ(list().lstList->item(1)->text(), QStringLiteral("x x "));
+    // A screen reader hears each hidden word's length first, so the player need not count x's.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list().lstList);
+    ASSERT_NE(spoken, nullptr);
+    QStringList names;
+    for (int i = 0; i < spoken->childCount(); ++i)
+        names << spoken->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, QStringList({QStringLiteral("3 letters, x x x"), QStringLiteral("2 letters, x x")}));
     press(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitForWindowActive(board));
 

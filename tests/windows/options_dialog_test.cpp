@@ -171,35 +171,66 @@ TEST_F(OptionsDialog, OpensWithDefaultsLaidOutInTwips) {
                                   "chkDiagonal", "chkHide", "cmdOK", "cmdCancel", "cmdRows"}));
 }
 
-// The number boxes read the leading number, round half to even and ask again until it is in range.
-TEST_F(OptionsDialog, NumberBoxesAskUntilTheNumberIsInRange) {
+// The number boxes read the leading number and round half to even. An answer out of range brings
+// the box back with its reason first; Cancel (Escape) leaves the number as it was, so no box holds
+// a player who wants out.
+TEST_F(OptionsDialog, NumberBoxesAskUntilInRangeAndLetThePlayerOut) {
+    const QString rowsPrompt = QStringLiteral("How many rows of letters would you like in the puzzle? The "
+                                              "default is 20, minimum is 5, and maximum is 50");
+    const QString rowsAgain = QStringLiteral("Rows must be 5 to 50. ") + rowsPrompt;
+    const QString colsAgain = QStringLiteral("Columns must be 5 to 50. How many columns of letters would you "
+                                             "like in the puzzle? The default is 20, minimum is 5, and "
+                                             "maximum is 50");
+    const QString timePrompt = QStringLiteral(
+        "How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you "
+        "have as much time as you want. The minimum you can set is 1, and maximum is 60.");
+    const QString timeAgain = QStringLiteral("The time limit must be 0 to 60 minutes. ") + timePrompt;
     struct Case {
         const char* button;
-        std::vector<QString> typed; // "" is Cancel
+        int before;                         // the value set by an earlier answer
+        std::vector<QString> typed;         // "" is Cancel
+        std::vector<QString> secondPrompts; // the prompt of each box after the first
         int value;
         QString caption;
     };
     const Case cases[] = {
-        {"cmdRows", {"4.6"}, 5, "&Rows of letters (5)..."},
-        {"cmdRows", {"4.5", "50.5"}, 50, "&Rows of letters (50)..."},
-        {"cmdRows", {"abc", "", "  +12xyz"}, 12, "&Rows of letters (12)..."},
-        {"cmdRows", {"99999999999999999999999999", "1e3", "-6", "5.5"}, 6, "&Rows of letters (6)..."},
-        {"cmdCols", {"51", "7.5"}, 8, "&Columns of letters (8)..."},
-        {"cmdTimeLimit", {""}, 0, "&Time Limit (0)..."},
-        {"cmdTimeLimit", {"61", "0.5"}, 0, "&Time Limit (0)..."},
-        {"cmdTimeLimit", {"60.4 minutes"}, 60, "&Time Limit (60)..."},
+        {"cmdRows", 20, {"4.6"}, {}, 5, "&Rows of letters (5)..."},
+        {"cmdRows", 20, {"4.5", "50.5"}, {rowsAgain}, 50, "&Rows of letters (50)..."},
+        {"cmdRows", 20, {"abc", "  +12xyz"}, {rowsAgain}, 12, "&Rows of letters (12)..."},
+        {"cmdRows",
+         20,
+         {"99999999999999999999999999", "1e3", "-6", "5.5"},
+         {rowsAgain, rowsAgain, rowsAgain},
+         6,
+         "&Rows of letters (6)..."},
+        {"cmdRows", 30, {""}, {}, 30, "&Rows of letters (30)..."},
+        {"cmdRows", 30, {"60", ""}, {rowsAgain}, 30, "&Rows of letters (30)..."},
+        {"cmdCols", 20, {"51", "7.5"}, {colsAgain}, 8, "&Columns of letters (8)..."},
+        {"cmdCols", 9, {"4", ""}, {colsAgain}, 9, "&Columns of letters (9)..."},
+        {"cmdTimeLimit", 10, {""}, {}, 10, "&Time Limit (10)..."},
+        {"cmdTimeLimit", 0, {"61", "0.5"}, {timeAgain}, 0, "&Time Limit (0)..."},
+        {"cmdTimeLimit", 0, {"60.4 minutes"}, {}, 60, "&Time Limit (60)..."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.button + (" " + c.typed.front()).toStdString());
         open({"cat"});
+        if (c.before != (QString(c.button) == "cmdTimeLimit" ? 0 : 20)) {
+            fake.dialogs.typed = {QString::number(c.before)};
+            space(button(c.button));
+        }
         fake.dialogs.inputs.clear();
         fake.dialogs.typed.assign(c.typed.begin(), c.typed.end());
         space(button(c.button));
-        EXPECT_EQ(fake.dialogs.inputs.size(), c.typed.size()) << c.button;
+        ASSERT_EQ(fake.dialogs.inputs.size(), c.typed.size());
+        for (size_t i = 0; i < c.secondPrompts.size(); ++i)
+            EXPECT_EQ(fake.dialogs.inputs[i + 1].prompt, c.secondPrompts[i]) << i;
         EXPECT_EQ(button(c.button)->text(), c.caption);
         const int stored = QString(c.button) == "cmdRows"   ? vars.puzzleRows
                            : QString(c.button) == "cmdCols" ? vars.puzzleCols
                                                             : vars.timeLimitMinutes;
-        EXPECT_EQ(stored, c.value) << c.button;
+        EXPECT_EQ(stored, c.value);
+        // The player is back in the dialog, on the button, which says the value.
+        EXPECT_EQ(QApplication::focusWidget(), button(c.button));
         chain.options()->close();
         settle();
     }

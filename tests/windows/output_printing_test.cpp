@@ -142,8 +142,10 @@ protected:
 };
 
 TEST_F(PdfPrintingTest, PrintedPuzzleReachesThePdfWithItsSolutionPage) {
-    // Headings, every grid row on the first page; the solution lines on a page of their own.
-    output::PrintPuzzle(vars, fake.platform, hooks);
+    // Headings, every grid row on the first page; the solution lines on a page of their own. The
+    // news names the file.
+    EXPECT_EQ(output::PrintPuzzle(vars, fake.platform, hooks),
+              "Printed to " + QDir::toNativeSeparators(pdfPath));
     ASSERT_TRUE(QFile::exists(pdfPath));
     EXPECT_EQ(fake.dialogs.messages.size(), 1u); // the solution question only
 
@@ -166,7 +168,8 @@ TEST_F(PdfPrintingTest, BraillePagesReachThePdfWithHiddenWordsMasked) {
     // The braille layout on the real service: masked words, the grid, no solution when declined.
     vars.hideWords = true;
     fake.dialogs.answers = {modAPI::Answer::No};
-    output::BraillePuzzle(vars, fake.platform, hooks);
+    EXPECT_EQ(output::BraillePuzzle(vars, fake.platform, hooks),
+              "Printed to " + QDir::toNativeSeparators(pdfPath));
     const QString text = pdfText();
     EXPECT_TRUE(text.contains("xxxxx")) << text.toStdString();
     EXPECT_FALSE(text.contains("emu")) << text.toStdString();
@@ -183,7 +186,7 @@ TEST_F(PdfPrintingTest, ACancelledDocumentWritesNoFile) {
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 50; ++c)
             vars.grid[r][c] = "q";
-    output::PrintPuzzle(vars, fake.platform, hooks);
+    EXPECT_EQ(output::PrintPuzzle(vars, fake.platform, hooks), QString());
     EXPECT_FALSE(QFile::exists(pdfPath));
     EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle will not fit on the page."));
 }
@@ -323,11 +326,12 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysWhichF
     rlimit tiny = saved;
     tiny.rlim_cur = 1024; // less than any PDF
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    output::PrintPuzzle(vars, fake.platform, hooks);
+    const QString news = output::PrintPuzzle(vars, fake.platform, hooks);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(ReadAll(pdfPath), "my old puzzle");
+    EXPECT_EQ(news, QString()); // a failure is no success
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"puzzle.pdf"});
     ASSERT_EQ(fake.dialogs.messages.size(), 2u); // the solution question, then the failure
     EXPECT_TRUE(fake.dialogs.lastMessage().contains(QDir::toNativeSeparators(pdfPath)))

@@ -620,6 +620,19 @@ TEST(MessageBoxesForAScreenReader, TheirTextIsExposedAndTheKeysAnswerThem) {
         // The default shows selected, so typing replaces it.
         {"inputTyped", [&] { return dialogs.InputBox(prompt, QStringLiteral("Lines Per Page"), "23"); },
          prompt, Qt::Key_Return, QStringLiteral("30"), true, QStringLiteral("30")},
+        // A number box that can be left: Escape is told apart from an answer.
+        {"inputOrCancelEscape",
+         [&] {
+             return dialogs.InputBoxOrCancel(prompt, QStringLiteral("Lines Per Page"), "23")
+                 .value_or(QStringLiteral("<cancelled>"));
+         },
+         prompt, Qt::Key_Escape, QStringLiteral("<cancelled>"), true, QString()},
+        {"inputOrCancelEnter",
+         [&] {
+             return dialogs.InputBoxOrCancel(prompt, QStringLiteral("Lines Per Page"), "23")
+                 .value_or(QStringLiteral("<cancelled>"));
+         },
+         prompt, Qt::Key_Return, QStringLiteral("23"), true, QString()},
     };
     for (const Box& box : boxes) {
         SCOPED_TRACE(box.name);
