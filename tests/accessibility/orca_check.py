@@ -295,11 +295,12 @@ def the_options():
               "and maximum is 50")
     heard = step(["alt+r"], r"^20 selected\.?$", "Alt+R asks for the rows")
     input_box(heard, "Rows", prompt, "20", "the rows box")
-    # The rows cannot be left unset: Escape brings the box back, heard as new.
-    heard = step(["Escape"], r"^20 selected\.?$", "Escape in the rows box asks again")
-    input_box(heard, "Rows", prompt, "20", "the rows box asked again")
-    # After the box the focus is on the button answered, with its value.
-    step(["Return"], r"^Rows of letters \(20\)\.\.\. push button", "back on Rows after the rows box")
+    # A number out of range brings the box back, its reason heard first.
+    typed("60")
+    heard = step(["Return"], r"^20 selected\.?$", "60 in the rows box asks again")
+    input_box(heard, "Rows", "Rows must be 5 to 50. " + prompt, "20", "the rows box asked again")
+    # Escape leaves the box and keeps the number: the focus is on the button, with its value.
+    step(["Escape"], r"^Rows of letters \(20\)\.\.\. push button", "Escape leaves the rows box, back on Rows")
     the_confirmed_value()
 
 
