@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextToSpeech>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,12 +53,38 @@ constexpr int kLookMs = 100;
 
 } // namespace
 
-QtSpeech::QtSpeech(QObject* parent)
-    : QObject(parent) {}
+QtSpeech::QtSpeech()
+    : m_thread(new QThread)
+    , m_engine(new QtSpeechEngine) {
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_engine->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+    m_thread->start();
+}
 
-QtSpeech::~QtSpeech() = default;
+QtSpeech::~QtSpeech() {
+    m_thread->quit();
+    // A speech service that never answers keeps its thread: it ends with the program.
+    if (m_thread->wait(1000))
+        delete m_thread;
+}
 
-bool QtSpeech::open() {
+void QtSpeech::say(const QString& text, const QString& language) {
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine, text, language] { engine->say(text, language); });
+}
+
+void QtSpeech::sayAfter(const QString& text, const QString& language) {
+    QMetaObject::invokeMethod(m_engine,
+                              [engine = m_engine, text, language] { engine->sayAfter(text, language); });
+}
+
+void QtSpeech::stop() {
+    QMetaObject::invokeMethod(m_engine, [engine = m_engine] { engine->stop(); });
+}
+
+QtSpeechEngine::~QtSpeechEngine() = default;
+
+bool QtSpeechEngine::open() {
     if (m_engine)
         return true;
     if (m_failed || m_starting)
@@ -98,7 +125,7 @@ bool QtSpeech::open() {
     return makeEngine();
 }
 
-bool QtSpeech::makeEngine() {
+bool QtSpeechEngine::makeEngine() {
     const bool speechd = QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"));
     // speech-dispatcher where it is there, so that the desktop's own settings hold; else the
     // system's default engine.
@@ -137,7 +164,7 @@ bool QtSpeech::makeEngine() {
     return true;
 }
 
-void QtSpeech::speak(const QString& text, const QString& language) {
+void QtSpeechEngine::speak(const QString& text, const QString& language) {
     if (language != m_language) {
         m_engine->setLocale(language.isEmpty() ? m_playerLocale : QLocale(language));
         m_language = language;
@@ -147,7 +174,7 @@ void QtSpeech::speak(const QString& text, const QString& language) {
     m_engine->say(text);
 }
 
-void QtSpeech::say(const QString& text, const QString& language) {
+void QtSpeechEngine::say(const QString& text, const QString& language) {
     m_waiting.clear();
     if (!open()) {
         if (m_starting)
@@ -157,7 +184,7 @@ void QtSpeech::say(const QString& text, const QString& language) {
     speak(text, language);
 }
 
-void QtSpeech::sayAfter(const QString& text, const QString& language) {
+void QtSpeechEngine::sayAfter(const QString& text, const QString& language) {
     if (!open()) {
         if (m_starting)
             m_waiting.emplace_back(text, language);
@@ -170,7 +197,7 @@ void QtSpeech::sayAfter(const QString& text, const QString& language) {
     speak(text, language);
 }
 
-void QtSpeech::sayNext() {
+void QtSpeechEngine::sayNext() {
     if (m_waiting.empty())
         return;
     auto [text, language] = std::move(m_waiting.front());
@@ -178,7 +205,7 @@ void QtSpeech::sayNext() {
     speak(text, language);
 }
 
-void QtSpeech::stop() {
+void QtSpeechEngine::stop() {
     m_waiting.clear();
     if (m_engine && m_busy)
         m_engine->stop();

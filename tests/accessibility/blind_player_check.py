@@ -255,4 +255,6 @@ def play_a_puzzle():
 
 
 if __name__ == "__main__":
-    sys.exit(run("blind player check", run_session))
+    # No screen reader runs here, so the game would speak for itself: through a speech service of
+    # the session's, which (with no sound device) would outlive the session.
+    sys.exit(run("blind player check", run_session, options=["--speech=off"]))

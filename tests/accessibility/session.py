@@ -159,17 +159,18 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def start_game():
+def start_game(options=()):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     # What the game prints (such as the lack of a sound device) goes to a file of the session.
     output = open(os.path.join(WORK_DIR, "game.out"), "w")
-    return subprocess.Popen([os.path.join(GAME_DIR, "lexomir")], cwd=WORK_DIR, env=env, stdout=output,
+    return subprocess.Popen([os.path.join(GAME_DIR, "lexomir"), *options], cwd=WORK_DIR, env=env, stdout=output,
                             stderr=subprocess.STDOUT)
 
 
-def run(name, session):
-    """Plays the session against a freshly started game; the exit status for the test."""
-    game = start_game()
+def run(name, session, options=()):
+    """Plays the session against a freshly started game (with these command-line options); the exit
+    status for the test."""
+    game = start_game(options)
     try:
         try:
             session()
