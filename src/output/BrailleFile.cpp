@@ -55,6 +55,21 @@ std::vector<QByteArray> HeadingBlock(const std::vector<QByteArray>& heading,
     return block;
 }
 
+// Entries of one or more lines under their heading, each kept on one page; only where no page
+// holds the heading with the whole first entry does that entry go on from under the heading, so
+// that the heading does not end a page.
+void AddEntries(NumberedPages& pages, const std::vector<std::vector<QByteArray>>& entries,
+                const std::vector<QByteArray>& heading) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        std::vector<QByteArray> withHeading = heading;
+        withHeading.insert(withHeading.end(), entries[i].begin(), entries[i].end());
+        const bool underHeading = i == 0 && !pages.fitOnAPage(withHeading);
+        if (!underHeading && !pages.fitHere(entries[i]))
+            pages.newPage();
+        pages.add(entries[i]);
+    }
+}
+
 } // namespace
 
 bool BrailleFileFits(const modVars& vars) {
@@ -116,11 +131,7 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
         pages.newPage();
     pages.add(listHead);
     pages.add(list.rows);
-    for (const std::vector<QByteArray>& entry : list.entries) {
-        if (!pages.fitHere(entry))
-            pages.newPage();
-        pages.add(entry);
-    }
+    AddEntries(pages, list.entries, listHead);
     pages.add(QByteArray());
 
     // Grid rows never share the page-number line. A grid that fits a page is never split: it
@@ -157,16 +168,12 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
 
     if (solution) {
         pages.newPage();
-        pages.add(HeadingBlock(Centred(QStringLiteral("Puzzle Solution"), cellsPerLine),
-                               solutionEntries.entries.empty() ? std::vector<QByteArray>{}
-                                                               : solutionEntries.entries.front(),
-                               pages));
-        // An entry is never split over two pages.
-        for (const std::vector<QByteArray>& entry : solutionEntries.entries) {
-            if (!pages.fitHere(entry))
-                pages.newPage();
-            pages.add(entry);
-        }
+        const std::vector<QByteArray> head = HeadingBlock(
+            Centred(QStringLiteral("Puzzle Solution"), cellsPerLine),
+            solutionEntries.entries.empty() ? std::vector<QByteArray>{} : solutionEntries.entries.front(),
+            pages);
+        pages.add(head);
+        AddEntries(pages, solutionEntries.entries, head);
     }
     return pages.bytes();
 }
