@@ -17,14 +17,15 @@ namespace {
 // thread has no load left: with one load that never ends, a delete would hang the game. So no
 // effect is deleted while any load, of any player, is pending; effects that go meanwhile wait in
 // retiredEffects.
+// Never freed: an effect whose load never ends stays here, held, to the end of the program.
 QSet<const QSoundEffect*>& pendingLoads() {
-    static QSet<const QSoundEffect*> effects;
-    return effects;
+    static auto* effects = new QSet<const QSoundEffect*>;
+    return *effects;
 }
 
 QList<QSoundEffect*>& retiredEffects() {
-    static QList<QSoundEffect*> effects;
-    return effects;
+    static auto* effects = new QList<QSoundEffect*>;
+    return *effects;
 }
 
 void deleteRetiredWhenNoLoadIsPending() {

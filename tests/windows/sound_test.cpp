@@ -6,6 +6,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtEndian>
@@ -297,26 +299,55 @@ TEST_F(SoundTest, TheDecoderGetsTheCheckedSound) {
     EXPECT_EQ(player.beeps, 0);
 }
 
-// A decoder that never finishes: every sound given to it stays loading.
+// A sound source that never answers while the test holds it: a server of the test's own that takes
+// the decoder's request and says nothing until it closes, when the load fails.
+class SilentServer {
+public:
+    SilentServer() {
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                m_sockets << socket;
+        });
+        m_server.listen(QHostAddress::LocalHost);
+    }
+    ~SilentServer() { close(); }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/a.wav").arg(m_server.serverPort())); }
+    void close() {
+        for (QTcpSocket* socket : std::as_const(m_sockets))
+            socket->abort();
+        qDeleteAll(m_sockets);
+        m_sockets.clear();
+        m_server.close();
+    }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket*> m_sockets;
+};
+
+// Every sound given to the decoder stays loading until the server closes.
 class StuckDecoderPlayer : public CountingSoundPlayer {
 public:
-    using CountingSoundPlayer::CountingSoundPlayer;
+    StuckDecoderPlayer(int timeoutMs, const SilentServer& server)
+        : CountingSoundPlayer(timeoutMs)
+        , m_server(server) {}
 
 protected:
-    QUrl DecoderSource(const QByteArray&) override {
-        // Qt's decoder waits for good on a 16-bit data chunk of odd length.
-        const QByteArray stuck = WaveBytes({.dataBytes = 4411});
-        return QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(stuck.toBase64()));
-    }
+    QUrl DecoderSource(const QByteArray&) override { return m_server.url(); }
+
+private:
+    const SilentServer& m_server;
 };
 
 // A sound not ready in time counts as failed: it beeps, and so does every later play of it; the
-// next board and quitting go on at once, not waiting on the load (the test ends).
+// next board and quitting go on at once, not waiting on the load (the test ends), and what was
+// put aside meanwhile goes once the load ends.
 TEST_F(SoundTest, ASoundThatNeverLoadsBeepsAndHoldsNothingUp) {
     const QString a = write(QStringLiteral("a.wav"), WaveBytes());
     const QString b = write(QStringLiteral("b.wav"), WaveBytes());
+    SilentServer server;
     {
-        StuckDecoderPlayer player(200);
+        StuckDecoderPlayer player(200, server);
         player.PrepareSounds({a, b});
         player.sndPlaySound(a);
         EXPECT_EQ(player.beeps, 0) << "a sound still loading is given its time";
@@ -331,6 +362,8 @@ TEST_F(SoundTest, ASoundThatNeverLoadsBeepsAndHoldsNothingUp) {
     CountingSoundPlayer player(300);
     player.PrepareSounds({b});
     player.PrepareSounds({});
+    server.close();
+    settle([] { return false; }, 300);
 }
 
 // A file that failed is looked at again once it changes: a mended sound stops beeping.
