@@ -1,6 +1,6 @@
 // A short game through a real speech-dispatcher (started by run_speech_dispatcher_check.sh, whose
 // output module writes each text it gets to the file LEXOMIR_SAID_FILE): the main menu, the count,
-// the chooser, the options, the board, a line read, a message, a Greek board; then the screen
+// the chooser, the options, the board, a line read, a message, a Greek and a Russian board; then the screen
 // reader's status property set on the test's own session bus, and silence.
 
 #include "app/WindowChain.h"
@@ -40,6 +40,7 @@ public:
             << "run through run_speech_dispatcher_check.sh";
         fake.writeFile("animals.wds", "cat\r\ndog\r\nhorse\r\n");
         fake.writeFile("greek.wds", QStringLiteral("γάτα\r\nσκύλος\r\nάλογο\r\n").toUtf8());
+        fake.writeFile("russian.wds", QStringLiteral("кошка\r\nсобака\r\nлошадь\r\n").toUtf8());
         fake.random.fallback = [this] { return seeded.Rnd(); };
         chain.onEndProgram = [] {};
     }
@@ -91,7 +92,7 @@ public:
     int m_heard = 0;
 };
 
-TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndASceenReaderSilencesIt) {
+TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndAScreenReaderSilencesIt) {
     ASSERT_FALSE(screenReader.screenReaderRunning());
     ASSERT_TRUE(chain.start());
     hear("Lexomir - Select Option, Select Option, list, Play a Puzzle");
@@ -101,7 +102,7 @@ TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndASceenReaderSilencesIt) {
     key(Qt::Key_Down);
     hear("Count Word Lists");
     key(Qt::Key_Return);
-    hear("You have a total of 2 word lists. OK button");
+    hear("You have a total of 3 word lists. OK button");
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Up);
     hear("Play a Puzzle");
@@ -140,12 +141,29 @@ TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndASceenReaderSilencesIt) {
     hear(vars.grid[1][2], "el");
     hear("row 1, column 2");
 
+    // And a Russian one, in Russian.
+    key(Qt::Key_Escape);
+    hear("Really exit this word search?");
+    hear("Play a Puzzle");
+    key(Qt::Key_Return);
+    hear("animals - 3 words");
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    hear("russian - 3 words");
+    key(Qt::Key_Return);
+    hear("Lexomir - Set Options");
+    key(Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chain.search() && chain.search()->isActiveWindow(); }, 5000));
+    hear("Puzzle, table");
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    hear(vars.grid[1][1], "ru");
+
     // The accessibility bus on, as tools other than screen readers turn it on: the game speaks on.
     setStatus("IsEnabled");
     QTest::qWait(2000);
     ASSERT_FALSE(screenReader.screenReaderRunning());
     key(Qt::Key_Down);
-    hear("row 2, column 2");
+    hear("row 2, column 1");
 
     // The desktop says a screen reader runs: the game falls silent.
     setStatus("ScreenReaderEnabled");
