@@ -9,6 +9,7 @@
 #include "wordlists/frmWords.h"
 
 #include <QApplication>
+#include <QListWidget>
 
 WindowChain::WindowChain(modVars& vars, Platform& platform)
     : m_vars(vars)
@@ -95,9 +96,32 @@ frmSearch* WindowChain::search() const {
 }
 
 frmList& WindowChain::list() {
-    if (!m_list)
-        m_list = new frmList(*this);
+    if (!m_list) {
+        m_list = new frmList;
+        QObject::connect(m_list, &frmList::dismissed, m_list, [this] {
+            if (boardOpen())
+                showSearch();
+            else
+                showChoose();
+        });
+    }
     return *m_list;
+}
+
+void WindowChain::showList(const QString& title, const QStringList& entries, int current,
+                           const QStringList& spoken) {
+    frmList& window = list();
+    window.showEntries(title, entries, current, spoken);
+    present(&window);
+    window.lstList->setFocus();
+}
+
+QString WindowChain::chooseFromList(const QString& title, const QStringList& entries, int current) {
+    frmList& window = list();
+    window.showEntries(title, entries, current);
+    window.lstList->setFocus();
+    window.exec();
+    return window.selectedEntry();
 }
 
 bool WindowChain::boardOpen() const {

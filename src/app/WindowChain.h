@@ -36,8 +36,13 @@ public:
     void showOptions() override;
     void showSearch() override;
 
+    void showList(const QString& title, const QStringList& entries, int current,
+                  const QStringList& spoken = {}) override;
+    QString chooseFromList(const QString& title, const QStringList& entries, int current) override;
+
     frmChoose* choose() const;
-    frmList& list() override;
+    // The one list window, created on first use and kept for the rest of the run.
+    frmList& list();
     frmWords* words() const;
     frmCreate* create() const;
     frmOptions* options() const;

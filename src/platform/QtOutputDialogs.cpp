@@ -48,6 +48,16 @@ QString ReplaceQuestion(const QString& name) {
     return QStringLiteral("%1 already exists. Do you want to replace it?").arg(name);
 }
 
+// Qt's own dialogs name some of their children only in private. Each lookup of one says in the
+// log when this Qt no longer has it, and what the player goes without then.
+template <typename Child> Child* PrivateChild(QObject* dialog, const char* name, const char* without) {
+    auto* child = dialog->findChild<Child*>(QLatin1String(name));
+    if (!child)
+        qWarning("Qt's %s has no %s named \"%s\" any more: %s", dialog->metaObject()->className(),
+                 Child::staticMetaObject.className(), name, without);
+    return child;
+}
+
 enum class NameProblem { None, TooLong, RefusedCharacter };
 
 // Whether the file system takes a name for a new file: the only sure answer is to create it, so
@@ -102,11 +112,11 @@ public:
         }
         connect(this, &QFileDialog::directoryEntered, this,
                 [this](const QString& folder) { showFolder(folder); });
-        if (auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
+        if (auto* buttons = PrivateChild<QDialogButtonBox>(this, "buttonBox", "Save may grey out"))
             m_save = buttons->button(QDialogButtonBox::Save);
         if (m_save)
             m_save->installEventFilter(this);
-        m_name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        m_name = PrivateChild<QLineEdit>(this, "fileNameEdit", "an empty name is not refused");
     }
 
     // Called once the start folder is set, before the dialog is shown.
@@ -374,8 +384,9 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
 
-    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* printers = PrivateChild<QComboBox>(&dialog, "printers", "the printer chosen is not told");
+    auto* fileName =
+        PrivateChild<QLineEdit>(&dialog, "filename", "a PDF file is replaced without the game's question");
     auto* news = new QtScreenReader::NewsLine(&dialog);
     if (dialog.layout())
         dialog.layout()->addWidget(news);
@@ -400,10 +411,18 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
     // The question before a PDF file is replaced is the game's own, which a screen reader reads
     // whole; Qt's own checks stay for every other printer.
     auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!buttons)
+        qWarning("Qt's print dialog has no buttons of its own any more: a PDF file is replaced without the "
+                 "game's question");
     if (buttons) {
         const auto accept = [&, fileName, toFile, news] {
             if (!toFile()) {
-                QMetaObject::invokeMethod(&dialog, "_q_checkFields");
+                // Qt's check of the printer's settings, which accepts the dialog when they hold.
+                if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields")) {
+                    qWarning("Qt's print dialog has no _q_checkFields any more: the printer's settings "
+                             "are taken unchecked");
+                    dialog.accept();
+                }
                 return;
             }
             // As in the save dialog: a name of nothing but spaces is no name.

@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmList::frmList(Navigation& navigation)
-    : m_navigation(navigation) {
+frmList::frmList() {
     setObjectName(QStringLiteral("frmList"));
 
     lstList = new QListWidget(this);
@@ -66,8 +65,5 @@ void frmList::reject() {
 void frmList::cmdOK_Click() {
     // The entries and the selection stay for the opener to read.
     hide();
-    if (m_navigation.boardOpen())
-        m_navigation.showSearch();
-    else
-        m_navigation.showChoose();
+    emit dismissed();
 }

@@ -5,14 +5,14 @@
 
 class QListWidget;
 class QPushButton;
-class Navigation;
 
 // A list and an OK button, reused for the words still to find and for the printing font size.
 // Created once, then only hidden and shown; every opener refills the list and sets the caption.
+// Dismissed, it hides and says so; the window chain decides what comes back.
 class frmList : public QDialog {
     Q_OBJECT
 public:
-    explicit frmList(Navigation& navigation);
+    frmList();
 
     void reject() override; // Escape and the window's close box act as OK
 
@@ -26,11 +26,12 @@ public:
     QListWidget* lstList = nullptr;
     QPushButton* cmdOK = nullptr;
 
+signals:
+    void dismissed();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void cmdOK_Click();
-
-    Navigation& m_navigation;
 };

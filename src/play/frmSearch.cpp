@@ -11,7 +11,6 @@
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
-#include "play/frmList.h"
 #include "shell/GridLine.h"
 #include "shell/Navigation.h"
 #include "text/NumberEntry.h"
@@ -21,7 +20,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -396,12 +394,9 @@ void frmSearch::ShowWordsToFind() {
         m_navigation.platform().dialogs.Message(QStringLiteral("You've found all the words!"));
         return;
     }
-    frmList& list = m_navigation.list();
-    list.showEntries(QStringLiteral("Word List - Words Remaining"),
-                     play::WordsToFindEntries(m_state, m_navigation.vars()), 0,
-                     play::WordsToFindSpoken(m_state, m_navigation.vars()));
-    Navigation::present(&list);
-    list.lstList->setFocus();
+    m_navigation.showList(QStringLiteral("Word List - Words Remaining"),
+                          play::WordsToFindEntries(m_state, m_navigation.vars()), 0,
+                          play::WordsToFindSpoken(m_state, m_navigation.vars()));
     // The list brings the board back when it is dismissed, without the news of before.
     m_news->hide();
     hide();
@@ -415,14 +410,11 @@ void frmSearch::ShowTimeRemaining() {
 }
 
 int frmSearch::ChooseFontSize() {
-    frmList& list = m_navigation.list();
-    list.showEntries(QStringLiteral("Select Font Size for Printing"),
-                     {QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
-                      QStringLiteral("14 point"), QStringLiteral("16 point"), QStringLiteral("18 point")},
-                     2);
-    list.lstList->setFocus();
-    list.exec();
-    const QString chosen = list.selectedEntry();
+    const QString chosen = m_navigation.chooseFromList(
+        QStringLiteral("Select Font Size for Printing"),
+        {QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
+         QStringLiteral("14 point"), QStringLiteral("16 point"), QStringLiteral("18 point")},
+        2);
     if (chosen.isEmpty())
         return 12;
     return static_cast<int>(LeadingNumber(chosen));

@@ -3,9 +3,9 @@
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
+#include <QString>
+#include <QStringList>
 #include <QWidget>
-
-class frmList;
 
 // How a window reaches the shared state, the platform and the other windows. The window chain
 // implements it; a window knows only this, never the windows it opens.
@@ -22,8 +22,14 @@ public:
     virtual void showOptions() = 0;
     virtual void showSearch() = 0;
 
-    // The one list window, created on first use and kept for the rest of the run.
-    virtual frmList& list() = 0;
+    // The list window (one for the whole run) shows the entries under the title, the one at
+    // current selected and the keyboard focus in the list. Dismissing it brings back the board,
+    // or the main menu when no board is open. spoken, when given, holds what a screen reader says
+    // for each entry in place of its text.
+    virtual void showList(const QString& title, const QStringList& entries, int current,
+                          const QStringList& spoken = {}) = 0;
+    // The same, waiting until the player dismisses it: the entry selected then, empty when none is.
+    virtual QString chooseFromList(const QString& title, const QStringList& entries, int current) = 0;
 
     // True while a puzzle board exists (shown or hidden behind the list window).
     virtual bool boardOpen() const = 0;

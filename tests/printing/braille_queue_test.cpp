@@ -11,15 +11,19 @@
 #include "platform/QtOutputDialogs.h"
 
 #include "support/FakePlatform.h"
+#include "support/ModalDialogs.h"
 #include "support/PuzzleFixture.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -360,6 +364,36 @@ TEST_F(BrailleQueue, AQueueTakingBrailleFilesIsABrailleQueueOnAnyDevice) {
         EXPECT_EQ(QtPrintDialog::ChoiceFor(std::move(printer)).brailleQueue != nullptr, c.braille)
             << c.queue.toStdString();
     }
+}
+
+// OK on a printer queue that is no PDF file goes through Qt's own check of the printer's settings,
+// which the dialog reaches by a private name: the dialog closes with that printer chosen, and
+// nothing in the log says Qt has lost the name.
+TEST_F(BrailleQueue, OkOnAPrinterQueueChoosesIt) {
+    PrivateCups& cups = *server;
+    ASSERT_EQ(cups.lpadmin({"-p", kPlainQueue, "-E", "-v", "file://" + cups.plainOutput(), "-m",
+                            "drv:///sample.drv/generic.ppd"}),
+              QString());
+    LoggedWarnings::texts().clear();
+    const LoggedWarnings warnings;
+    bool chose = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog* shown) {
+        auto* printers = shown->findChild<QComboBox*>("printers");
+        ASSERT_NE(printers, nullptr);
+        const int plain = printers->findText(kPlainQueue);
+        ASSERT_GE(plain, 0);
+        printers->setCurrentIndex(plain);
+        QApplication::processEvents();
+        chose = true;
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    QtPrintDialog dialog;
+    const auto choice = dialog.ShowPrinterFor(false);
+    EXPECT_TRUE(chose);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->printer->OutputFile(), QString());
+    EXPECT_FALSE(choice->brailleQueue);
+    EXPECT_EQ(LoggedWarnings::texts().filter("any more"), QStringList());
 }
 
 } // namespace

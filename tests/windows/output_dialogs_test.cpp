@@ -7,7 +7,6 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -22,6 +21,7 @@
 
 #include "output/PuzzleOutput.h"
 #include "support/FakePlatform.h"
+#include "support/ModalDialogs.h"
 #include "support/PrintTo.h"
 
 #include <gtest/gtest.h>
@@ -34,27 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Waits for a modal window of type T on top, then lets the player act on it.
-template <typename T> void WhenShown(std::function<void(T*)> act) {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
-        auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) {
-            if (clock->elapsed() < 10000)
-                return;
-            ADD_FAILURE() << "no dialog came up";
-        }
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (window)
-            act(window);
-    });
-    timer->start(10);
-}
 
 void TypeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -197,6 +176,19 @@ TEST(PrintDialog, OffersNoSelectionOrPageRangeAndCancels) {
     QtPrintDialog dialog;
     EXPECT_FALSE(dialog.ShowPrinter().has_value());
     EXPECT_TRUE(checked);
+}
+
+TEST(QtPrivateNames, TheSaveAndPrintDialogsFindEveryChildTheyLookFor) {
+    // The dialogs find Qt's children by names Qt keeps private; a Qt without one says so in the log.
+    LoggedWarnings::texts().clear();
+    const LoggedWarnings warnings;
+    WhenShown<QFileDialog>([](QFileDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    QtFileSaveDialog save;
+    EXPECT_FALSE(save.ShowSave("Text Files (*.txt)|*.txt").has_value());
+    WhenShown<QPrintDialog>([](QPrintDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
+    QtPrintDialog print;
+    EXPECT_FALSE(print.ShowPrinterFor(false).has_value());
+    EXPECT_EQ(LoggedWarnings::texts().filter("any more"), QStringList());
 }
 
 TEST(SaveDialogFilters, DialogFormOfTheFilter) {
