@@ -127,18 +127,21 @@ TEST_F(ReplaceFileTest, FollowsALinkToAFile) {
 }
 
 // The replaced file keeps its owner, group and whole mode, set-id and sticky bits included; a file
-// of another owner only where the process may give it (as root).
+// of another owner only where the process may give it (as root). A file its owner may not write
+// is replaced only by root; anyone else's save fails and leaves it as it was.
 TEST_F(ReplaceFileTest, KeepsOwnerGroupAndMode) {
+    const bool root = ::geteuid() == 0;
     for (const mode_t mode : {mode_t(0640), mode_t(0444), mode_t(04755), mode_t(02750), mode_t(01600)}) {
         SCOPED_TRACE(mode);
         write("file", "old");
         ASSERT_EQ(::chmod(encoded("file").constData(), mode), 0);
-        ASSERT_TRUE(files::ReplaceFile(path("file"), "new"));
-        EXPECT_EQ(read("file"), "new");
+        const bool writable = root || (mode & S_IWUSR);
+        EXPECT_EQ(files::ReplaceFile(path("file"), "new"), writable);
+        EXPECT_EQ(read("file"), writable ? "new" : "old");
         EXPECT_EQ(statOf("file").st_mode & 07777, mode);
         QFile::remove(path("file"));
     }
-    if (::geteuid() != 0)
+    if (!root)
         GTEST_SKIP() << "giving a file to another owner needs root";
     write("theirs", "old");
     ASSERT_EQ(::chown(encoded("theirs").constData(), 4321, 8765), 0);
