@@ -2,7 +2,8 @@
 
 #include "shell/modAPI.h"
 
-#include <random>
+#include <array>
+#include <cstdint>
 
 // The tick count of a monotonic clock, wrapping at 2^32 milliseconds.
 class SteadyTickClock : public modAPI::TickClock {
@@ -22,11 +23,17 @@ public:
     explicit SeededRandom(std::uint64_t seed);
     // The seed taken at start-up: the seconds since midnight, with their fraction.
     static SeededRandom fromTimeOfDay();
+    // The 64-bit Mersenne Twister's next number as a fraction of 2^64, just below 1 at most: the
+    // same numbers as std::uniform_real_distribution<double>(0, 1) on std::mt19937_64 gives with
+    // GCC's library, for the same seed, on every platform and a good deal faster.
     double Rnd() override;
 
 private:
-    std::mt19937_64 m_engine;
-    std::uniform_real_distribution<double> m_unit{0.0, 1.0};
+    static constexpr int kStateSize = 312;
+    void twist();
+
+    std::array<std::uint64_t, kStateSize> m_state{};
+    int m_next = kStateSize;
 };
 
 // A write past the process's file-size limit (ulimit -f) fails as on a full disk, which every save
