@@ -74,16 +74,19 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
 }
 
 const QString& Placement::cellText(QChar letter) {
-    // Cells share one text per letter instead of each allocating its own.
+    // Cells share one text per letter instead of each allocating its own; the ASCII ones are made
+    // once for the whole run.
+    static const std::array<QString, 128> ascii = [] {
+        std::array<QString, 128> texts;
+        for (std::size_t k = 0; k < texts.size(); ++k)
+            texts[k] = QString(QChar(static_cast<char16_t>(k)));
+        return texts;
+    }();
     const char16_t code = letter.unicode();
-    if (code >= m_cellTexts.size()) {
-        m_otherCellText = QString(letter);
-        return m_otherCellText;
-    }
-    QString& text = m_cellTexts[code];
-    if (text.isEmpty())
-        text = QString(letter);
-    return text;
+    if (code < ascii.size())
+        return ascii[code];
+    m_otherCellText = QString(letter);
+    return m_otherCellText;
 }
 
 void Placement::WriteWord(const QString& text, int row, int col, Direction direction, bool erase) {
@@ -167,27 +170,17 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     if (row > rows || col > cols)
         return;
     // Only the cells before this one on each of its lines see a different run; the runs of
-    // directions not tried are never read.
-    for (std::size_t d = 0; d < kDirections.size(); ++d) {
-        if (!m_tryDirection[d])
-            continue;
-        int length = 0;
-        switch (kDirections[d]) {
-        case Direction::Right:
-            length = mendRuns<0, 1>(m_run[d], row, col, occupied);
-            break;
-        case Direction::Down:
-            length = mendRuns<1, 0>(m_run[d], row, col, occupied);
-            break;
-        case Direction::DownRight:
-            length = mendRuns<1, 1>(m_run[d], row, col, occupied);
-            break;
-        case Direction::DownLeft:
-            length = mendRuns<1, -1>(m_run[d], row, col, occupied);
-            break;
-        }
-        charge(length + 1);
-    }
+    // directions not tried are never read. Each direction costs the cells it mended and one more.
+    std::int64_t units = 0;
+    if (m_tryDirection[0])
+        units += mendRuns<0, 1>(m_run[0], row, col, occupied) + 1;
+    if (m_tryDirection[1])
+        units += mendRuns<1, 0>(m_run[1], row, col, occupied) + 1;
+    if (m_tryDirection[2])
+        units += mendRuns<1, 1>(m_run[2], row, col, occupied) + 1;
+    if (m_tryDirection[3])
+        units += mendRuns<1, -1>(m_run[3], row, col, occupied) + 1;
+    charge(units);
 }
 
 void Placement::loadOccupied() {
@@ -201,31 +194,93 @@ void Placement::loadOccupied() {
     }
 }
 
+namespace {
+
+// One direction's runs from the bottom right up, so the next cell along is always known already; the
+// padding around the puzzle reads 0. Each row needs only the row below it (or, for runs to the
+// right, the cell after it).
+template <int DR, int DC>
+void computeDirectionRuns(std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& run,
+                          const std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& occupied,
+                          int rows, int cols) {
+#if LEXOMIR_COUNT_WITH_SSE2
+    if constexpr (DR == 1) {
+        // A whole row at a time, 16 cells a step: a free cell of the puzzle gets one more than the
+        // cell after it on the row below, every other cell 0. Only the puzzle's own columns are
+        // written, so the padding stays 0.
+        const int chunks = (cols + 16) / 16;
+        __m128i inPuzzle[4] = {};
+        for (int chunk = 0; chunk < chunks; ++chunk) {
+            alignas(16) std::array<std::uint8_t, 16> lanes{};
+            for (int lane = 0; lane < 16; ++lane) {
+                const int c = 16 * chunk + lane;
+                lanes[static_cast<std::size_t>(lane)] = c >= 1 && c <= cols ? 0xff : 0;
+            }
+            inPuzzle[chunk] = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data()));
+        }
+        const __m128i one = _mm_set1_epi8(1);
+        const __m128i zero = _mm_setzero_si128();
+        for (int r = rows; r >= 1; --r) {
+            __m128i below[5] = {};
+            for (int chunk = 0; chunk < chunks; ++chunk)
+                below[chunk] =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(run[r + 1].data() + 16 * chunk));
+            for (int chunk = 0; chunk < chunks; ++chunk) {
+                const auto k = static_cast<std::size_t>(chunk);
+                __m128i next = below[k];
+                if constexpr (DC == 1)
+                    next = _mm_or_si128(_mm_srli_si128(next, 1), _mm_slli_si128(below[k + 1], 15));
+                else if constexpr (DC == -1)
+                    next = _mm_or_si128(_mm_slli_si128(next, 1),
+                                        k == 0 ? zero : _mm_srli_si128(below[k - 1], 15));
+                const __m128i taken =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(occupied[r].data() + 16 * chunk));
+                const __m128i free = _mm_and_si128(_mm_cmpeq_epi8(taken, zero), inPuzzle[k]);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(run[r].data() + 16 * chunk),
+                                 _mm_and_si128(_mm_add_epi8(next, one), free));
+            }
+        }
+        return;
+    }
+#endif
+    for (int r = rows; r >= 1; --r) {
+        std::uint8_t* const out = run[r].data();
+        const std::uint8_t* const next = run[r + DR].data();
+        const std::uint8_t* const taken = occupied[r].data();
+        if constexpr (DR == 0) {
+            for (int c = cols; c >= 1; --c)
+                out[c] = taken[c] ? 0 : static_cast<std::uint8_t>(1 + out[c + 1]);
+        } else {
+            for (int c = 1; c <= cols; ++c)
+                out[c] = taken[c] ? 0 : static_cast<std::uint8_t>(1 + next[c + DC]);
+        }
+    }
+}
+
+} // namespace
+
 void Placement::computeRuns() {
     const int rows = m_vars.puzzleRows;
     const int cols = m_vars.puzzleCols;
-    auto& right = m_run[0];
-    auto& down = m_run[1];
-    auto& downRight = m_run[2];
-    auto& downLeft = m_run[3];
-    // Only the rows a run is ever read from or mended in; the padding rows below stay 0 too.
+    // Only the tried directions, and only the rows a run is ever read from or mended in; the
+    // padding rows below and the columns beside stay 0.
     for (std::size_t d = 0; d < m_run.size(); ++d) {
-        if (m_tryDirection[d])
-            std::fill(m_run[d].begin(), m_run[d].begin() + rows + 2, std::array<std::uint8_t, kRowWidth>{});
-    }
-    // From the bottom right up, so the next cell of every direction is already known.
-    for (int r = rows; r >= 1; --r) {
-        for (int c = cols; c >= 1; --c) {
-            if (m_occupied[r][c]) {
-                right[r][c] = down[r][c] = downRight[r][c] = downLeft[r][c] = 0;
-                continue;
-            }
-            const bool lastRow = r == rows;
-            right[r][c] = static_cast<std::uint8_t>(1 + (c < cols ? right[r][c + 1] : 0));
-            down[r][c] = static_cast<std::uint8_t>(1 + (lastRow ? 0 : down[r + 1][c]));
-            downRight[r][c] =
-                static_cast<std::uint8_t>(1 + (lastRow || c == cols ? 0 : downRight[r + 1][c + 1]));
-            downLeft[r][c] = static_cast<std::uint8_t>(1 + (lastRow || c == 1 ? 0 : downLeft[r + 1][c - 1]));
+        if (!m_tryDirection[d])
+            continue;
+        std::fill(m_run[d].begin(), m_run[d].begin() + rows + 2, std::array<std::uint8_t, kRowWidth>{});
+        switch (kDirections[d]) {
+        case Direction::Right:
+            computeDirectionRuns<0, 1>(m_run[d], m_occupied, rows, cols);
+            break;
+        case Direction::Down:
+            computeDirectionRuns<1, 0>(m_run[d], m_occupied, rows, cols);
+            break;
+        case Direction::DownRight:
+            computeDirectionRuns<1, 1>(m_run[d], m_occupied, rows, cols);
+            break;
+        case Direction::DownLeft:
+            computeDirectionRuns<1, -1>(m_run[d], m_occupied, rows, cols);
+            break;
         }
     }
 }
@@ -281,7 +336,7 @@ int Placement::runsInRow(int row, int len, const std::array<bool, 4>& tryDirecti
 #endif
 
 int Placement::countCandidates(int len, RowCounts& rowCounts) const {
-    const auto tryDirection = triedDirections();
+    const auto& tryDirection = m_tryDirection;
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
     const int rows = m_vars.puzzleRows;
     int count = 0;
@@ -323,7 +378,7 @@ PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, i
     int r = 1;
     while (index >= rowCounts[r])
         index -= rowCounts[r++];
-    const auto tryDirection = triedDirections();
+    const auto& tryDirection = m_tryDirection;
     for (int c = 1;; ++c) {
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
             if (tryDirection[d] && m_run[d][r][c] >= len && index-- == 0)
@@ -715,7 +770,7 @@ void Placement::placeFrom(std::int32_t n) {
         return;
     }
     const int len = m_lengths[n];
-    const auto tryDirection = triedDirections();
+    const auto& tryDirection = m_tryDirection;
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
 
     // Proving that the rest cannot fit costs about as much as counting candidates, so the plain

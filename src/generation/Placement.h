@@ -130,7 +130,6 @@ private:
     std::array<bool, kMaxWords + 2> m_reversed{};
     // Each word's length in whole characters.
     std::array<int, kMaxWords + 2> m_lengths{};
-    std::array<QString, 128> m_cellTexts;
     QString m_otherCellText;
 
     std::int64_t m_budget = kDefaultWorkBudget;
