@@ -1,7 +1,6 @@
 #include "output/PageText.h"
 
 #include "text/NumberEntry.h"
-#include "text/WordCharacters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +14,6 @@ int Nearest(double value) {
     const double rounded = RoundHalfEven(value);
     return static_cast<int>(
         std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-QString MaskWord(const QString& word) {
-    return QString(CharacterCount(word), QLatin1Char('x'));
 }
 
 } // namespace output

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers that printed and brailled pages share: the rounding of the page arithmetic and the
-// masked form of a hidden word.
+// What printed and brailled pages share: the rounding of the page arithmetic. (The masked form of a
+// hidden word, which the words-to-find list shares too, is MaskWord of text/WordCharacters.h.)
 
 #include <QString>
 
@@ -9,8 +9,5 @@ namespace output {
 
 // nearest() of the page arithmetic: halves go to the even neighbour.
 int Nearest(double value);
-
-// A text of one "x" per character of the word, so that only its length shows.
-QString MaskWord(const QString& word);
 
 } // namespace output

@@ -27,7 +27,6 @@ PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
 
 void PrintJob::Start(int copies) {
     m_printer.SetCopies(copies);
-    m_printer.SetFontName(QStringLiteral("Courier"));
     m_printer.SetFontName(QStringLiteral("Courier New"));
     // Counted in whatever size the printer holds now: this job has set none yet.
     printerLinesAtStart = freePrinterLines();

@@ -4,15 +4,20 @@
 
 namespace play {
 
-QString MaskWordForList(const QString& word) {
-    return QStringLiteral("x ").repeated(CharacterCount(word));
+namespace {
+
+// A word as the masked list shows it: "x " once for each of its characters.
+QString ListMask(const QString& word) {
+    return MaskWord(word, QStringLiteral("x "));
 }
+
+} // namespace
 
 QStringList WordsToFindEntries(const BoardState& state, const modVars& vars) {
     QStringList entries;
     for (int i = 1; i <= vars.wordCount; ++i) {
         if (!state.foundFlags[i])
-            entries << (vars.hideWords ? MaskWordForList(vars.words[i]) : vars.words[i]);
+            entries << (vars.hideWords ? ListMask(vars.words[i]) : vars.words[i]);
     }
     return entries;
 }
@@ -31,7 +36,7 @@ QStringList WordsToFindSpoken(const BoardState& state, const modVars& vars) {
         spoken << QStringLiteral("%1 %2, %3")
                       .arg(QString::number(letters),
                            letters == 1 ? QStringLiteral("letter") : QStringLiteral("letters"),
-                           MaskWordForList(word).trimmed());
+                           ListMask(word).trimmed());
     }
     return spoken;
 }

@@ -8,9 +8,6 @@
 
 namespace play {
 
-// A word as the masked list shows it: "x " once for each of its characters.
-QString MaskWordForList(const QString& word);
-
 // The entries of the words-to-find list: the words not yet found, in list order, masked when the
 // words are hidden.
 QStringList WordsToFindEntries(const BoardState& state, const modVars& vars);

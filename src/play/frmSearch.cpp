@@ -364,11 +364,8 @@ bool frmSearch::AskExit() {
                                                     QStringLiteral("Confirmation"));
 }
 
+// Escape, Exit Puzzle and the window frame all leave the board one way: by closing it, which asks.
 void frmSearch::ConfirmExit() {
-    if (!AskExit())
-        return; // the game goes on, a pending mark included
-    m_navigation.showChoose();
-    m_leaving = true;
     close();
 }
 
@@ -377,11 +374,10 @@ void frmSearch::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    // Closing through the window frame asks the same as Escape.
     if (!m_leaving) {
         if (!AskExit()) {
             event->ignore();
-            return;
+            return; // the game goes on, a pending mark included
         }
         m_leaving = true;
         m_navigation.showChoose();

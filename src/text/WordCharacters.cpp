@@ -75,6 +75,10 @@ int CharacterCount(const QString& word) {
     return count;
 }
 
+QString MaskWord(const QString& word, const QString& mark) {
+    return mark.repeated(CharacterCount(word));
+}
+
 QString ReversedCharacters(const QString& word) {
     QStringList characters = Characters(word);
     std::reverse(characters.begin(), characters.end());

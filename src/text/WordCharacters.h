@@ -15,6 +15,10 @@ QStringList Characters(const QString& word);
 // The number of characters of the word.
 int CharacterCount(const QString& word);
 
+// The word masked so that only its length shows: the mark once for each of its characters. The
+// printed and brailled word lists write "xxx", the words-to-find list "x x x ".
+QString MaskWord(const QString& word, const QString& mark = QStringLiteral("x"));
+
 // The word with its characters in reverse order, each character kept whole; two lone halves of a
 // surrogate pair never meet as a pair.
 QString ReversedCharacters(const QString& word);

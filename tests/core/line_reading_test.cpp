@@ -1,11 +1,8 @@
 #include "play/LineReading.h"
+#include "support/GridCell.h"
 #include "support/PuzzleFixture.h"
 
 #include <gtest/gtest.h>
-
-std::ostream& operator<<(std::ostream& os, const GridCell& cell) {
-    return os << '(' << cell.row << ", " << cell.col << ')';
-}
 
 using namespace play;
 

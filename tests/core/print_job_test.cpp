@@ -1,5 +1,6 @@
 #include "output/PrintJob.h"
 #include "output/PuzzleOutput.h"
+#include "text/WordCharacters.h"
 
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
@@ -92,7 +93,7 @@ TEST_F(PrintCommandTest, PrintsListGridAndSolutionPage) {
     EXPECT_EQ(lines[14].page, 1);
     EXPECT_EQ(lines[15].page, 2);
     EXPECT_EQ(printer.newPages, 1);
-    EXPECT_EQ(printer.fontNames, (std::vector<QString>{"Courier", "Courier New"}));
+    EXPECT_EQ(printer.fontNames, (std::vector<QString>{"Courier New"}));
     EXPECT_EQ(printer.printed.back().fontName, "Courier New");
     EXPECT_EQ(printer.copies, 3);
     EXPECT_TRUE(printer.ended);
@@ -312,7 +313,7 @@ TEST_F(PrintJobTest, HiddenWordsPrintAsRunsOfX) {
     PrintJob job(vars, printer, output::kPrintKind);
     job.PrintWordList(job.WordListColumns());
     EXPECT_EQ(printer.lineTexts(), QStringList{"xxxxx    xxx"});
-    EXPECT_EQ(output::MaskWord("tiger"), "xxxxx");
+    EXPECT_EQ(MaskWord("tiger"), "xxxxx");
 }
 
 TEST_F(PrintJobTest, GridStartsANewPageUnlessItsRowsAndSevenLinesFit) {

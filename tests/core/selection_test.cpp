@@ -1,6 +1,7 @@
 #include "play/MarkPresenter.h"
 #include "play/Selection.h"
 #include "support/FakePlatform.h"
+#include "support/GridCell.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
 

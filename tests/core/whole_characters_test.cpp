@@ -187,8 +187,8 @@ TEST(WordCharacters, AnEmojiWordIsPlacedMarkedFoundAndSavedWhole) {
 
 TEST(WordCharacters, HiddenAndPrintedWordsCountWholeCharacters) {
     const QString word = "a" + kGrin + "b";
-    EXPECT_EQ(output::MaskWord(word), "xxx");
-    EXPECT_EQ(play::MaskWordForList(word), "x x x ");
+    EXPECT_EQ(MaskWord(word), "xxx");
+    EXPECT_EQ(MaskWord(word, "x "), "x x x ");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "app/WindowChain.h"
 #include "menu/frmChoose.h"
 #include "play/frmSearch.h"
-#include "support/BoardOpening.h"
+#include "support/BoardWindowTest.h"
 #include "support/FakePlatform.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
@@ -35,20 +35,10 @@ const Key kReadKeys[] = {
     {Qt::Key_End, "Shift+End", 1, -1},    {Qt::Key_PageDown, "Shift+Page Down", 1, 1},
 };
 
-class BoardHearingTest : public ::testing::Test {
+class BoardHearingTest : public BoardWindowTest {
 protected:
     static constexpr int kRows = 10;
     static constexpr int kCols = 20;
-
-    void SetUp() override {
-        chain = std::make_unique<WindowChain>(vars, fake.platform);
-        ASSERT_TRUE(chain->start());
-    }
-
-    void TearDown() override {
-        chain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // A 10 x 20 board whose letters run a..y with a stride of 7 per row: no "z", and a letter's
     // neighbours in every direction differ from it.
@@ -62,13 +52,10 @@ protected:
         if (!lastLetter.isEmpty())
             vars.grid[kRows][kCols] = lastLetter;
         SetWords(vars, words);
-        ASSERT_NE(OpenBoard(*chain), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(chain->search()));
+        ASSERT_NE(openBoard(), nullptr);
         fake.sound.played.clear();
         told.clear();
     }
-
-    QTableWidget* flex() { return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex")); }
 
     // A character as a keyboard types it, upper case with Shift.
     void type(char character) {
@@ -112,9 +99,6 @@ protected:
         return letters.join(QStringLiteral(", "));
     }
 
-    FakePlatform fake;
-    modVars vars;
-    std::unique_ptr<WindowChain> chain;
     QStringList told;
 };
 

@@ -3,8 +3,7 @@
 #include "output/BrailleFile.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
-#include "support/BoardDriver.h"
-#include "support/BoardOpening.h"
+#include "support/BoardWindowTest.h"
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
 #include "support/PrintTo.h"
@@ -33,11 +32,7 @@ using modAPI::Answer;
 
 namespace {
 
-// Every letter of the test grid is different, so the letters of a line tell where it runs.
-const QStringList kLetters = {
-    QStringLiteral("ABCDE"), QStringLiteral("FGHIJ"), QStringLiteral("KLMNO"),
-    QStringLiteral("PQRST"), QStringLiteral("UVWXY"),
-};
+const QStringList& kLetters = kDistinctLetters;
 
 QString Found(const QString& word) {
     return QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!");
@@ -51,40 +46,20 @@ QString CellName(const QStringList& letters, int row, int col) {
     return QStringLiteral("%1, row %2, column %3").arg(letters[row - 1].mid(col - 1, 1)).arg(row).arg(col);
 }
 
-class BoardTest : public ::testing::Test, protected BoardDriver {
+class BoardTest : public BoardWindowTest {
 protected:
-    void SetUp() override {
-        chain = std::make_unique<WindowChain>(vars, fake.platform);
-        ASSERT_TRUE(chain->start());
-    }
-
-    void TearDown() override {
-        chain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // Opens the board on the test grid with these words, as the options dialog does after generating.
     frmSearch* open(const QStringList& wordList, int timeLimitMinutes = 0, bool hideWords = false) {
         SetGrid(vars, letters);
         SetWords(vars, wordList);
         vars.timeLimitMinutes = timeLimitMinutes;
         vars.hideWords = hideWords;
-        frmSearch* board = OpenBoard(*chain);
-        if (board) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(board));
-        }
-        return board;
+        return openBoard();
     }
 
-    QTableWidget* flex() override {
-        return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex"));
-    }
     frmList& list() { return chain->list(); }
 
-    FakePlatform fake;
-    modVars vars;
     QStringList letters = kLetters;
-    std::unique_ptr<WindowChain> chain;
 };
 
 // The board lays out the grid with an empty row 0 and column 0 and speaks the first letter at once.

@@ -4,8 +4,7 @@
 #include "app/WindowChain.h"
 #include "menu/frmChoose.h"
 #include "play/frmSearch.h"
-#include "support/BoardDriver.h"
-#include "support/BoardOpening.h"
+#include "support/BoardWindowTest.h"
 #include "support/FakePlatform.h"
 #include "support/PuzzleFixture.h"
 
@@ -28,10 +27,7 @@ using modAPI::Answer;
 
 namespace {
 
-const QStringList kLetters = {
-    QStringLiteral("ABCDE"), QStringLiteral("FGHIJ"), QStringLiteral("KLMNO"),
-    QStringLiteral("PQRST"), QStringLiteral("UVWXY"),
-};
+const QStringList& kLetters = kDistinctLetters;
 
 double Luminance(const QColor& colour) {
     const auto channel = [](double value) {
@@ -48,19 +44,17 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class BoardViewTest : public ::testing::Test, protected BoardDriver {
+class BoardViewTest : public BoardWindowTest {
 protected:
     void SetUp() override {
         const QScreen* screen = QGuiApplication::primaryScreen();
         ASSERT_EQ(screen->geometry().size(), QSize(1280, 800))
             << "run through ctest, which gives this program a 1280 x 800 screen";
-        chain = std::make_unique<WindowChain>(vars, fake.platform);
-        ASSERT_TRUE(chain->start());
+        BoardWindowTest::SetUp();
     }
 
     void TearDown() override {
-        chain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BoardWindowTest::TearDown();
         QApplication::setPalette(QPalette());
     }
 
@@ -76,10 +70,7 @@ protected:
             }
         }
         SetWords(vars, wordList);
-        frmSearch* board = OpenBoard(*chain);
-        if (board) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(board));
-        }
+        frmSearch* board = openBoard();
         QCoreApplication::processEvents();
         return board;
     }
@@ -88,10 +79,6 @@ protected:
         fake.dialogs.answers = {Answer::Yes};
         press(Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QTableWidget* flex() override {
-        return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex"));
     }
 
     QRect cellRect(int row, int col) { return flex()->visualRect(flex()->model()->index(row, col)); }
@@ -129,10 +116,6 @@ protected:
     bool windowOnScreen() {
         return chain->search()->screen()->availableGeometry().contains(chain->search()->frameGeometry());
     }
-
-    FakePlatform fake;
-    modVars vars;
-    std::unique_ptr<WindowChain> chain;
 };
 
 // No letter reaches into its neighbour: every cell is a square exactly as wide as the widest
