@@ -166,6 +166,9 @@ void Weigh(ScriptFill& fill, bool capitals, const std::vector<QString>& oddTexts
 
     const int usedCount = static_cast<int>(fill.used.size()) + fill.otherUsedCount;
     fill.foreignAllowed = usedCount <= static_cast<int>(alphabet.size()) - kLettersLeftForForeign;
+    // At most every letter at the used weight: no growing while the weights go in.
+    fill.weighted.reserve(alphabet.size() * kUsedWeight);
+    fill.unused.reserve(alphabet.size());
     for (const char32_t letter : alphabet) {
         if (Contains(fill.used, letter))
             fill.weighted.insert(fill.weighted.end(), kUsedWeight, letter);
