@@ -353,14 +353,19 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
     }
     // Half a padded row is enough for up to 31 columns.
     const int width = m_vars.puzzleCols < kRowWidth / 2 ? kRowWidth / 2 : kRowWidth;
+    // A word going down from below this row would leave the puzzle: there only the runs across
+    // can hold one, and the other directions' runs need not be looked at.
+    const int lastRowDown = rows - len + 1;
+    const std::array<bool, 4> acrossOnly{tryDirection[0], false, false, false};
     for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
+        const auto& directions = r <= lastRowDown ? tryDirection : acrossOnly;
 #if LEXOMIR_COUNT_WITH_SSE2
-        inRow = width == kRowWidth ? runsInRow<kRowWidth / 16>(r, len, tryDirection)
-                                   : runsInRow<kRowWidth / 32>(r, len, tryDirection);
+        inRow = width == kRowWidth ? runsInRow<kRowWidth / 16>(r, len, directions)
+                                   : runsInRow<kRowWidth / 32>(r, len, directions);
 #else
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            if (!tryDirection[d])
+            if (!directions[d])
                 continue;
             const auto& run = m_run[d][r];
             for (int c = 0; c < width; ++c)
