@@ -110,6 +110,7 @@ std::optional<bool> QtScreenReaderStatus::keysListenedTo() {
         return false;
     listeners.beginArray();
     const bool any = !listeners.atEnd();
+    listeners.endArray();
     return any;
 }
 

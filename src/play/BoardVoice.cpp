@@ -7,6 +7,9 @@
 
 #include <QtEndian>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 QtGameVoice* SpeakingVoice() {
@@ -40,8 +43,10 @@ std::optional<int> BoardVoice::soundLength(const QString& letter) {
     const QByteArray wave = files::ReadDecodableWave(play::LetterSoundPath(m_folder, letter));
     std::optional<int> length;
     if (wave.size() >= 44) {
-        const quint32 byteRate = qFromLittleEndian<quint32>(wave.constData() + 28);
-        const quint32 dataBytes = qFromLittleEndian<quint32>(wave.constData() + 40);
+        std::array<uchar, 44> header;
+        std::memcpy(header.data(), wave.constData(), header.size());
+        const quint32 byteRate = qFromLittleEndian<quint32>(header.data() + 28);
+        const quint32 dataBytes = qFromLittleEndian<quint32>(header.data() + 40);
         if (byteRate > 0)
             length = static_cast<int>(quint64(dataBytes) * 1000 / byteRate);
     }
