@@ -5,6 +5,7 @@
 #include "platform/QtNewsLine.h"
 #include "platform/QtPrinting.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -247,11 +248,10 @@ bool IsBackgroundNotice(const QAccessibleEvent* event) {
     }
 }
 
-// Runs once, when the window first becomes the active one: news told before that would be
-// spoken before the window itself, or not at all.
-class OnFirstActivation : public QObject {
+// Runs once, as the window is about to be shown for the first time.
+class OnShow : public QObject {
 public:
-    OnFirstActivation(QWidget* window, std::function<void()> act)
+    OnShow(QWidget* window, std::function<void()> act)
         : QObject(window)
         , m_act(std::move(act)) {
         window->installEventFilter(this);
@@ -259,9 +259,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && m_act) {
-            // After the focused control has been told (see QtScreenReader's focus watcher).
-            QTimer::singleShot(0, this, [act = std::move(m_act)] { act(); });
+        if (event->type() == QEvent::Show && m_act) {
+            m_act();
             m_act = nullptr;
         }
         return QObject::eventFilter(watched, event);
@@ -390,22 +389,46 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
     auto* news = new QtScreenReader::NewsLine(&dialog);
     if (dialog.layout())
         dialog.layout()->addWidget(news);
+    // The button that browses for the PDF file shows only "...".
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        if (button->text() == QLatin1String("..."))
+            button->setAccessibleName(QStringLiteral("Browse"));
+    }
     // The file name box is in use exactly while the choice is the PDF file.
     const auto toFile = [fileName] { return fileName && fileName->isEnabled(); };
-    const auto tellPrinter = [=] {
-        if (!printers)
-            return;
+    const auto printerNews = [=] {
         const QString name = printers->currentText();
         const bool file = toFile();
         const bool queue = !file && braille && QtBrailleQueue::Find(name) != nullptr;
-        news->tell(PrinterNews(name, file, fileName ? fileName->text() : QString(), queue, braille));
+        return PrinterNews(name, file, fileName ? fileName->text() : QString(), queue, braille);
+    };
+    const auto tellPrinter = [=] {
+        if (printers)
+            news->tell(printerNews());
+    };
+    // The news shown anew without being told: the dialog is read with it where it stands.
+    const auto showPrinter = [=] {
+        if (!printers || news->text() == printerNews())
+            return;
+        const QtScreenReader::HeldBackNotices quiet(
+            [news](const QAccessibleEvent* event) { return event->object() == news; });
+        news->setText(printerNews());
+        news->show();
     };
     if (printers) {
+        // Shown from the start, the news is read once, with the dialog as it opens; told as news
+        // as well, it would be heard two more times.
+        new OnShow(&dialog, showPrinter);
         QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [=] {
             // Qt updates the file name box for the new choice after this signal.
             QTimer::singleShot(0, news, tellPrinter);
         });
-        new OnFirstActivation(&dialog, tellPrinter);
+        if (fileName) {
+            // The player hears the file as it is typed or chosen; the news follows it, so that the
+            // braille display never shows a file that is no longer the one.
+            QObject::connect(fileName, &QLineEdit::textChanged, news,
+                             [=] { QTimer::singleShot(0, news, showPrinter); });
+        }
     }
 
     // The question before a PDF file is replaced is the game's own, which a screen reader reads

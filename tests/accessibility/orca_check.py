@@ -516,7 +516,8 @@ def the_output_commands():
     length = "What is your braille line length? If you are unsure, try the default by pressing enter"
     heard = step(["Return"], r"^35 selected\.?$", "the braille line length box")
     input_box(heard, "Line Length", length, "35", "the braille line length box")
-    step(["Return"], r"^(?!Print dialog).*: the puzzle is", "the print dialog")
+    heard = step(["Return"], r": the puzzle is", "the print dialog")
+    once(heard, ": the puzzle is", "the print dialog's news")
     move(["Escape"], row, col, "back on the board after the print dialog")
     # Escape in either number box ends the command, saying nothing but the cell.
     step(["ctrl+b"], r"^23 selected\.?$", "the braille lines box again")
@@ -555,9 +556,15 @@ def the_overwrite_question(row, col):
 
 def the_printer_named(row, col):
     """The print dialog names the printer chosen and what the job does with it."""
-    # The news line is heard after the dialog's own name, which carries it too.
-    heard = step(["ctrl+p"], r"^(?!Print dialog).*: the puzzle is", "the print dialog names its printer")
-    check(any(re.search(r"^Name: combo box", text) for text in heard), f"the printers box: {heard}")
+    # The news is read once, with the dialog's name, before the printers box.
+    heard = step(["ctrl+p"], r"^Name: combo box", "the print dialog names its printer")
+    once(heard, ": the puzzle is", "the print dialog's news")
+    # The braille display follows the output file; the button beside it says what it does.
+    step(["Tab", "Tab"], r"^Output file: text", "the output file box")
+    typed("zoo.pdf")
+    braille = orca.braille_mark()
+    step(["Tab"], r"^Browse push button", "the Browse button, named")
+    on_braille(braille, "the PDF file zoo.pdf", "the output file typed")
     move(["Escape"], row, col, "back on the board after the print dialog")
 
 

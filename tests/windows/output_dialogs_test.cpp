@@ -1,5 +1,6 @@
 #include "platform/QtOutputDialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
@@ -530,6 +531,7 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
     QFile(pdf).open(QIODevice::WriteOnly);
     QStringList told;
     QStringList asked;
+    QString browse;
     WhenShown<QPrintDialog>([&](QPrintDialog* shown) {
         auto* printers = shown->findChild<QComboBox*>("printers");
         ASSERT_NE(printers, nullptr);
@@ -538,6 +540,12 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
         QApplication::processEvents();
         told << News(shown);
         shown->findChild<QLineEdit*>("filename")->setText(pdf);
+        QApplication::processEvents();
+        told << News(shown);
+        for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>()) {
+            if (button->text() == "...")
+                browse = button->accessibleName();
+        }
         WhenShown<QMessageBox>([&, shown](QMessageBox* box) {
             asked << box->windowTitle() << box->text() << box->defaultButton()->text();
             box->button(QMessageBox::No)->click();
@@ -552,10 +560,14 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
     const auto choice = dialog.ShowPrinterFor(true);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->printer->OutputFile(), QDir::toNativeSeparators(pdf));
-    ASSERT_EQ(told.size(), 2);
+    ASSERT_EQ(told.size(), 3);
     EXPECT_FALSE(told[0].isEmpty());
     EXPECT_TRUE(told[1].startsWith("Print to File (PDF): the puzzle is written to the PDF file "))
         << told[1].toStdString();
+    // The news follows the file typed, and the button that browses for it has a name.
+    EXPECT_EQ(told[2], "Print to File (PDF): the puzzle is written to the PDF file " +
+                           QDir::toNativeSeparators(pdf) + ".");
+    EXPECT_EQ(browse, "Browse");
     EXPECT_EQ(
         asked,
         (QStringList{"Print", QDir::toNativeSeparators(pdf) + " already exists. Do you want to replace it?",
