@@ -419,9 +419,15 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
         // Shown from the start, the news is read once, with the dialog as it opens; told as news
         // as well, it would be heard two more times.
         new OnShow(&dialog, showPrinter);
-        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [=] {
-            // Qt updates the file name box for the new choice after this signal.
-            QTimer::singleShot(0, news, tellPrinter);
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [=, &dialog] {
+            // Qt updates the file name box for the new choice after this signal. A choice Qt makes
+            // itself as the dialog opens is read with the dialog; only the player's own is news.
+            QTimer::singleShot(0, news, [=, &dialog] {
+                if (dialog.isActiveWindow())
+                    tellPrinter();
+                else
+                    showPrinter();
+            });
         });
         if (fileName) {
             // The player hears the file as it is typed or chosen; the news follows it, so that the

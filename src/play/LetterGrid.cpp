@@ -117,15 +117,18 @@ void LetterGrid::nameCell(GridCell cell) {
     letter->setData(Qt::AccessibleTextRole, name);
 }
 
+play::HeardCell LetterGrid::heardCell(GridCell cell) const {
+    const bool marked = cell.row == m_look.markRow && cell.col == m_look.markCol;
+    return {item(cell.row, cell.col)->text(), marked, m_look.found[cell.row][cell.col]};
+}
+
 std::vector<play::HeardCell> LetterGrid::readLine(GridStep step) {
     const GridCell from = cursor();
     if (from.row < 1 || from.col < 1)
         return {};
     std::vector<play::HeardCell> heard;
-    for (const GridCell cell : play::LineFrom(from, step, rowCount() - 1, columnCount() - 1)) {
-        const bool marked = cell.row == m_look.markRow && cell.col == m_look.markCol;
-        heard.push_back({item(cell.row, cell.col)->text(), marked, m_look.found[cell.row][cell.col]});
-    }
+    for (const GridCell cell : play::LineFrom(from, step, rowCount() - 1, columnCount() - 1))
+        heard.push_back(heardCell(cell));
     tell(play::LineText(heard));
     return heard;
 }

@@ -38,6 +38,8 @@ public:
     // What the screen reader calls a letter cell: "h, row 2, column 3", then ", found" and ", marked".
     QString cellName(GridCell cell) const;
 
+    // What the player hears of a letter cell in a read: its letter, and whether it is marked or found.
+    play::HeardCell heardCell(GridCell cell) const;
     // Tells the letters from the cursor's cell to the grid's edge along step, and gives them.
     std::vector<play::HeardCell> readLine(GridStep step);
     // Tells the screen reader a text about the cursor's cell while the cursor stays.

@@ -1,5 +1,6 @@
 #include "play/MarkPresenter.h"
 
+#include "play/BoardReports.h"
 #include "play/BoardState.h"
 
 namespace play {
@@ -28,24 +29,28 @@ void MarkPresenter::playCue(const char* fileName) {
     m_platform.sound.sndPlaySound(CueSoundPath(m_platform.programFolder, QString::fromLatin1(fileName)));
 }
 
+void MarkPresenter::message(const QString& text) {
+    m_platform.dialogs.Message(text);
+    m_view.messageShown(text);
+}
+
 void MarkPresenter::present(const MarkResult& result) {
     switch (result.outcome) {
     case MarkOutcome::FirstMark:
         playCue("mark.wav");
         break;
     case MarkOutcome::NoLetters:
-        m_platform.dialogs.Message(kNoLetters);
+        message(kNoLetters);
         break;
     case MarkOutcome::NotInLine:
-        m_platform.dialogs.Message(kInvalidSelection);
+        message(kInvalidSelection);
         break;
     case MarkOutcome::Found:
         for (const QString& word : result.wordsFound)
-            m_platform.dialogs.Message(QStringLiteral("Correct! You found the word ") + word +
-                                       QStringLiteral("!"));
+            message(QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!"));
         if (result.lastWord) {
             playCue(result.inTime ? "cheer1.wav" : "cheer2.wav");
-            m_platform.dialogs.Message(kAllFound);
+            message(kAllFound);
         }
         break;
     case MarkOutcome::Miss:
@@ -64,6 +69,8 @@ void MarkPresenter::present(const MarkResult& result) {
         m_view.tellNews(m_view.cellName(result.cell));
     else if (result.outcome == MarkOutcome::Miss)
         m_view.tellNews(QStringLiteral("No word found there."));
+    else if (result.outcome == MarkOutcome::Found && !result.lastWord)
+        m_view.tellNews(WordsLeftText(result.wordsRemaining));
 }
 
 } // namespace play

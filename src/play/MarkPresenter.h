@@ -26,6 +26,8 @@ public:
     virtual void tellNews(const QString& news) = 0;
     // What the screen reader calls the cell, its marks included.
     virtual QString cellName(GridCell cell) const = 0;
+    // A message box told the player this, for the board's repeat key.
+    virtual void messageShown(const QString& text) { (void)text; }
 };
 
 class MarkPresenter {
@@ -33,11 +35,13 @@ public:
     MarkPresenter(Platform& platform, MarkView& view);
 
     // The sounds and messages first, then the board's look, then its news: a first mark and a miss
-    // are told on the news line, as otherwise only their sound tells them.
+    // are told on the news line, as otherwise only their sound tells them; a find that leaves words to
+    // find tells how many, once its message is closed.
     void present(const MarkResult& result);
 
 private:
     void playCue(const char* fileName);
+    void message(const QString& text);
 
     Platform& m_platform;
     MarkView& m_view;

@@ -53,6 +53,12 @@ MarkResult MarkCell(BoardState& state, const modVars& vars, GridCell cell, std::
     return checked;
 }
 
+bool TakeBackMark(BoardState& state) {
+    const bool pending = state.firstMarkSet;
+    state.firstMarkSet = false;
+    return pending;
+}
+
 MarkResult CheckSelection(BoardState& state, const modVars& vars, const QString& letters,
                           std::uint32_t nowTicks) {
     MarkResult result;
@@ -77,6 +83,7 @@ MarkResult CheckSelection(BoardState& state, const modVars& vars, const QString&
         return result;
     }
     result.outcome = MarkOutcome::Found;
+    result.wordsRemaining = state.wordsRemaining;
     result.lastWord = state.wordsRemaining == 0;
     if (result.lastWord)
         result.inTime = !IsOverTime(vars.timeLimitMinutes, ElapsedMilliseconds(state.startTicks, nowTicks));

@@ -34,11 +34,15 @@ struct MarkResult {
     std::vector<GridCell> foundCells; // on a find, the cells from one mark to the other
     bool lastWord = false;            // the find left no word to find
     bool inTime = true;               // with lastWord: the time limit had not passed
+    std::int32_t wordsRemaining = 0;  // on a find, the words still to find
 };
 
 // Takes the cell as the first mark, or as the second one, which reads and checks the selection;
 // nowTicks is the clock's tick count as the key was pressed.
 MarkResult MarkCell(BoardState& state, const modVars& vars, GridCell cell, std::uint32_t nowTicks);
+
+// Takes back a pending first mark: false when there was none.
+bool TakeBackMark(BoardState& state);
 
 // Records every word still to find that reads as letters, forwards or backwards.
 MarkResult CheckSelection(BoardState& state, const modVars& vars, const QString& letters,

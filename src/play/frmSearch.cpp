@@ -4,6 +4,7 @@
 #include "platform/QtMenuAlt.h"
 #include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
+#include "play/BoardReports.h"
 #include "play/BoardZoom.h"
 #include "play/LetterGrid.h"
 #include "play/LineReading.h"
@@ -85,6 +86,11 @@ frmSearch::frmSearch(Navigation& navigation)
                                 QKeySequence(Qt::CTRL | Qt::Key_Minus));
     mnuNormalSize =
         addItem("mnuNormalSize", QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuWhereAmI = addItem("mnuWhereAmI", QStringLiteral("Where Am &I"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    mnuRepeat = addItem("mnuRepeat", QStringLiteral("&Repeat"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    mnuNeighbours =
+        addItem("mnuNeighbours", QStringLiteral("N&eighbours"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuGoTo = addItem("mnuGoTo", QStringLiteral("&Go To Cell..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
 
     // While an output command runs, the menu waits for it: a second job or leaving the board
@@ -101,6 +107,10 @@ frmSearch::frmSearch(Navigation& navigation)
     onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
     onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
     onTriggered(mnuSaveBrailleFile, &frmSearch::mnuSaveBrailleFile_Click);
+    onTriggered(mnuWhereAmI, &frmSearch::TellStatus);
+    onTriggered(mnuRepeat, &frmSearch::RepeatLastTold);
+    onTriggered(mnuNeighbours, &frmSearch::ReadNeighbours);
+    onTriggered(mnuGoTo, &frmSearch::GoToCell);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(mnuLargerLetters, &QAction::triggered, this,
             [this] { setLetterSize(play::LargerZoom(m_navigation.vars().boardZoomPercent)); });
@@ -129,6 +139,7 @@ void frmSearch::returnFromMenu() {
 bool frmSearch::Form_Load() {
     const modVars& vars = m_navigation.vars();
     m_state = {};
+    m_lastTold.clear();
     flex->load(vars);
 
     applyLetterSize();
@@ -172,7 +183,7 @@ void frmSearch::setLetterSize(int percent) {
     // The window may keep its size while the cells change theirs.
     flex->doItemsLayout();
     flex->scrollTo(flex->currentIndex());
-    m_news->tell(play::LetterSizeNews(before, percent));
+    tellNews(play::LetterSizeNews(before, percent));
 }
 
 void frmSearch::fitToGrid() {
@@ -248,10 +259,14 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
             return true;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (flex_HearingKey(*key))
+        if (flex_MoveKey(*key) || flex_HearingKey(*key))
             return true;
         if (key->key() == Qt::Key_Space && plain) {
             MarkCell();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace && plain) {
+            TakeBackMark();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
@@ -291,6 +306,41 @@ std::optional<GridStep> LineStepFor(const QKeyEvent& key) {
     }
 }
 
+// The diagonal moves: Alt with Home, Page Up, End or Page Down (up-left, up-right, down-left,
+// down-right, as those keys sit round the arrows), or 7, 9, 1 and 3 on the keypad with Num Lock on.
+std::optional<GridStep> DiagonalStepFor(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::AltModifier) {
+        switch (key.key()) {
+        case Qt::Key_Home:
+            return GridStep{-1, -1};
+        case Qt::Key_PageUp:
+            return GridStep{-1, 1};
+        case Qt::Key_End:
+            return GridStep{1, -1};
+        case Qt::Key_PageDown:
+            return GridStep{1, 1};
+        default:
+            return std::nullopt;
+        }
+    }
+    if (modifiers == Qt::NoModifier && (key.modifiers() & Qt::KeypadModifier)) {
+        switch (key.key()) {
+        case Qt::Key_7:
+            return GridStep{-1, -1};
+        case Qt::Key_9:
+            return GridStep{-1, 1};
+        case Qt::Key_1:
+            return GridStep{1, -1};
+        case Qt::Key_3:
+            return GridStep{1, 1};
+        default:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // The letter or digit a key types, without Ctrl, Alt or Meta (those are the menu's).
 QString TypedLetter(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -306,7 +356,10 @@ QString TypedLetter(const QKeyEvent& key) {
 // The keys that let the player scan by ear: a line read, or a jump to a letter.
 bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     if (const std::optional<GridStep> step = LineStepFor(key)) {
-        m_voice.lineRead(flex->readLine(*step));
+        const std::vector<play::HeardCell> heard = flex->readLine(*step);
+        m_voice.lineRead(heard);
+        m_lastTold = play::LineText(heard);
+        m_lastToldOnGrid = true;
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -316,14 +369,92 @@ bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     return true;
 }
 
+// A diagonal move is heard like an arrow's: the cell reached; at the edge it says nothing.
+bool frmSearch::flex_MoveKey(const QKeyEvent& key) {
+    const std::optional<GridStep> step = DiagonalStepFor(key);
+    if (!step)
+        return false;
+    const GridCell from = flex->cursor();
+    const GridCell to{from.row + step->dr, from.col + step->dc};
+    if (flex->holdsLetter(from) && flex->holdsLetter(to))
+        flex->setCurrentCell(to.row, to.col);
+    return true;
+}
+
+void frmSearch::tellOnGrid(const QString& text) {
+    flex->tell(text);
+    m_voice.say(text);
+    m_lastTold = text;
+    m_lastToldOnGrid = true;
+}
+
+void frmSearch::TellStatus() {
+    const modVars& vars = m_navigation.vars();
+    const std::uint32_t elapsed =
+        play::ElapsedMilliseconds(m_state.startTicks, m_navigation.platform().clock.GetTickCount());
+    tellOnGrid(play::StatusText(flex->cellName(flex->cursor()), vars.wordCount - m_state.wordsRemaining,
+                                vars.wordCount, vars.timeLimitMinutes, elapsed));
+}
+
+void frmSearch::RepeatLastTold() {
+    if (m_lastTold.isEmpty() || m_lastToldOnGrid) {
+        tellOnGrid(m_lastTold.isEmpty() ? flex->cellName(flex->cursor()) : m_lastTold);
+        return;
+    }
+    tellNews(m_lastTold);
+}
+
+void frmSearch::ReadNeighbours() {
+    const GridCell cursor = flex->cursor();
+    if (!flex->holdsLetter(cursor))
+        return;
+    const modVars& vars = m_navigation.vars();
+    tellOnGrid(play::NeighboursText(cursor, vars.puzzleRows, vars.puzzleCols,
+                                    [this](GridCell cell) { return flex->heardCell(cell); }));
+}
+
+void frmSearch::GoToCell() {
+    const modVars& vars = m_navigation.vars();
+    const GridCell from = flex->cursor();
+    const QString prompt = QStringLiteral("Which cell? Type its row and its column, for example 4, 10. Rows "
+                                          "go from 1 to %1, columns from 1 to %2.")
+                               .arg(vars.puzzleRows)
+                               .arg(vars.puzzleCols);
+    QString asked = prompt;
+    // Escape leaves the cursor where it was; an answer that is no cell asks again, its reason first.
+    for (;;) {
+        const std::optional<QString> answer = m_navigation.platform().dialogs.InputBoxOrCancel(
+            asked, QStringLiteral("Go To Cell"), QStringLiteral("%1, %2").arg(from.row).arg(from.col));
+        if (!answer)
+            return;
+        const play::CellAnswer cell = play::ReadCellAnswer(*answer, vars.puzzleRows, vars.puzzleCols);
+        if (cell.cell) {
+            if (*cell.cell == from)
+                tellOnGrid(flex->cellName(from));
+            else
+                flex->setCurrentCell(cell.cell->row, cell.cell->col);
+            return;
+        }
+        asked = cell.problem + QLatin1Char(' ') + prompt;
+    }
+}
+
+void frmSearch::TakeBackMark() {
+    if (!play::TakeBackMark(m_state)) {
+        tellNews(QStringLiteral("No mark to take back"));
+        return;
+    }
+    showMark(std::nullopt);
+    tellNews(QStringLiteral("Mark taken back"));
+}
+
 void frmSearch::JumpToLetter(const QString& letter) {
     const GridCell from = flex->cursor();
     if (!flex->holdsLetter(from))
         return;
     const std::optional<GridCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
     if (!to) {
-        flex->tell(play::NoCellHoldingText(letter));
-        m_voice.say(play::NoCellHoldingText(letter));
+        tellOnGrid(play::NoCellHoldingText(letter));
         return;
     }
     if (*to != from) {
@@ -353,6 +484,13 @@ void frmSearch::showMark(std::optional<GridCell> mark) {
 
 void frmSearch::tellNews(const QString& news) {
     m_news->tell(news);
+    m_lastTold = news;
+    m_lastToldOnGrid = false;
+}
+
+void frmSearch::messageShown(const QString& text) {
+    m_lastTold = text;
+    m_lastToldOnGrid = false;
 }
 
 QString frmSearch::cellName(GridCell cell) const {
@@ -402,7 +540,9 @@ void frmSearch::ShowTimeRemaining() {
     auto& platform = m_navigation.platform();
     const std::uint32_t elapsed =
         play::ElapsedMilliseconds(m_state.startTicks, platform.clock.GetTickCount());
-    platform.dialogs.Message(play::TimeRemainingText(m_navigation.vars().timeLimitMinutes, elapsed));
+    const QString remaining = play::TimeRemainingText(m_navigation.vars().timeLimitMinutes, elapsed);
+    platform.dialogs.Message(remaining);
+    messageShown(remaining);
 }
 
 int frmSearch::ChooseFontSize() {
@@ -430,7 +570,7 @@ template <typename Job> void frmSearch::runOutput(Job job) {
     m_outputRunning = false;
     flex->setFocus();
     if (!news.isEmpty())
-        m_news->tell(news);
+        tellNews(news);
 }
 
 void frmSearch::mnuSavePuzzle_Click() {

@@ -37,6 +37,14 @@ private:
     void flex_RowColChange();
     bool flex_HearingKey(const QKeyEvent& key);
     void JumpToLetter(const QString& letter);
+    bool flex_MoveKey(const QKeyEvent& key);
+    void TellStatus();
+    void RepeatLastTold();
+    void ReadNeighbours();
+    void GoToCell();
+    void TakeBackMark();
+    // Tells a text about the cursor's cell while the cursor stays, and keeps it for the repeat key.
+    void tellOnGrid(const QString& text);
     void MarkCell();
     void ConfirmExit();
     bool AskExit();
@@ -54,6 +62,7 @@ private:
     void showMark(std::optional<GridCell> mark) override;
     void tellNews(const QString& news) override;
     QString cellName(GridCell cell) const override;
+    void messageShown(const QString& text) override;
     void returnFromMenu();
     template <typename Job> void runOutput(Job job);
 
@@ -70,6 +79,10 @@ private:
     QtScreenReader::NewsLine* m_news; // tells a mark and a miss, which only sound otherwise
     BoardVoice m_voice;               // the board's part of the game's own speech
     bool m_firstMove = false;         // the cursor's first cell, which the window's opening says
+    // The last thing told (a news line, a read, a message) for the repeat key, and whether it was
+    // told on the grid rather than the news line.
+    QString m_lastTold;
+    bool m_lastToldOnGrid = false;
     QMenu* mnuPuzzle;
     QAction* mnuFind;
     QAction* mnuTimeRemaining;
@@ -80,5 +93,9 @@ private:
     QAction* mnuLargerLetters;
     QAction* mnuSmallerLetters;
     QAction* mnuNormalSize;
+    QAction* mnuWhereAmI;
+    QAction* mnuRepeat;
+    QAction* mnuNeighbours;
+    QAction* mnuGoTo;
     QAction* mnuExit;
 };

@@ -12,12 +12,16 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -256,6 +260,222 @@ TEST_F(BoardHearingTest, NewsGivesTheFocusBackWhenTheCursorMoves) {
     EXPECT_EQ(grid->focusChild(), cell);
     EXPECT_TRUE(cell->state().focused);
     EXPECT_EQ(told.size(), 1); // the read alone
+}
+
+} // namespace
+
+namespace {
+
+// A key of the board's own, and what the player is told after it: on the grid while the cursor
+// stays (a read, the status), on the news line, or by the cell the cursor reaches.
+TEST_F(BoardHearingTest, BoardKeysTellThePlayer) {
+    using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    const QString goToPrompt = QStringLiteral("Which cell? Type its row and its column, for example 4, 10. "
+                                              "Rows go from 1 to 10, columns from 1 to 20.");
+    struct Case {
+        const char* name;
+        GridCell start;
+        std::function<void()> before; // after the board opened, before the keys
+        Keys keys;
+        QString told; // the last text told on the grid, or empty for none
+        QString news; // the news line shown after the keys, or empty for none
+        GridCell end;
+    };
+    const Case cases[] = {
+        {"status", {1, 1}, {}, {{Qt::Key_I, ctrl}}, "a, row 1, column 1. 0 of 2 words found.", "", {1, 1}},
+        {"status with a limit and a find",
+         {1, 5},
+         [this] {
+             vars.timeLimitMinutes = 10;
+             put(1, 3);
+             press(Qt::Key_Space);
+             put(1, 5);
+             press(Qt::Key_Space); // "cde"
+             fake.clock.now += 90500;
+         },
+         {{Qt::Key_I, ctrl}},
+         "e, row 1, column 5, found. 1 of 2 words found. You have 8 minutes, 29 seconds remaining.",
+         "1 word left",
+         {1, 5}},
+        {"neighbours in a corner",
+         {1, 1},
+         {},
+         {{Qt::Key_N, ctrl}},
+         "right b, down-right i, down h",
+         "",
+         {1, 1}},
+        {"neighbours in the middle",
+         {2, 2},
+         {},
+         {{Qt::Key_N, ctrl}},
+         "up b, up-right c, right j, down-right q, down p, down-left o, left h, up-left a",
+         "",
+         {2, 2}},
+        {"neighbours in the far corner, a mark among them",
+         {10, 20},
+         [this] {
+             put(9, 19);
+             press(Qt::Key_Space);
+         },
+         {{Qt::Key_N, ctrl}},
+         "up a, left g, up-left y marked",
+         "",
+         {10, 20}},
+        {"repeat a read",
+         {2, 2},
+         {},
+         {{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Down, none}, {Qt::Key_R, ctrl}},
+         "i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, a, b",
+         "",
+         {3, 2}},
+        {"repeat a miss",
+         {1, 1},
+         {},
+         {{Qt::Key_Space, none},
+          {Qt::Key_Right, none},
+          {Qt::Key_Space, none},
+          {Qt::Key_Right, none},
+          {Qt::Key_R, ctrl}},
+         "",
+         "No word found there.",
+         {1, 3}},
+        {"repeat with nothing told", {4, 4}, {}, {{Qt::Key_R, ctrl}}, "y, row 4, column 4", "", {4, 4}},
+        {"diagonal moves",
+         {1, 1},
+         {},
+         {{Qt::Key_PageDown, alt}, {Qt::Key_PageDown, alt}, {Qt::Key_PageUp, alt}},
+         "",
+         "",
+         {2, 4}},
+        {"diagonal moves stop at the edges",
+         {1, 1},
+         {},
+         {{Qt::Key_Home, alt}, {Qt::Key_PageUp, alt}, {Qt::Key_End, alt}},
+         "",
+         "",
+         {1, 1}},
+        {"keypad diagonals",
+         {5, 5},
+         {},
+         {{Qt::Key_3, keypad},
+          {Qt::Key_3, keypad},
+          {Qt::Key_1, keypad},
+          {Qt::Key_7, keypad},
+          {Qt::Key_9, keypad}},
+         "",
+         "",
+         {6, 6}},
+        {"Backspace without a mark",
+         {2, 2},
+         {},
+         {{Qt::Key_Backspace, none}},
+         "",
+         "No mark to take back",
+         {2, 2}},
+        {"Backspace takes back a mark",
+         {2, 2},
+         {},
+         {{Qt::Key_Space, none}, {Qt::Key_Backspace, none}},
+         "",
+         "Mark taken back",
+         {2, 2}},
+        {"go to a cell",
+         {1, 1},
+         [this] { fake.dialogs.typed = {"4, 10"}; },
+         {{Qt::Key_G, ctrl}},
+         "",
+         "",
+         {4, 10}},
+        {"go to out of range, then in",
+         {1, 1},
+         [this] {
+             fake.dialogs.typed = {"11, 3", "3 21", "4 10"};
+         },
+         {{Qt::Key_G, ctrl}},
+         "",
+         "",
+         {4, 10}},
+        {"go to cancelled",
+         {2, 3},
+         [this] {
+             fake.dialogs.typed = {"abc", ""};
+         },
+         {{Qt::Key_G, ctrl}},
+         "",
+         "",
+         {2, 3}},
+        {"a find tells the words left",
+         {1, 3},
+         {},
+         {{Qt::Key_Space, none}, {Qt::Key_Right, none}, {Qt::Key_Right, none}, {Qt::Key_Space, none}},
+         "",
+         "1 word left",
+         {1, 5}},
+        {"larger letters",
+         {1, 1},
+         [this] { vars.boardZoomPercent = 100; },
+         {{Qt::Key_Equal, ctrl}},
+         "",
+         "Letters 125%",
+         {1, 1}},
+        {"letters at their largest",
+         {1, 1},
+         [this] { vars.boardZoomPercent = 400; },
+         {{Qt::Key_Equal, ctrl}},
+         "",
+         "Letters at their largest",
+         {1, 1}},
+        {"normal size",
+         {1, 1},
+         [this] { vars.boardZoomPercent = 150; },
+         {{Qt::Key_0, ctrl}},
+         "",
+         "Letters at their normal size",
+         {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vars.timeLimitMinutes = 0;
+        fake.dialogs.inputs.clear();
+        open({QStringLiteral("cde"), QStringLiteral("xyz")});
+        if (c.before)
+            c.before();
+        put(c.start.row, c.start.col);
+        for (const auto& [key, modifiers] : c.keys)
+            press(key, modifiers);
+        EXPECT_EQ(told.isEmpty() ? QString() : told.last(), c.told);
+        const auto* news = chain->search()->findChild<QLabel*>(QStringLiteral("lblNews"));
+        ASSERT_NE(news, nullptr);
+        EXPECT_EQ(news->isVisible() ? news->text() : QString(), c.news);
+        EXPECT_EQ(flex()->currentRow(), c.end.row);
+        EXPECT_EQ(flex()->currentColumn(), c.end.col);
+        if (QString(c.name) == "go to out of range, then in") {
+            ASSERT_EQ(fake.dialogs.inputs.size(), 3u);
+            EXPECT_EQ(fake.dialogs.inputs[0].prompt, goToPrompt);
+            EXPECT_EQ(fake.dialogs.inputs[0].title, "Go To Cell");
+            EXPECT_EQ(fake.dialogs.inputs[0].defaultText, "1, 1");
+            EXPECT_EQ(fake.dialogs.inputs[1].prompt, "Row must be 1 to 10. " + goToPrompt);
+            EXPECT_EQ(fake.dialogs.inputs[2].prompt, "Column must be 1 to 20. " + goToPrompt);
+        }
+        chain->search()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vars.boardZoomPercent = 100;
+}
+
+// A diagonal move is heard as an arrow's is: the letter's sound and the cell reached.
+TEST_F(BoardHearingTest, ADiagonalMoveIsHeardLikeAnArrow) {
+    open();
+    put(1, 1);
+    press(Qt::Key_PageDown, Qt::AltModifier);
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("i.wav")});
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), QStringLiteral("i, row 2, column 2"));
 }
 
 } // namespace

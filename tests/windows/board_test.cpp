@@ -413,6 +413,10 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuLargerLetters"), QStringLiteral("&Larger Letters"), QStringLiteral("Ctrl+=")},
         {QStringLiteral("mnuSmallerLetters"), QStringLiteral("S&maller Letters"), QStringLiteral("Ctrl+-")},
         {QStringLiteral("mnuNormalSize"), QStringLiteral("&Normal Size"), QStringLiteral("Ctrl+0")},
+        {QStringLiteral("mnuWhereAmI"), QStringLiteral("Where Am &I"), QStringLiteral("Ctrl+I")},
+        {QStringLiteral("mnuRepeat"), QStringLiteral("&Repeat"), QStringLiteral("Ctrl+R")},
+        {QStringLiteral("mnuNeighbours"), QStringLiteral("N&eighbours"), QStringLiteral("Ctrl+N")},
+        {QStringLiteral("mnuGoTo"), QStringLiteral("&Go To Cell..."), QStringLiteral("Ctrl+G")},
         {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
     };
     ASSERT_EQ(items.size(), std::size(expected));

@@ -1,0 +1,65 @@
+#include "play/BoardReports.h"
+
+#include "play/TimeRules.h"
+#include "text/NumberEntry.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <array>
+
+namespace play {
+
+QString StatusText(const QString& cellName, int wordsFound, int wordCount, std::int32_t timeLimitMinutes,
+                   std::uint32_t elapsed) {
+    QString text = QStringLiteral("%1. %2 of %3 words found.").arg(cellName).arg(wordsFound).arg(wordCount);
+    if (timeLimitMinutes != 0)
+        text += QLatin1Char(' ') + TimeRemainingText(timeLimitMinutes, elapsed);
+    return text;
+}
+
+QString NeighboursText(GridCell cell, int rows, int cols, const std::function<HeardCell(GridCell)>& heard) {
+    struct Around {
+        const char* name;
+        GridStep step;
+    };
+    static constexpr std::array<Around, 8> kAround = {{{"up", {-1, 0}},
+                                                       {"up-right", {-1, 1}},
+                                                       {"right", {0, 1}},
+                                                       {"down-right", {1, 1}},
+                                                       {"down", {1, 0}},
+                                                       {"down-left", {1, -1}},
+                                                       {"left", {0, -1}},
+                                                       {"up-left", {-1, -1}}}};
+    QStringList parts;
+    for (const Around& around : kAround) {
+        const GridCell next{cell.row + around.step.dr, cell.col + around.step.dc};
+        if (next.row < 1 || next.row > rows || next.col < 1 || next.col > cols)
+            continue;
+        parts << QString::fromLatin1(around.name) + QLatin1Char(' ') + LineText({heard(next)});
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString WordsLeftText(int wordsRemaining) {
+    return wordsRemaining == 1 ? QStringLiteral("1 word left")
+                               : QStringLiteral("%1 words left").arg(wordsRemaining);
+}
+
+CellAnswer ReadCellAnswer(const QString& answer, int rows, int cols) {
+    // Two numbers, apart by a comma, blanks or both: "4, 10", "4 10".
+    static const QRegularExpression kTwoNumbers(
+        QStringLiteral(R"(^\s*([-+]?[0-9.]+)\s*[,;\s]\s*([-+]?[0-9.]+)\s*$)"));
+    const QRegularExpressionMatch match = kTwoNumbers.match(answer);
+    if (!match.hasMatch())
+        return {std::nullopt, QStringLiteral("Type a row and a column, for example 4, 10.")};
+    const auto row = WholeNumberInRange(match.captured(1), 1, rows);
+    if (!row)
+        return {std::nullopt, QStringLiteral("Row must be 1 to %1.").arg(rows)};
+    const auto col = WholeNumberInRange(match.captured(2), 1, cols);
+    if (!col)
+        return {std::nullopt, QStringLiteral("Column must be 1 to %1.").arg(cols)};
+    return {GridCell{*row, *col}, {}};
+}
+
+} // namespace play
