@@ -1,5 +1,6 @@
 #include "generation/GridFill.h"
 
+#include "generation/CellTexts.h"
 #include "generation/Draws.h"
 
 #include <QStringList>
@@ -195,20 +196,14 @@ const ScriptFill& PickScript(const std::vector<const ScriptFill*>& scripts, int 
 }
 
 // The text of each code a fill puts into cells, made once per code: the cells share them. The
-// texts of the 128 ASCII characters are made once for the whole run.
+// texts of the 128 ASCII characters are made once for the whole run and shared by every puzzle.
 class CellTexts {
 public:
     explicit CellTexts(const std::vector<QString>& oddTexts)
         : m_oddTexts(oddTexts) {}
     const QString& of(char32_t code) {
-        static const std::array<QString, 128> ascii = [] {
-            std::array<QString, 128> texts;
-            for (std::size_t k = 0; k < texts.size(); ++k)
-                texts[k] = QString(QChar(static_cast<char16_t>(k)));
-            return texts;
-        }();
-        if (code < ascii.size())
-            return ascii[code];
+        if (code < 128)
+            return AsciiCellText(static_cast<char16_t>(code));
         if (code >= kFirstOddCode)
             return m_oddTexts[code - kFirstOddCode];
         for (const auto& [known, text] : m_others) {

@@ -1,5 +1,6 @@
 #include "generation/Placement.h"
 
+#include "generation/CellTexts.h"
 #include "generation/DiagonalPacking.h"
 #include "generation/Draws.h"
 #include "shell/GridLine.h"
@@ -74,17 +75,10 @@ void Placement::AddCandidate(int row, int col, std::int32_t n, int len, Directio
 }
 
 const QString& Placement::cellText(QChar letter) {
-    // Cells share one text per letter instead of each allocating its own; the ASCII ones are made
-    // once for the whole run.
-    static const std::array<QString, 128> ascii = [] {
-        std::array<QString, 128> texts;
-        for (std::size_t k = 0; k < texts.size(); ++k)
-            texts[k] = QString(QChar(static_cast<char16_t>(k)));
-        return texts;
-    }();
+    // Cells share one text per letter instead of each allocating its own.
     const char16_t code = letter.unicode();
-    if (code < ascii.size())
-        return ascii[code];
+    if (code < 128)
+        return AsciiCellText(code);
     m_otherCellText = QString(letter);
     return m_otherCellText;
 }
