@@ -29,7 +29,17 @@ done
 # Everything the session writes stays in one temporary folder.
 work=$(mktemp -d)
 # LEXOMIR_KEEP_SESSION=1 keeps the folder (with Orca's log) for a look after a failure.
-[ -n "${LEXOMIR_KEEP_SESSION:-}" ] && echo "session folder: $work" >&2 || trap 'rm -rf "$work"' EXIT
+# The speech service the game starts for its own speech outlives the session: it is stopped here,
+# by the process id it wrote in the session's runtime folder.
+end_session() {
+    local pid_file="$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid"
+    if [ -s "$pid_file" ]; then
+        kill "$(cat "$pid_file")" 2>/dev/null || true
+    fi
+    [ -n "${LEXOMIR_KEEP_SESSION:-}" ] || rm -rf "$work"
+}
+trap end_session EXIT
+[ -z "${LEXOMIR_KEEP_SESSION:-}" ] || echo "session folder: $work" >&2
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 if [ -n "${LEXOMIR_PROGRAM_IN_PLACE:-}" ]; then
@@ -49,7 +59,7 @@ export LEXOMIR_CHECK="$here/$check" PYTHONDONTWRITEBYTECODE=1
 
 # xvfb-run -a takes the first free display from the number given: checks started together begin
 # their search at different numbers, so two of them do not reach for the same display at once.
-exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
+xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c '
     set -eu
     # Waits up to a deadline for a condition, instead of sleeping a fixed time.
     wait_until() {
