@@ -15,6 +15,14 @@
 #define LEXOMIR_COUNT_WITH_SSE2 0
 #endif
 
+// Where the processor has AVX2 (asked once, at run time), 32 runs are counted at a time.
+#if LEXOMIR_COUNT_WITH_SSE2 && defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define LEXOMIR_COUNT_WITH_AVX2 1
+#else
+#define LEXOMIR_COUNT_WITH_AVX2 0
+#endif
+
 namespace generation {
 
 namespace {
@@ -329,6 +337,46 @@ int Placement::runsInRow(int row, int len, const std::array<bool, 4>& tryDirecti
 }
 #endif
 
+#if LEXOMIR_COUNT_WITH_AVX2
+namespace {
+
+// The runs of len or more in rows 1 to rows, over the directions tried (below lastRowDown across
+// only), a padded row being Halves times 32 cells; each row's count goes into rowCounts.
+template <int Halves>
+__attribute__((target("avx2"))) int
+countRunsWithAvx2(const std::array<std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>, 4>& runs,
+                  int rows, int len, const std::array<bool, 4>& tryDirection, int lastRowDown,
+                  std::array<int, kMaxGridSize + 1>& rowCounts) {
+    const __m256i shorter = _mm256_set1_epi8(static_cast<char>(len - 1));
+    int count = 0;
+    for (int r = 1; r <= rows; ++r) {
+        __m256i fits = _mm256_setzero_si256();
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            if (!tryDirection[d] || (d > 0 && r > lastRowDown))
+                continue;
+            const std::uint8_t* run = runs[d][r].data();
+            for (int half = 0; half < Halves; ++half) {
+                const __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 32 * half));
+                fits = _mm256_sub_epi8(fits, _mm256_cmpgt_epi8(values, shorter));
+            }
+        }
+        const __m256i sums = _mm256_sad_epu8(fits, _mm256_setzero_si256());
+        const int inRow = static_cast<int>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
+                                           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
+        rowCounts[r] = inRow;
+        count += inRow;
+    }
+    return count;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+} // namespace
+#endif
+
 int Placement::countCandidates(int len, RowCounts& rowCounts) const {
     const auto& tryDirection = m_tryDirection;
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
@@ -351,6 +399,11 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
     // can hold one, and the other directions' runs need not be looked at.
     const int lastRowDown = rows - len + 1;
     const std::array<bool, 4> acrossOnly{tryDirection[0], false, false, false};
+#if LEXOMIR_COUNT_WITH_AVX2
+    // Only rows of 64: on rows of 32, one wider step gains nothing over two of 16 (measured).
+    if (width == kRowWidth && HasAvx2())
+        return countRunsWithAvx2<kRowWidth / 32>(m_run, rows, len, tryDirection, lastRowDown, rowCounts);
+#endif
     for (int r = 1; r <= rows; ++r) {
         int inRow = 0;
         const auto& directions = r <= lastRowDown ? tryDirection : acrossOnly;
