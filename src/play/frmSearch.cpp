@@ -306,11 +306,13 @@ std::optional<GridStep> LineStepFor(const QKeyEvent& key) {
     }
 }
 
-// The diagonal moves: Alt with Home, Page Up, End or Page Down (up-left, up-right, down-left,
-// down-right, as those keys sit round the arrows), or 7, 9, 1 and 3 on the keypad with Num Lock on.
+// The diagonal moves: Ctrl+Shift with Home, Page Up, End or Page Down (up-left, up-right,
+// down-left, down-right, as those keys sit round the arrows; Shift alone reads that way), or 7, 9,
+// 1 and 3 on the keypad with Num Lock on. Not Alt: under a screen reader the Alt arrives after the
+// key it was held for, and a lone Alt takes the focus to the menu bar.
 std::optional<GridStep> DiagonalStepFor(const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::AltModifier) {
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
         switch (key.key()) {
         case Qt::Key_Home:
             return GridStep{-1, -1};

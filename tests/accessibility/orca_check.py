@@ -495,6 +495,38 @@ def the_line_reads_and_jumps():
 
 found_cells = []
 
+AROUND = [("up", -1, 0), ("up-right", -1, 1), ("right", 0, 1), ("down-right", 1, 1), ("down", 1, 0),
+          ("down-left", 1, -1), ("left", 0, -1), ("up-left", -1, -1)]
+
+
+def the_board_keys():
+    """The board's own keys, each heard once: where the cursor is and how the game stands, the
+    letters round the cursor, the same again, a diagonal move, a mark taken back and a go-to."""
+    row, col = focused_cell_position()
+    heard = step(["ctrl+i"], r"of 15 words found", "the status key")
+    once(heard, f"row {row}, column {col}", "the status key")
+    once(heard, "1 of 15 words found", "the status key")
+    found = set(found_cells)
+    text = ", ".join(f"{name} {grid[(row + dr, col + dc)]}" + (" found" if (row + dr, col + dc) in found else "")
+                     for name, dr, dc in AROUND if (row + dr, col + dc) in grid)
+    heard = step(["ctrl+n"], rf"^{re.escape(text)}\.?$", "the neighbours read")
+    once(heard, text, "the neighbours read")
+    heard = step(["ctrl+r"], rf"^{re.escape(text)}\.?$", "the repeat key says the read again")
+    once(heard, text, "the repeat key")
+    for key, dr, dc in (("ctrl+shift+Next", 1, 1), ("ctrl+shift+Prior", -1, 1), ("ctrl+shift+End", 1, -1), ("ctrl+shift+Home", -1, -1)):
+        if (row + dr, col + dc) in grid:
+            move([key], row + dr, col + dc, f"{key} moves along a diagonal")
+            move([{"ctrl+shift+Next": "ctrl+shift+Home", "ctrl+shift+Home": "ctrl+shift+Next", "ctrl+shift+Prior": "ctrl+shift+End",
+                   "ctrl+shift+End": "ctrl+shift+Prior"}[key]], row, col, "and back")
+            break
+    step(["space"], rf"row {row}, column {col}(?:, found)?, marked\.?$", "a first mark")
+    heard = step(["BackSpace"], r"^Mark taken back\.?$", "Backspace takes the mark back")
+    once(heard, "Mark taken back", "Backspace")
+    heard = step(["ctrl+g"], rf"^{row}, {col} selected\.?$", "the go-to box")
+    once(heard, "Which cell?", "the go-to box")
+    typed("2, 3")
+    move(["Return"], 2, 3, "the go-to box moves the cursor")
+
 
 def the_output_commands():
     """Save and braille, each left in its dialog: the board comes back telling its cell."""
@@ -545,7 +577,8 @@ def the_overwrite_question(row, col):
     typed("zoo.txt")
     heard = step(["Return"], r"^Yes push button", "the one-or-two-files question")
     once(heard, "Store word list in separate file?", "the one-or-two-files question")
-    move(["Return"], row, col, "back on the board after saving")
+    heard = move(["Return"], row, col, "back on the board after saving")
+    once(heard, "Saved zoo.txt and zoo-puzzle.txt in ", "the save's news")
     step(["ctrl+s"], r"zoo\.txt", "the save dialog offers the name saved")
     heard = step(["Return"], r"^No push button", "the overwrite question")
     once(heard, "zoo.txt already exists. Do you want to replace it?", "the overwrite question")
@@ -597,6 +630,7 @@ def session():
     the_board()
     the_words_list_and_a_find()
     the_line_reads_and_jumps()
+    the_board_keys()
     the_output_commands()
     the_exit_question()
 

@@ -272,7 +272,7 @@ TEST_F(BoardHearingTest, BoardKeysTellThePlayer) {
     using Keys = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    const Qt::KeyboardModifiers alt = Qt::AltModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
     const QString goToPrompt = QStringLiteral("Which cell? Type its row and its column, for example 4, 10. "
                                               "Rows go from 1 to 10, columns from 1 to 20.");
@@ -347,14 +347,14 @@ TEST_F(BoardHearingTest, BoardKeysTellThePlayer) {
         {"diagonal moves",
          {1, 1},
          {},
-         {{Qt::Key_PageDown, alt}, {Qt::Key_PageDown, alt}, {Qt::Key_PageUp, alt}},
+         {{Qt::Key_PageDown, ctrlShift}, {Qt::Key_PageDown, ctrlShift}, {Qt::Key_PageUp, ctrlShift}},
          "",
          "",
          {2, 4}},
         {"diagonal moves stop at the edges",
          {1, 1},
          {},
-         {{Qt::Key_Home, alt}, {Qt::Key_PageUp, alt}, {Qt::Key_End, alt}},
+         {{Qt::Key_Home, ctrlShift}, {Qt::Key_PageUp, ctrlShift}, {Qt::Key_End, ctrlShift}},
          "",
          "",
          {1, 1}},
@@ -471,7 +471,7 @@ TEST_F(BoardHearingTest, BoardKeysTellThePlayer) {
 TEST_F(BoardHearingTest, ADiagonalMoveIsHeardLikeAnArrow) {
     open();
     put(1, 1);
-    press(Qt::Key_PageDown, Qt::AltModifier);
+    press(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("i.wav")});
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
     ASSERT_NE(grid, nullptr);
