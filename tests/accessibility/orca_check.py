@@ -439,6 +439,7 @@ def the_words_list_and_a_find():
     braille = orca.braille_mark()
     heard = move(["Return"], *ends[1], "back on the board after the message")
     cell_heard(heard, *ends[1], "back on the board after the message")
+    once(heard, "14 words left", "the words left after a find")
     found = rf", row {ends[1][0]}, column {ends[1][1]}, found"
     check(re.search(found, heard[-1] if heard else ""), f"the last letter of the word not read as found: {heard}")
     on_braille(braille, found, "the found cell")
@@ -526,6 +527,10 @@ def the_board_keys():
     once(heard, "Which cell?", "the go-to box")
     typed("2, 3")
     move(["Return"], 2, 3, "the go-to box moves the cursor")
+    heard = step(["ctrl+equal"], r"^Letters 125%\.?$", "larger letters say their size")
+    once(heard, "Letters 125%", "larger letters")
+    heard = step(["ctrl+0"], r"^Letters at their normal size\.?$", "the normal size says so")
+    once(heard, "Letters at their normal size", "the normal size")
 
 
 def the_output_commands():
