@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -431,10 +432,19 @@ void frmSearch::GoToCell() {
             return;
         const play::CellAnswer cell = play::ReadCellAnswer(*answer, vars.puzzleRows, vars.puzzleCols);
         if (cell.cell) {
-            if (*cell.cell == from)
+            if (*cell.cell == from) {
                 tellOnGrid(flex->cellName(from));
-            else
-                flex->setCurrentCell(cell.cell->row, cell.cell->col);
+                return;
+            }
+            flex->setCurrentCell(cell.cell->row, cell.cell->col);
+            // The box has just closed, and a screen reader may pass over a move made before the
+            // board is the active window again: once it is, the cell reached is told (a screen
+            // reader that has just said it lets the same focus pass).
+            QElapsedTimer waited;
+            waited.start();
+            while (!isActiveWindow() && waited.elapsed() < 500)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QtScreenReader::announceCurrentEntry(flex);
             return;
         }
         asked = cell.problem + QLatin1Char(' ') + prompt;
