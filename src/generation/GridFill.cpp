@@ -2,6 +2,7 @@
 
 #include "generation/CellTexts.h"
 #include "generation/Draws.h"
+#include "text/CyrillicLanguage.h"
 
 #include <QStringList>
 
@@ -93,24 +94,15 @@ std::vector<char32_t> Codes(const QString& letters) {
 // The Cyrillic alphabet of the language that the words' letters point to; Russian unless a letter
 // only another language has says otherwise.
 const Alphabet& CyrillicAlphabet(const std::vector<char32_t>& usedLetters) {
-    auto usesAny = [&](const char16_t* letters) {
-        for (const char32_t used : usedLetters) {
-            if (used <= 0xffff &&
-                QStringView(letters).contains(QChar(static_cast<char16_t>(QChar::toLower(used)))))
-                return true;
-        }
-        return false;
-    };
-    if (usesAny(u"ѓѕќ"))
+    const QString language = CyrillicLanguageOf(usedLetters);
+    if (language == QLatin1String("mk"))
         return kMacedonian;
-    if (usesAny(u"ђћјљњџ"))
+    if (language == QLatin1String("sr"))
         return kSerbian;
-    if (usesAny(u"ў"))
+    if (language == QLatin1String("be"))
         return kBelarusian;
-    if (usesAny(u"ґєї"))
+    if (language == QLatin1String("uk"))
         return kUkrainian;
-    if (usesAny(u"і"))
-        return usesAny(u"ёыэ") ? kBelarusian : kUkrainian;
     return kRussian;
 }
 

@@ -12,13 +12,6 @@
 namespace output {
 namespace {
 
-QStringList WordsOf(const modVars& vars) {
-    QStringList words;
-    for (int i = 1; i <= std::clamp(vars.wordCount, 0, kMaxWords); ++i)
-        words << vars.words[i];
-    return words;
-}
-
 // The cells a line may hold: all of them, less the room for the page number on pages of one or
 // two lines, where every line shares it.
 int TextCells(const modVars& vars) {

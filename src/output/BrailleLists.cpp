@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace output {
-namespace {
 
 QStringList WordsOf(const modVars& vars) {
     QStringList words;
@@ -18,6 +17,8 @@ QStringList WordsOf(const modVars& vars) {
         words << vars.words[i];
     return words;
 }
+
+namespace {
 
 struct Direction {
     int dr;

@@ -8,12 +8,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace output {
+
+// The puzzle's words, first to last, as the list and the grid's spelling take them.
+QStringList WordsOf(const modVars& vars);
 
 struct BrailleListLayout {
     // Rows of words in columns, or (when even the longest word leaves no room for columns) no rows

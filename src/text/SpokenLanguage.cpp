@@ -1,41 +1,20 @@
 #include "text/SpokenLanguage.h"
 
+#include "text/CyrillicLanguage.h"
+
 #include <map>
-
-namespace {
-
-// Letters that only one Cyrillic language writes: they tell that language's voice apart from the
-// Russian one, which would spell them out or say them wrongly.
-QString CyrillicLanguageOf(const QStringList& words) {
-    struct Letters {
-        const char* language;
-        const char16_t* letters;
-    };
-    static const Letters kOwnLetters[] = {
-        {"uk", u"іїєґІЇЄҐ"},
-        {"be", u"ўЎ"},
-        {"sr", u"ђћџљњјЂЋЏЉЊЈ"},
-    };
-    for (const Letters& own : kOwnLetters) {
-        const QString letters = QString::fromUtf16(own.letters);
-        for (const QString& word : words) {
-            for (const QChar c : word) {
-                if (letters.contains(c))
-                    return QString::fromLatin1(own.language);
-            }
-        }
-    }
-    return QStringLiteral("ru");
-}
-
-} // namespace
+#include <vector>
 
 QString SpokenLanguageOf(const QStringList& words) {
     std::map<QChar::Script, int> letters;
+    std::vector<char32_t> cyrillic;
     for (const QString& word : words) {
         for (const char32_t c : word.toUcs4()) {
-            if (QChar::isLetter(c))
-                ++letters[QChar::script(c)];
+            if (!QChar::isLetter(c))
+                continue;
+            ++letters[QChar::script(c)];
+            if (QChar::script(c) == QChar::Script_Cyrillic)
+                cyrillic.push_back(c);
         }
     }
     QChar::Script main = QChar::Script_Latin;
@@ -50,7 +29,7 @@ QString SpokenLanguageOf(const QStringList& words) {
     case QChar::Script_Greek:
         return QStringLiteral("el");
     case QChar::Script_Cyrillic:
-        return CyrillicLanguageOf(words);
+        return CyrillicLanguageOf(cyrillic);
     case QChar::Script_Hebrew:
         return QStringLiteral("he");
     case QChar::Script_Arabic:

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// "el" for Greek, "ru" for Cyrillic ("uk", "be" or "sr" when letters of only that language
+// "el" for Greek, "ru" for Cyrillic ("uk", "be", "sr" or "mk" when letters of only that language
 // are there), "he", "ar", "hy", "ka", "hi" for Hebrew, Arabic, Armenian, Georgian and Devanagari;
 // empty for Latin letters and whatever else, which the player's own voice says.
 QString SpokenLanguageOf(const QStringList& words);

@@ -93,6 +93,9 @@ TEST(SpokenLanguage, ScriptOfTheList) {
         {{"кішка", "собака"}, "uk"},
         {{"воўк", "сабака"}, "be"},
         {{"ђак", "мачка"}, "sr"},
+        // The same letters tell the language as for the fill: і with ё is Belarusian, ѕ Macedonian.
+        {{"міска", "ёлка"}, "be"},
+        {{"ЅВЕЗДА"}, "mk"},
         {{"שלום"}, "he"},
         {{"قطة"}, "ar"},
         {{"կատու"}, "hy"},
