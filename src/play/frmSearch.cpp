@@ -8,7 +8,6 @@
 #include "play/BoardZoom.h"
 #include "play/LetterGrid.h"
 #include "play/LineReading.h"
-#include "play/MarkPresenter.h"
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
@@ -58,6 +57,7 @@ frmSearch::frmSearch(Navigation& navigation)
     m_news = new QtScreenReader::NewsLine(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_news, 1);
+    m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_voice);
 
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
@@ -140,7 +140,7 @@ void frmSearch::returnFromMenu() {
 bool frmSearch::Form_Load() {
     const modVars& vars = m_navigation.vars();
     m_state = {};
-    m_lastTold.clear();
+    m_telling->forget();
     flex->load(vars);
 
     applyLetterSize();
@@ -184,7 +184,7 @@ void frmSearch::setLetterSize(int percent) {
     // The window may keep its size while the cells change theirs.
     flex->doItemsLayout();
     flex->scrollTo(flex->currentIndex());
-    tellNews(play::LetterSizeNews(before, percent));
+    m_telling->tellNews(play::LetterSizeNews(before, percent));
 }
 
 void frmSearch::fitToGrid() {
@@ -361,8 +361,7 @@ bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     if (const std::optional<GridStep> step = LineStepFor(key)) {
         const std::vector<play::HeardCell> heard = flex->readLine(*step);
         m_voice.lineRead(heard);
-        m_lastTold = play::LineText(heard);
-        m_lastToldOnGrid = true;
+        m_telling->toldOnGrid(play::LineText(heard));
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -384,27 +383,17 @@ bool frmSearch::flex_MoveKey(const QKeyEvent& key) {
     return true;
 }
 
-void frmSearch::tellOnGrid(const QString& text) {
-    flex->tell(text);
-    m_voice.say(text);
-    m_lastTold = text;
-    m_lastToldOnGrid = true;
-}
-
 void frmSearch::TellStatus() {
     const modVars& vars = m_navigation.vars();
     const std::uint32_t elapsed =
         play::ElapsedMilliseconds(m_state.startTicks, m_navigation.platform().clock.GetTickCount());
-    tellOnGrid(play::StatusText(flex->cellName(flex->cursor()), vars.wordCount - m_state.wordsRemaining,
-                                vars.wordCount, vars.timeLimitMinutes, elapsed));
+    m_telling->tellOnGrid(play::StatusText(flex->cellName(flex->cursor()),
+                                           vars.wordCount - m_state.wordsRemaining, vars.wordCount,
+                                           vars.timeLimitMinutes, elapsed));
 }
 
 void frmSearch::RepeatLastTold() {
-    if (m_lastTold.isEmpty() || m_lastToldOnGrid) {
-        tellOnGrid(m_lastTold.isEmpty() ? flex->cellName(flex->cursor()) : m_lastTold);
-        return;
-    }
-    tellNews(m_lastTold);
+    m_telling->repeat();
 }
 
 void frmSearch::ReadNeighbours() {
@@ -412,8 +401,8 @@ void frmSearch::ReadNeighbours() {
     if (!flex->holdsLetter(cursor))
         return;
     const modVars& vars = m_navigation.vars();
-    tellOnGrid(play::NeighboursText(cursor, vars.puzzleRows, vars.puzzleCols,
-                                    [this](GridCell cell) { return flex->heardCell(cell); }));
+    m_telling->tellOnGrid(play::NeighboursText(cursor, vars.puzzleRows, vars.puzzleCols,
+                                               [this](GridCell cell) { return flex->heardCell(cell); }));
 }
 
 void frmSearch::GoToCell() {
@@ -433,7 +422,7 @@ void frmSearch::GoToCell() {
         const play::CellAnswer cell = play::ReadCellAnswer(*answer, vars.puzzleRows, vars.puzzleCols);
         if (cell.cell) {
             if (*cell.cell == from) {
-                tellOnGrid(flex->cellName(from));
+                m_telling->tellOnGrid(flex->cellName(from));
                 return;
             }
             flex->setCurrentCell(cell.cell->row, cell.cell->col);
@@ -453,11 +442,11 @@ void frmSearch::GoToCell() {
 
 void frmSearch::TakeBackMark() {
     if (!play::TakeBackMark(m_state)) {
-        tellNews(QStringLiteral("No mark to take back"));
+        m_telling->tellNews(QStringLiteral("No mark to take back"));
         return;
     }
-    showMark(std::nullopt);
-    tellNews(QStringLiteral("Mark taken back"));
+    m_telling->showMark(std::nullopt);
+    m_telling->tellNews(QStringLiteral("Mark taken back"));
 }
 
 void frmSearch::JumpToLetter(const QString& letter) {
@@ -466,7 +455,7 @@ void frmSearch::JumpToLetter(const QString& letter) {
         return;
     const std::optional<GridCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
     if (!to) {
-        tellOnGrid(play::NoCellHoldingText(letter));
+        m_telling->tellOnGrid(play::NoCellHoldingText(letter));
         return;
     }
     if (*to != from) {
@@ -483,30 +472,7 @@ void frmSearch::MarkCell() {
     auto& platform = m_navigation.platform();
     const play::MarkResult result =
         play::MarkCell(m_state, m_navigation.vars(), flex->cursor(), platform.clock.GetTickCount());
-    play::MarkPresenter(platform, *this).present(result);
-}
-
-void frmSearch::showFound(const std::vector<GridCell>& cells) {
-    flex->showFound(cells);
-}
-
-void frmSearch::showMark(std::optional<GridCell> mark) {
-    flex->showMark(mark);
-}
-
-void frmSearch::tellNews(const QString& news) {
-    m_news->tell(news);
-    m_lastTold = news;
-    m_lastToldOnGrid = false;
-}
-
-void frmSearch::messageShown(const QString& text) {
-    m_lastTold = text;
-    m_lastToldOnGrid = false;
-}
-
-QString frmSearch::cellName(GridCell cell) const {
-    return flex->cellName(cell);
+    play::MarkPresenter(platform, *m_telling).present(result);
 }
 
 bool frmSearch::AskExit() {
@@ -554,7 +520,7 @@ void frmSearch::ShowTimeRemaining() {
         play::ElapsedMilliseconds(m_state.startTicks, platform.clock.GetTickCount());
     const QString remaining = play::TimeRemainingText(m_navigation.vars().timeLimitMinutes, elapsed);
     platform.dialogs.Message(remaining);
-    messageShown(remaining);
+    m_telling->messageShown(remaining);
 }
 
 int frmSearch::ChooseFontSize() {
@@ -582,7 +548,7 @@ template <typename Job> void frmSearch::runOutput(Job job) {
     m_outputRunning = false;
     flex->setFocus();
     if (!news.isEmpty())
-        tellNews(news);
+        m_telling->tellNews(news);
 }
 
 void frmSearch::mnuSavePuzzle_Click() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "play/BoardState.h"
+#include "play/BoardTelling.h"
 #include "play/BoardVoice.h"
-#include "play/MarkPresenter.h"
 
 #include <QFont>
 #include <QMainWindow>
+
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -18,7 +20,7 @@ class NewsLine;
 
 // The puzzle board: the window round the letter grid, its keys (the spoken cursor, marking words
 // with the spacebar, the keys that read the grid), its Puzzle menu and its clock.
-class frmSearch : public QMainWindow, private play::MarkView {
+class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(Navigation& navigation);
@@ -43,8 +45,6 @@ private:
     void ReadNeighbours();
     void GoToCell();
     void TakeBackMark();
-    // Tells a text about the cursor's cell while the cursor stays, and keeps it for the repeat key.
-    void tellOnGrid(const QString& text);
     void MarkCell();
     void ConfirmExit();
     bool AskExit();
@@ -57,12 +57,6 @@ private:
     void fitToGrid();
     void applyLetterSize();
     void setLetterSize(int percent);
-    // What a mark shows on the board.
-    void showFound(const std::vector<GridCell>& cells) override;
-    void showMark(std::optional<GridCell> mark) override;
-    void tellNews(const QString& news) override;
-    QString cellName(GridCell cell) const override;
-    void messageShown(const QString& text) override;
     void returnFromMenu();
     template <typename Job> void runOutput(Job job);
 
@@ -76,13 +70,10 @@ private:
     QFont m_normalFont; // the letters at the normal size
 
     LetterGrid* flex;
-    QtScreenReader::NewsLine* m_news; // tells a mark and a miss, which only sound otherwise
-    BoardVoice m_voice;               // the board's part of the game's own speech
-    bool m_firstMove = false;         // the cursor's first cell, which the window's opening says
-    // The last thing told (a news line, a read, a message) for the repeat key, and whether it was
-    // told on the grid rather than the news line.
-    QString m_lastTold;
-    bool m_lastToldOnGrid = false;
+    QtScreenReader::NewsLine* m_news;        // tells a mark and a miss, which only sound otherwise
+    BoardVoice m_voice;                      // the board's part of the game's own speech
+    bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
+    std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
     QAction* mnuFind;
     QAction* mnuTimeRemaining;
