@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/PuzzleFixture.h"
+#include "support/SpokenFakePlatform.h"
 #include "support/TemporaryHome.h"
 
 #include <QApplication>
@@ -68,10 +69,9 @@ struct Game {
         return std::chrono::duration<double>(said - pressed).count();
     }
 
-    FakePlatform fake;
-    SpokenDialogs dialogs{fake.dialogs};
-    Platform platform{dialogs,     fake.clock,      fake.systemFolder, fake.sound,
-                      fake.random, fake.saveDialog, fake.printDialog,  fake.folder.path()};
+    SpokenFakePlatform spoken;
+    FakePlatform& fake = spoken.fake;
+    Platform& platform = spoken.platform;
     SeededRandom seeded{5};
     modVars vars;
     TimedSpeech speech;

@@ -14,6 +14,7 @@
 #include "support/FakePlatform.h"
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
+#include "support/SpokenFakePlatform.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -79,10 +80,9 @@ public:
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { press(k, modifiers); }
 
-    FakePlatform fake;
-    SpokenDialogs dialogs{fake.dialogs};
-    Platform platform{dialogs,     fake.clock,      fake.systemFolder, fake.sound,
-                      fake.random, fake.saveDialog, fake.printDialog,  fake.folder.path()};
+    SpokenFakePlatform spoken;
+    FakePlatform& fake = spoken.fake;
+    Platform& platform = spoken.platform;
     SeededRandom seeded{11};
     modVars vars;
     QtSpeech speech;

@@ -12,6 +12,7 @@
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
+#include "support/SpokenFakePlatform.h"
 
 #include <QDataStream>
 #include <QLineEdit>
@@ -55,10 +56,9 @@ public:
     // What was said since the last key: the texts joined, each cutting off what came before it.
     QString said() const { return speech.all(); }
 
-    FakePlatform fake;
-    SpokenDialogs dialogs{fake.dialogs};
-    Platform platform{dialogs,     fake.clock,      fake.systemFolder, fake.sound,
-                      fake.random, fake.saveDialog, fake.printDialog,  fake.folder.path()};
+    SpokenFakePlatform spoken;
+    FakePlatform& fake = spoken.fake;
+    Platform& platform = spoken.platform;
     SeededRandom seeded{7};
     modVars vars;
     WindowChain chain{vars, platform};
