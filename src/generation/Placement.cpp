@@ -7,20 +7,18 @@
 #include "text/WordCharacters.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <memory>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define LEXOMIR_COUNT_WITH_SSE2 1
-#else
-#define LEXOMIR_COUNT_WITH_SSE2 0
-#endif
-
-// Where the processor has AVX2 (asked once, at run time), 32 runs are counted at a time.
-#if LEXOMIR_COUNT_WITH_SSE2 && defined(__GNUC__) && defined(__x86_64__)
+// Where the processor has AVX2 (asked once, at run time), candidates are counted four rows a step.
+#if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
 #define LEXOMIR_COUNT_WITH_AVX2 1
+#define LEXOMIR_RESTRICT __restrict
 #else
 #define LEXOMIR_COUNT_WITH_AVX2 0
+#define LEXOMIR_RESTRICT
 #endif
 
 namespace generation {
@@ -30,22 +28,211 @@ namespace {
 // What one draw costs in steps of work: about as long as looking at eight cells.
 constexpr std::int64_t kDrawCost = 8;
 
+#if LEXOMIR_COUNT_WITH_AVX2
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// The set bits of each byte.
+constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (std::size_t b = 0; b < bits.size(); ++b)
+        bits[b] = static_cast<std::uint8_t>(std::popcount(b));
+    return bits;
+}();
+
+// The set bits of a word, in a few steps where the processor is not known to count them itself
+// (std::popcount then calls into the compiler's library).
+inline int CountBits(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555ULL;
+    bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
+using Lines = std::array<std::uint64_t, 2 * kMaxGridSize + 4>;
+
+// The line of each direction through (row, col), and the cell's bit on it: in the order of kDirections.
+struct LinesThrough {
+    std::array<int, 4> line;
+    std::array<int, 4> bit;
+};
+
+LinesThrough LinesThroughCell(int row, int col) {
+    return {{row, col, col - row + kMaxGridSize, row + col}, {col, row, row, row}};
+}
+
+// How many cells of a line the run table of old mended when the cell at bit was taken (the free
+// cells just before it) or emptied (those, the cell itself and the free cells just after it). The
+// line's bit 0 and its bits past the puzzle are 0, so both counts stop at the border.
+// The lowest and the highest set bit of a word that is not 0.
+inline int LowestBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return __builtin_ctzll(bits);
+#else
+    return std::countr_zero(bits);
+#endif
+}
+inline int HighestBit(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return 63 - __builtin_clzll(bits);
+#else
+    return 63 - std::countl_zero(bits);
+#endif
+}
+
+int MendedCells(std::uint64_t line, int bit, bool taken) {
+    const int before = bit - 1 - HighestBit(~line & ((std::uint64_t{1} << bit) - 1));
+    if (taken)
+        return before;
+    return 1 + LowestBit(~line >> (bit + 1)) + before;
+}
+
+// Takes or empties the cells of a word on the lines of free cells; the work of mending the lines
+// of the directions in mend, each cell on a line of its own.
+template <bool Taken>
+std::int64_t MarkWordCells(std::array<Lines, 4>& free, OccupiedCells& occupied, GridCell start, GridStep step,
+                           int len, const std::array<bool, 4>& mend) {
+    std::array<int, 4> line{start.row, start.col, start.col - start.row + kMaxGridSize,
+                            start.row + start.col};
+    std::array<int, 4> bit{start.col, start.row, start.row, start.row};
+    const std::array<int, 4> lineStep{step.dr, step.dc, step.dc - step.dr, step.dr + step.dc};
+    const std::array<int, 4> bitStep{step.dc, step.dr, step.dr, step.dr};
+    std::int64_t units = 0;
+    for (int k = 0; k < len; ++k) {
+        occupied[static_cast<std::size_t>(start.row + k * step.dr)]
+                [static_cast<std::size_t>(start.col + k * step.dc)] = Taken ? 1 : 0;
+        for (std::size_t d = 0; d < 4; ++d) {
+            std::uint64_t& cells = free[d][static_cast<std::size_t>(line[d])];
+            const std::uint64_t mask = std::uint64_t{1} << bit[d];
+            cells = Taken ? cells & ~mask : cells | mask;
+            if (mend[d])
+                units += MendedCells(cells, bit[d], Taken) + 1;
+            line[d] += lineStep[d];
+            bit[d] += bitStep[d];
+        }
+    }
+    return units;
+}
+
 } // namespace
 
 Placement::Placement(modVars& vars, modAPI::RandomSource& random)
     : m_vars(vars)
     , m_random(random) {}
 
+namespace {
+
+using Grid = decltype(modVars::grid);
+
+// Empties a cell that holds a text: the text is let go and an empty one put in its place, without
+// the swap an assignment makes. Emptying a null text changes nothing.
+inline void Empty(QString& cell) {
+    std::destroy_at(&cell);
+    std::construct_at(&cell);
+}
+
+void EmptyGrid(Grid& grid) {
+    for (int row = 1; row <= kMaxGridSize; ++row) {
+        for (int col = 1; col <= kMaxGridSize; ++col) {
+            if (!grid[row][col].isNull())
+                Empty(grid[row][col]);
+        }
+    }
+}
+
+// Marks the cells of the puzzle that hold a letter; whether any does.
+bool MarkTaken(const Grid& grid, int rows, int cols, OccupiedCells& occupied) {
+    bool any = false;
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            if (!grid[row][col].isEmpty()) {
+                occupied[row][col] = 1;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+#if LEXOMIR_COUNT_WITH_AVX2
+// Between puzzles most of the grid is null, every cell outside a smaller puzzle and every cell just
+// emptied, and a null text is all zero bytes (checked once): so the rows go by four cells at a time.
+bool NullTextsAreZero() {
+    static const bool zero = [] {
+        const QString null;
+        std::array<unsigned char, sizeof(QString)> bytes{};
+        std::memcpy(bytes.data(), static_cast<const void*>(&null), sizeof null);
+        return sizeof(QString) == 24 &&
+               std::all_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b == 0; });
+    }();
+    return zero;
+}
+
+// Whether the four texts from cells on are all null: their 96 bytes, three loads, all zero.
+__attribute__((target("avx2"))) inline bool FourNull(const QString* cells) {
+    const auto* bytes = reinterpret_cast<const __m256i*>(static_cast<const void*>(cells));
+    const __m256i any =
+        _mm256_or_si256(_mm256_or_si256(_mm256_loadu_si256(bytes), _mm256_loadu_si256(bytes + 1)),
+                        _mm256_loadu_si256(bytes + 2));
+    return _mm256_testz_si256(any, any) != 0;
+}
+
+__attribute__((target("avx2"))) void EmptyGridAvx2(Grid& grid) {
+    for (int row = 1; row <= kMaxGridSize; ++row) {
+        QString* const cells = grid[row].data();
+        int col = 1;
+        for (; col + 3 <= kMaxGridSize; col += 4) {
+            if (FourNull(cells + col))
+                continue;
+            for (int k = col; k < col + 4; ++k)
+                Empty(cells[k]);
+        }
+        for (; col <= kMaxGridSize; ++col)
+            Empty(cells[col]);
+    }
+}
+
+__attribute__((target("avx2"))) bool MarkTakenAvx2(const Grid& grid, int rows, int cols,
+                                                   OccupiedCells& occupied) {
+    bool any = false;
+    for (int row = 1; row <= rows; ++row) {
+        const QString* const cells = grid[row].data();
+        int col = 1;
+        for (; col + 3 <= cols; col += 4) {
+            if (FourNull(cells + col))
+                continue;
+            for (int k = col; k < col + 4; ++k) {
+                if (!cells[k].isEmpty()) {
+                    occupied[row][k] = 1;
+                    any = true;
+                }
+            }
+        }
+        for (; col <= cols; ++col) {
+            if (!cells[col].isEmpty()) {
+                occupied[row][col] = 1;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+#endif
+
+} // namespace
+
 void Placement::ClearPuzzle() {
     placementState = kPlacementUndecided;
     // The whole table, whatever the size of this puzzle, so nothing of a larger one survives.
-    for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col) {
-            QString& cell = m_vars.grid[row][col];
-            if (!cell.isNull())
-                cell.clear();
-        }
-    }
+#if LEXOMIR_COUNT_WITH_AVX2
+    if (HasAvx2() && NullTextsAreZero())
+        EmptyGridAvx2(m_vars.grid);
+    else
+#endif
+        EmptyGrid(m_vars.grid);
     for (int n = 1; n <= kMaxWords; ++n)
         m_vars.placementCandidates[n].clear();
 }
@@ -123,12 +310,35 @@ void Placement::writeLetters(const QString& text, int row, int col, GridStep ste
 }
 
 void Placement::occupyWord(const PlacementCandidate& at, int len, bool occupied) {
-    // As WriteWord does it, cell for cell, so the search's work is counted the same.
+    // The work counted is what WriteWord counts cell for cell: taken from the first cell on, emptied
+    // from the last one back. Across the word's own line that adds up to a sum of its own.
+    if (len == 0)
+        return;
     const GridStep step = StepOf(at.direction);
-    for (int i = 0; i < len; ++i) {
-        const int k = occupied ? i : len - 1 - i;
-        setOccupied(at.row + k * step.dr, at.col + k * step.dc, occupied);
+    const auto own = static_cast<std::size_t>(at.direction);
+    // Along the other directions each cell is on a line of its own.
+    const std::array<bool, 4> mend{own != 0 && m_tryDirection[0], own != 1 && m_tryDirection[1],
+                                   own != 2 && m_tryDirection[2], own != 3 && m_tryDirection[3]};
+    const GridCell start{at.row, at.col};
+    std::int64_t units = occupied ? MarkWordCells<true>(m_free, m_occupied, start, step, len, mend)
+                                  : MarkWordCells<false>(m_free, m_occupied, start, step, len, mend);
+    if (m_tryDirection[own]) {
+        const LinesThrough through = LinesThroughCell(at.row, at.col);
+        const std::uint64_t line = m_free[own][static_cast<std::size_t>(through.line[own])];
+        const int first = through.bit[own];
+        const std::int64_t before = MendedCells(line, first, true);
+        const std::int64_t cells = len;
+        if (occupied) {
+            // The first cell mends the free cells before it; each later one has a taken cell before it.
+            units += before + cells;
+        } else {
+            // The k-th cell from the end mends itself, the k - 1 emptied after it and the free run
+            // after the word; the first cell also the free cells before it.
+            const std::int64_t after = LowestBit(~line >> (first + len));
+            units += 2 * cells + cells * (cells - 1) / 2 + cells * after + before;
+        }
     }
+    charge(units);
 }
 
 void Placement::writePlacedWords(std::int32_t n) {
@@ -142,28 +352,14 @@ void Placement::writePlacedWords(std::int32_t n) {
             writeLetters(m_reversed[k] ? ReversedCharacters(word) : word, at.row, at.col, step);
             continue;
         }
-        for (int i = 0; i < len; ++i)
+        for (int i = 0; i < len; ++i) {
+            const QChar letter = word[m_reversed[k] ? len - 1 - i : i];
+            // Copied and moved in, both made in line: the shared text counts no reference.
             m_vars.grid[at.row + i * step.dr][at.col + i * step.dc] =
-                cellText(word[m_reversed[k] ? len - 1 - i : i]);
+                letter.unicode() < 128 ? QString(AsciiCellText(letter.unicode())) : QString(letter);
+        }
     }
 }
-
-namespace {
-
-// Mends one direction's runs after the cell at (row, col) was taken or emptied: its own run, and the
-// cells before it on its line up to the first taken one, each one longer than the next. A cell's run
-// is 0 exactly when it is taken or outside the puzzle (the padding is never written), so the run
-// table alone tells where the line ends. The length of the last run mended.
-template <int DR, int DC>
-int mendRuns(std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& run, int row, int col, bool taken) {
-    int length = taken ? 0 : 1 + run[row + DR][col + DC];
-    run[row][col] = static_cast<std::uint8_t>(length);
-    for (int r = row - DR, c = col - DC; run[r][c] != 0; r -= DR, c -= DC)
-        run[r][c] = static_cast<std::uint8_t>(++length);
-    return length;
-}
-
-} // namespace
 
 void Placement::setOccupied(int row, int col, bool occupied) {
     m_occupied[row][col] = occupied ? 1 : 0;
@@ -171,126 +367,69 @@ void Placement::setOccupied(int row, int col, bool occupied) {
     const int cols = m_vars.puzzleCols;
     if (row > rows || col > cols)
         return;
-    // Only the cells before this one on each of its lines see a different run; the runs of
-    // directions not tried are never read. Each direction costs the cells it mended and one more.
+    // The work counted is what keeping a table of run lengths up to date cost, cell for cell: in
+    // each tried direction the cells before this one on its line up to the first taken one (and,
+    // when it is emptied, after it), and one more.
     std::int64_t units = 0;
-    if (m_tryDirection[0])
-        units += mendRuns<0, 1>(m_run[0], row, col, occupied) + 1;
-    if (m_tryDirection[1])
-        units += mendRuns<1, 0>(m_run[1], row, col, occupied) + 1;
-    if (m_tryDirection[2])
-        units += mendRuns<1, 1>(m_run[2], row, col, occupied) + 1;
-    if (m_tryDirection[3])
-        units += mendRuns<1, -1>(m_run[3], row, col, occupied) + 1;
+    auto update = [&](std::size_t d, int line, int bit) {
+        std::uint64_t& cells = m_free[d][static_cast<std::size_t>(line)];
+        const std::uint64_t mask = std::uint64_t{1} << bit;
+        cells = occupied ? cells & ~mask : cells | mask;
+        if (m_tryDirection[d])
+            units += MendedCells(cells, bit, occupied) + 1;
+    };
+    update(0, row, col);
+    update(1, col, row);
+    update(2, col - row + kMaxGridSize, row);
+    update(3, row + col, row);
     charge(units);
 }
 
 void Placement::loadOccupied() {
     m_tryDirection = triedDirections();
+    const int rows = m_vars.puzzleRows;
+    const int cols = m_vars.puzzleCols;
     // Outside the puzzle nothing is ever looked at but the padding, which stays 0.
     for (auto& row : m_occupied)
         row = {};
-    for (int row = 1; row <= m_vars.puzzleRows; ++row) {
-        for (int col = 1; col <= m_vars.puzzleCols; ++col)
-            m_occupied[row][col] = m_vars.grid[row][col].isEmpty() ? 0 : 1;
-    }
-}
-
-namespace {
-
-// One direction's runs from the bottom right up, so the next cell along is always known already; the
-// padding around the puzzle reads 0. Each row needs only the row below it (or, for runs to the
-// right, the cell after it).
-template <int DR, int DC>
-void computeDirectionRuns(std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& run,
-                          const std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>& occupied,
-                          int rows, int cols) {
-#if LEXOMIR_COUNT_WITH_SSE2
-    if constexpr (DR == 1) {
-        // A whole row at a time, 16 cells a step: a free cell of the puzzle gets one more than the
-        // cell after it on the row below, every other cell 0. Only the puzzle's own columns are
-        // written, so the padding stays 0.
-        const int chunks = (cols + 16) / 16;
-        __m128i inPuzzle[4] = {};
-        for (int chunk = 0; chunk < chunks; ++chunk) {
-            alignas(16) std::array<std::uint8_t, 16> lanes{};
-            for (int lane = 0; lane < 16; ++lane) {
-                const int c = 16 * chunk + lane;
-                lanes[static_cast<std::size_t>(lane)] = c >= 1 && c <= cols ? 0xff : 0;
-            }
-            inPuzzle[chunk] = _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data()));
-        }
-        const __m128i one = _mm_set1_epi8(1);
-        const __m128i zero = _mm_setzero_si128();
-        for (int r = rows; r >= 1; --r) {
-            __m128i below[5] = {};
-            for (int chunk = 0; chunk < chunks; ++chunk)
-                below[chunk] =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(run[r + 1].data() + 16 * chunk));
-            for (int chunk = 0; chunk < chunks; ++chunk) {
-                const auto k = static_cast<std::size_t>(chunk);
-                __m128i next = below[k];
-                if constexpr (DC == 1)
-                    next = _mm_or_si128(_mm_srli_si128(next, 1), _mm_slli_si128(below[k + 1], 15));
-                else if constexpr (DC == -1)
-                    next = _mm_or_si128(_mm_slli_si128(next, 1),
-                                        k == 0 ? zero : _mm_srli_si128(below[k - 1], 15));
-                const __m128i taken =
-                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(occupied[r].data() + 16 * chunk));
-                const __m128i free = _mm_and_si128(_mm_cmpeq_epi8(taken, zero), inPuzzle[k]);
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(run[r].data() + 16 * chunk),
-                                 _mm_and_si128(_mm_add_epi8(next, one), free));
-            }
-        }
+    for (auto& lines : m_free)
+        lines = {};
+#if LEXOMIR_COUNT_WITH_AVX2
+    const bool anyTaken = HasAvx2() && NullTextsAreZero() ? MarkTakenAvx2(m_vars.grid, rows, cols, m_occupied)
+                                                          : MarkTaken(m_vars.grid, rows, cols, m_occupied);
+#else
+    const bool anyTaken = MarkTaken(m_vars.grid, rows, cols, m_occupied);
+#endif
+    if (!anyTaken) {
+        // The emptied grid, as every search starts: each line is free from its first cell to its last.
+        auto span = [](int first, int last) {
+            return ((std::uint64_t{2} << last) - 1) & ~((std::uint64_t{1} << first) - 1);
+        };
+        for (int row = 1; row <= rows; ++row)
+            m_free[0][static_cast<std::size_t>(row)] = span(1, cols);
+        for (int col = 1; col <= cols; ++col)
+            m_free[1][static_cast<std::size_t>(col)] = span(1, rows);
+        for (int shift = 1 - rows; shift <= cols - 1; ++shift)
+            m_free[2][static_cast<std::size_t>(shift + kMaxGridSize)] =
+                span(std::max(1, 1 - shift), std::min(rows, cols - shift));
+        for (int sum = 2; sum <= rows + cols; ++sum)
+            m_free[3][static_cast<std::size_t>(sum)] = span(std::max(1, sum - cols), std::min(rows, sum - 1));
         return;
     }
-#endif
-    for (int r = rows; r >= 1; --r) {
-        std::uint8_t* const out = run[r].data();
-        const std::uint8_t* const next = run[r + DR].data();
-        const std::uint8_t* const taken = occupied[r].data();
-        if constexpr (DR == 0) {
-            for (int c = cols; c >= 1; --c)
-                out[c] = taken[c] ? 0 : static_cast<std::uint8_t>(1 + out[c + 1]);
-        } else {
-            for (int c = 1; c <= cols; ++c)
-                out[c] = taken[c] ? 0 : static_cast<std::uint8_t>(1 + next[c + DC]);
-        }
-    }
-}
-
-} // namespace
-
-void Placement::computeRuns() {
-    const int rows = m_vars.puzzleRows;
-    const int cols = m_vars.puzzleCols;
-    // Only the tried directions, and only the rows a run is ever read from or mended in; the
-    // padding rows below and the columns beside stay 0.
-    for (std::size_t d = 0; d < m_run.size(); ++d) {
-        if (!m_tryDirection[d])
-            continue;
-        std::fill(m_run[d].begin(), m_run[d].begin() + rows + 2, std::array<std::uint8_t, kRowWidth>{});
-        switch (kDirections[d]) {
-        case Direction::Right:
-            computeDirectionRuns<0, 1>(m_run[d], m_occupied, rows, cols);
-            break;
-        case Direction::Down:
-            computeDirectionRuns<1, 0>(m_run[d], m_occupied, rows, cols);
-            break;
-        case Direction::DownRight:
-            computeDirectionRuns<1, 1>(m_run[d], m_occupied, rows, cols);
-            break;
-        case Direction::DownLeft:
-            computeDirectionRuns<1, -1>(m_run[d], m_occupied, rows, cols);
-            break;
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            if (m_occupied[row][col] != 0)
+                continue;
+            const LinesThrough through = LinesThroughCell(row, col);
+            for (std::size_t d = 0; d < m_free.size(); ++d)
+                m_free[d][static_cast<std::size_t>(through.line[d])] |= std::uint64_t{1} << through.bit[d];
         }
     }
 }
 
 void Placement::CollectCandidates(std::int32_t n) {
     loadOccupied();
-    computeRuns();
-    collectFromRuns(n);
+    collectFromLines(n);
 }
 
 std::array<bool, 4> Placement::triedDirections() const {
@@ -300,15 +439,15 @@ std::array<bool, 4> Placement::triedDirections() const {
     return tryDirection;
 }
 
-void Placement::collectFromRuns(std::int32_t n) {
+void Placement::collectFromLines(std::int32_t n) {
     auto& candidates = m_vars.placementCandidates[n];
     candidates.clear();
     const int len = CharacterCount(m_vars.words[n]);
-    const auto tryDirection = triedDirections();
     for (int r = 1; r <= m_vars.puzzleRows; ++r) {
+        const std::array<std::uint64_t, 4> starts = startsInRow(r, len);
         for (int c = 1; c <= m_vars.puzzleCols; ++c) {
             for (std::size_t d = 0; d < kDirections.size(); ++d) {
-                if (tryDirection[d] && m_run[d][r][c] >= len)
+                if ((starts[d] >> c) & 1)
                     candidates.push_back(
                         {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]});
             }
@@ -316,74 +455,173 @@ void Placement::collectFromRuns(std::int32_t n) {
     }
 }
 
-#if LEXOMIR_COUNT_WITH_SSE2
-template <int Chunks>
-int Placement::runsInRow(int row, int len, const std::array<bool, 4>& tryDirection) const {
-    // Sixteen runs at a time: a run is at most 51, so a signed comparison with len - 1 tells the
-    // runs of len or more; each byte counts at most one a chunk of each direction, 16 in all.
-    const __m128i shorter = _mm_set1_epi8(static_cast<char>(len - 1));
-    __m128i fits = _mm_setzero_si128();
-    for (std::size_t d = 0; d < kDirections.size(); ++d) {
-        if (!tryDirection[d])
-            continue;
-        const std::uint8_t* run = m_run[d][row].data();
-        for (int chunk = 0; chunk < Chunks; ++chunk) {
-            const __m128i runs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(run + 16 * chunk));
-            fits = _mm_sub_epi8(fits, _mm_cmpgt_epi8(runs, shorter));
-        }
-    }
-    const __m128i sums = _mm_sad_epu8(fits, _mm_setzero_si128());
-    return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-}
-#endif
-
-#if LEXOMIR_COUNT_WITH_AVX2
 namespace {
 
-// The runs of len or more in rows 1 to rows, over the directions tried (below lastRowDown across
-// only), a padded row being Halves times 32 cells; each row's count goes into rowCounts.
-template <int Halves>
-__attribute__((target("avx2"))) int
-countRunsWithAvx2(const std::array<std::array<std::array<std::uint8_t, 64>, kMaxGridSize + 2>, 4>& runs,
-                  int rows, int len, const std::array<bool, 4>& tryDirection, int lastRowDown,
-                  std::array<int, kMaxGridSize + 1>& rowCounts) {
-    const __m256i shorter = _mm256_set1_epi8(static_cast<char>(len - 1));
-    int count = 0;
-    for (int r = 1; r <= rows; ++r) {
-        __m256i fits = _mm256_setzero_si256();
-        for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            if (!tryDirection[d] || (d > 0 && r > lastRowDown))
-                continue;
-            const std::uint8_t* run = runs[d][r].data();
-            for (int half = 0; half < Halves; ++half) {
-                const __m256i values = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(run + 32 * half));
-                fits = _mm256_sub_epi8(fits, _mm256_cmpgt_epi8(values, shorter));
-            }
-        }
-        const __m256i sums = _mm256_sad_epu8(fits, _mm256_setzero_si256());
-        const int inRow = static_cast<int>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
-                                           _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
-        rowCounts[r] = inRow;
-        count += inRow;
+// Rows 1 to kMaxGridSize, and room for counting four rows past the last at a time.
+using RowCountTable = std::array<int, kMaxGridSize + 4>;
+
+// The order in which a word's length is reached by doubling runs of free cells: a start cell from
+// which k cells are free, whose cell step further on also starts k free ones, starts k + step; so
+// a word of 15 takes the steps 1, 2, 4 and 7.
+template <typename Narrow> void ForEachStep(int len, Narrow&& narrow) {
+    for (int k = 1; k < len;) {
+        const int step = std::min(k, len - k);
+        narrow(step);
+        k += step;
     }
+}
+
+// The start cells of rows 1 to rows (bit c for column c) from which step more cells along one
+// direction are free, from those from which k >= step are.
+template <int DR, int DC>
+void Narrow(const std::uint64_t* LEXOMIR_RESTRICT in, std::uint64_t* LEXOMIR_RESTRICT out, int rows,
+            int step) {
+    for (int r = 1; r <= rows; ++r) {
+        std::uint64_t further = in[r + DR * step];
+        if constexpr (DC == 1)
+            further >>= step;
+        else if constexpr (DC == -1)
+            further <<= step;
+        out[r] = in[r] & further;
+    }
+}
+
+// Narrows one direction's start cells to those of len free cells, in two tables taking turns (their
+// rows past the puzzle 0, so they read as taken); the table that holds the result.
+template <typename NarrowRows>
+const std::uint64_t* StartsOfLength(const Lines& freeRows, Lines& ping, Lines& pong, int rows, int len,
+                                    NarrowRows&& narrowRows) {
+    const std::uint64_t* in = freeRows.data();
+    std::uint64_t* out = ping.data();
+    std::uint64_t* spare = pong.data();
+    ForEachStep(len, [&](int step) {
+        narrowRows(in, out, step);
+        in = out;
+        std::swap(out, spare);
+    });
+    (void)rows;
+    return in;
+}
+
+// Tables that take turns as a word's start cells are narrowed, two for each direction, so all four
+// can be counted row by row at the end. Their rows past the puzzle stay 0, so they read as taken.
+using StartTables = std::array<std::array<Lines, 2>, 4>;
+
+// Each tried direction's start cells go into starts, rows 1 to rows, and each row's count into rowCounts.
+int CountStartsPortable(const Lines& freeRows, int rows, int len, const std::array<bool, 4>& tryDirection,
+                        StartTables& tables, std::array<Lines, 4>& starts, RowCountTable& rowCounts) {
+    std::fill(rowCounts.begin() + 1, rowCounts.begin() + rows + 1, 0);
+    int count = 0;
+    auto add = [&](std::size_t d, auto narrow) {
+        const std::uint64_t* narrowed = StartsOfLength(
+            freeRows, tables[d][0], tables[d][1], rows, len,
+            [&](const std::uint64_t* in, std::uint64_t* out, int step) { narrow(in, out, rows, step); });
+        for (int r = 1; r <= rows; ++r) {
+            starts[d][static_cast<std::size_t>(r)] = narrowed[r];
+            const int inRow = CountBits(narrowed[r]);
+            rowCounts[static_cast<std::size_t>(r)] += inRow;
+            count += inRow;
+        }
+    };
+    if (tryDirection[0])
+        add(0, Narrow<0, 1>);
+    if (tryDirection[1])
+        add(1, Narrow<1, 0>);
+    if (tryDirection[2])
+        add(2, Narrow<1, 1>);
+    if (tryDirection[3])
+        add(3, Narrow<1, -1>);
     return count;
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+#if LEXOMIR_COUNT_WITH_AVX2
+__attribute__((target("avx2"))) inline __m256i LoadRows(const std::uint64_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
-} // namespace
+__attribute__((target("avx2"))) inline void StoreRows(std::uint64_t* at, __m256i value) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value);
+}
+
+// The set bits of each 64-bit lane, as bytes that add up per lane.
+__attribute__((target("avx2"))) inline __m256i BitsPerByte(__m256i words) {
+    const __m256i nibbleBits = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1,
+                                                2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i low = _mm256_set1_epi8(0x0f);
+    return _mm256_add_epi8(
+        _mm256_shuffle_epi8(nibbleBits, _mm256_and_si256(words, low)),
+        _mm256_shuffle_epi8(nibbleBits, _mm256_and_si256(_mm256_srli_epi64(words, 4), low)));
+}
+
+// The same, four rows and all four directions a step (those not tried are narrowed too but not
+// counted). Writing up to three rows past the puzzle is harmless: they read 0 and stay 0.
+__attribute__((target("avx2"))) int CountStartsAvx2(const Lines& freeRows, int rows, int len,
+                                                    const std::array<bool, 4>& tryDirection,
+                                                    StartTables& tables, std::array<Lines, 4>& starts,
+                                                    RowCountTable& rowCounts) {
+    std::array<const std::uint64_t*, 4> in{freeRows.data(), freeRows.data(), freeRows.data(),
+                                           freeRows.data()};
+    int turn = 0;
+    // As ForEachStep, written out: a lambda would not be compiled for AVX2.
+    for (int k = 1; k < len;) {
+        const int step = std::min(k, len - k);
+        k += step;
+        const __m128i shift = _mm_cvtsi32_si128(step);
+        std::array<std::uint64_t*, 4> out{};
+        for (std::size_t d = 0; d < 4; ++d)
+            out[d] = tables[d][static_cast<std::size_t>(turn)].data();
+        for (int r = 1; r <= rows; r += 4) {
+            const __m256i across = LoadRows(in[0] + r);
+            StoreRows(out[0] + r, _mm256_and_si256(across, _mm256_srl_epi64(across, shift)));
+            StoreRows(out[1] + r, _mm256_and_si256(LoadRows(in[1] + r), LoadRows(in[1] + r + step)));
+            StoreRows(out[2] + r, _mm256_and_si256(LoadRows(in[2] + r),
+                                                   _mm256_srl_epi64(LoadRows(in[2] + r + step), shift)));
+            StoreRows(out[3] + r, _mm256_and_si256(LoadRows(in[3] + r),
+                                                   _mm256_sll_epi64(LoadRows(in[3] + r + step), shift)));
+        }
+        for (std::size_t d = 0; d < 4; ++d)
+            in[d] = out[d];
+        turn = 1 - turn;
+    }
+    // Each lane's bytes: at most 8 bits each of four directions, so a byte never passes 32. The
+    // directions not tried are narrowed as well, but not counted.
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i counted[4];
+    for (std::size_t d = 0; d < 4; ++d)
+        counted[d] = tryDirection[d] ? _mm256_set1_epi8(-1) : zero;
+    // The low halves of the four sums, one for each row.
+    const __m256i lowHalves = _mm256_setr_epi32(0, 2, 4, 6, 0, 0, 0, 0);
+    __m256i total = zero;
+    for (int r = 1; r <= rows; r += 4) {
+        __m256i bits = zero;
+        for (std::size_t d = 0; d < 4; ++d) {
+            const __m256i rowStarts = LoadRows(in[d] + r);
+            StoreRows(starts[d].data() + r, rowStarts);
+            bits = _mm256_add_epi8(bits, _mm256_and_si256(BitsPerByte(rowStarts), counted[d]));
+        }
+        const __m256i perRow = _mm256_sad_epu8(bits, zero);
+        total = _mm256_add_epi64(total, perRow);
+        // Up to three counts past the puzzle's rows land in the spare entries, as 0.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(rowCounts.data() + r),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(perRow, lowHalves)));
+    }
+    alignas(32) std::array<std::int64_t, 4> counts{};
+    _mm256_store_si256(reinterpret_cast<__m256i*>(counts.data()), total);
+    // Rows past the puzzle count nothing, so the total of every lane is the puzzle's.
+    return static_cast<int>(counts[0] + counts[1] + counts[2] + counts[3]);
+}
+
 #endif
 
-int Placement::countCandidates(int len, RowCounts& rowCounts) const {
+} // namespace
+
+int Placement::countCandidates(std::int32_t n, int len, RowCounts& rowCounts) const {
     const auto& tryDirection = m_tryDirection;
     const int directions = static_cast<int>(std::count(tryDirection.begin(), tryDirection.end(), true));
     const int rows = m_vars.puzzleRows;
-    int count = 0;
     if (len == 0) {
-        // Fits everywhere, also where the padding would not tell.
+        // Fits everywhere, also where no cell would tell.
+        int count = 0;
         for (int r = 1; r <= rows; ++r)
             count += rowCounts[r] = m_vars.puzzleCols * directions;
         return count;
@@ -393,103 +631,123 @@ int Placement::countCandidates(int len, RowCounts& rowCounts) const {
             rowCounts[r] = 0;
         return 0;
     }
-    // Half a padded row is enough for up to 31 columns.
-    const int width = m_vars.puzzleCols < kRowWidth / 2 ? kRowWidth / 2 : kRowWidth;
-    // A word going down from below this row would leave the puzzle: there only the runs across
-    // can hold one, and the other directions' runs need not be looked at.
-    const int lastRowDown = rows - len + 1;
-    const std::array<bool, 4> acrossOnly{tryDirection[0], false, false, false};
-#if LEXOMIR_COUNT_WITH_AVX2
-    // Only rows of 64: on rows of 32, one wider step gains nothing over two of 16 (measured).
-    if (width == kRowWidth && HasAvx2())
-        return countRunsWithAvx2<kRowWidth / 32>(m_run, rows, len, tryDirection, lastRowDown, rowCounts);
-#endif
-    for (int r = 1; r <= rows; ++r) {
-        int inRow = 0;
-        const auto& directions = r <= lastRowDown ? tryDirection : acrossOnly;
-#if LEXOMIR_COUNT_WITH_SSE2
-        inRow = width == kRowWidth ? runsInRow<kRowWidth / 16>(r, len, directions)
-                                   : runsInRow<kRowWidth / 32>(r, len, directions);
-#else
-        for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            if (!directions[d])
-                continue;
-            const auto& run = m_run[d][r];
-            for (int c = 0; c < width; ++c)
-                inRow += run[c] >= len ? 1 : 0;
-        }
-#endif
-        rowCounts[r] = inRow;
-        count += inRow;
+    if (m_startTables.empty() || m_startTablesRows != rows) {
+        // Made once for the search, all 0; the rows past the puzzle are never written but with 0.
+        m_startTables.assign(1, {});
+        m_startTablesRows = rows;
     }
-    return count;
+    StartTables& tables = m_startTables.front();
+    if (!m_levelStarts)
+        m_levelStarts = std::make_unique_for_overwrite<std::array<Lines, 4>[]>(kMaxWords + 2);
+    std::array<Lines, 4>& starts = m_levelStarts[static_cast<std::size_t>(n)];
+#if LEXOMIR_COUNT_WITH_AVX2
+    if (HasAvx2())
+        return CountStartsAvx2(m_free[0], rows, len, tryDirection, tables, starts, rowCounts);
+#endif
+    return CountStartsPortable(m_free[0], rows, len, tryDirection, tables, starts, rowCounts);
 }
 
-PlacementCandidate Placement::candidateAt(int len, const RowCounts& rowCounts, int index) const {
+std::array<std::uint64_t, 4> Placement::startsInRow(int row, int len) const {
+    std::array<std::uint64_t, 4> starts{};
+    if (len > kMaxGridSize)
+        return starts;
+    const std::uint64_t puzzleColumns = ((std::uint64_t{1} << m_vars.puzzleCols) - 1) << 1;
+    const Lines& freeRows = m_free[0];
+    for (std::size_t d = 0; d < kDirections.size(); ++d) {
+        if (!m_tryDirection[d])
+            continue;
+        // A word of no letters starts at every cell.
+        std::uint64_t fits = puzzleColumns;
+        for (int k = 0; k < len; ++k) {
+            const std::uint64_t line = freeRows[static_cast<std::size_t>(d == 0 ? row : row + k)];
+            fits &= d == 0 || d == 2 ? line >> k : d == 1 ? line : line << k;
+        }
+        starts[d] = fits;
+    }
+    return starts;
+}
+
+PlacementCandidate Placement::candidateAt(std::int32_t n, int len, const RowCounts& rowCounts,
+                                          int index) const {
     // Candidates are numbered row by row, within a row column by column, within a cell by direction.
     int r = 1;
     while (index >= rowCounts[r])
         index -= rowCounts[r++];
-    const auto& tryDirection = m_tryDirection;
-    for (int c = 1;; ++c) {
+    // The start cells the level counted, or for a word of no letters every cell.
+    std::array<std::uint64_t, 4> starts{};
+    const std::uint64_t puzzleColumns = ((std::uint64_t{1} << m_vars.puzzleCols) - 1) << 1;
+    for (std::size_t d = 0; d < starts.size(); ++d) {
+        if (m_tryDirection[d])
+            starts[d] = len == 0 ? puzzleColumns
+                                 : m_levelStarts[static_cast<std::size_t>(n)][d][static_cast<std::size_t>(r)];
+    }
+    // Eight columns at a time up to the one that holds it, then column by column.
+    int first = 0;
+    for (;; first += 8) {
+        int inColumns = 0;
+        for (const std::uint64_t cells : starts)
+            inColumns += kBitsInByte[(cells >> first) & 0xff];
+        if (index < inColumns || first + 8 >= 64)
+            break;
+        index -= inColumns;
+    }
+    const std::uint64_t chunk = 0xffULL << first;
+    for (std::uint64_t any = (starts[0] | starts[1] | starts[2] | starts[3]) & chunk; any != 0;
+         any &= any - 1) {
+        const int c = std::countr_zero(any);
         for (std::size_t d = 0; d < kDirections.size(); ++d) {
-            if (tryDirection[d] && m_run[d][r][c] >= len && index-- == 0)
+            if (((starts[d] >> c) & 1) && index-- == 0)
                 return {static_cast<std::int16_t>(r), static_cast<std::int16_t>(c), kDirections[d]};
         }
     }
+    return {};
 }
 
 namespace {
 
-// Walks every line of one direction a run of empty cells at a time, from the line's first cell:
-// onRun(row, col, length) for each run. The steps taken, one for each run and each taken cell.
-template <int DR, int DC, typename OnRun>
-std::int64_t walkRuns(const OccupiedCells& run, int rows, int cols, OnRun&& onRun) {
+// Calls onRun(row, col, length) for every run of free cells along the lines of one direction, from
+// its first cell. The steps a walk along every line would take: one for each run and each taken cell.
+template <typename OnRun>
+std::int64_t forEachRun(const Lines& free, Direction direction, int rows, int cols, OnRun&& onRun) {
     std::int64_t steps = 0;
-    auto walk = [&](int r, int c) {
-        while (r <= rows && c >= 1 && c <= cols) {
+    auto walk = [&](std::uint64_t line, int cells, auto cellAt) {
+        steps += cells - CountBits(line);
+        while (line != 0) {
+            const int first = std::countr_zero(line);
+            const int length = std::countr_one(line >> first);
+            const GridCell start = cellAt(first);
+            onRun(start.row, start.col, length);
             ++steps;
-            const int length = run[r][c];
-            if (length == 0) {
-                r += DR;
-                c += DC;
-                continue;
-            }
-            onRun(r, c, length);
-            r += length * DR;
-            c += length * DC;
+            line &= ~(((std::uint64_t{1} << length) - 1) << first);
         }
     };
-    if constexpr (DR == 0) {
-        for (int r = 1; r <= rows; ++r)
-            walk(r, 1);
-    } else {
-        for (int c = 1; c <= cols; ++c)
-            walk(1, c);
-        if constexpr (DC == 1) {
-            for (int r = 2; r <= rows; ++r)
-                walk(r, 1);
-        } else if constexpr (DC == -1) {
-            for (int r = 2; r <= rows; ++r)
-                walk(r, cols);
-        }
-    }
-    return steps;
-}
-
-template <typename OnRun>
-std::int64_t forEachRun(const OccupiedCells& run, Direction direction, int rows, int cols, OnRun&& onRun) {
     switch (direction) {
     case Direction::Right:
-        return walkRuns<0, 1>(run, rows, cols, onRun);
+        for (int r = 1; r <= rows; ++r)
+            walk(free[static_cast<std::size_t>(r)], cols, [r](int bit) { return GridCell{r, bit}; });
+        break;
     case Direction::Down:
-        return walkRuns<1, 0>(run, rows, cols, onRun);
+        for (int c = 1; c <= cols; ++c)
+            walk(free[static_cast<std::size_t>(c)], rows, [c](int bit) { return GridCell{bit, c}; });
+        break;
     case Direction::DownRight:
-        return walkRuns<1, 1>(run, rows, cols, onRun);
+        for (int shift = 1 - rows; shift <= cols - 1; ++shift) {
+            const int cells = std::min(rows, cols - shift) - std::max(1, 1 - shift) + 1;
+            walk(free[static_cast<std::size_t>(shift + kMaxGridSize)], cells, [shift](int bit) {
+                return GridCell{bit, bit + shift};
+            });
+        }
+        break;
     case Direction::DownLeft:
-        return walkRuns<1, -1>(run, rows, cols, onRun);
+        for (int sum = 2; sum <= rows + cols; ++sum) {
+            const int cells = std::min(rows, sum - 1) - std::max(1, sum - cols) + 1;
+            walk(free[static_cast<std::size_t>(sum)], cells, [sum](int bit) {
+                return GridCell{bit, sum - bit};
+            });
+        }
+        break;
     }
-    return 0;
+    return steps;
 }
 
 } // namespace
@@ -517,6 +775,17 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
 
     const int rows = m_vars.puzzleRows;
     const int cols = m_vars.puzzleCols;
+    if (thorough && sideBySideOnEmptyGrid(lengths)) {
+        // The words fit, so no bound could prove otherwise; the work is counted as the bounds
+        // would have counted it, each line of the empty grid being one run.
+        std::int64_t lines = 0;
+        for (std::size_t d = 0; d < kDirections.size(); ++d) {
+            if (m_tryDirection[d])
+                lines += d == 0 ? rows : d == 1 ? cols : rows + cols - 1;
+        }
+        charge(lines * 2 + static_cast<std::int64_t>(lengths.size()) * 8);
+        return true;
+    }
     std::array<int, kMaxGridSize + 1> runsOfLength{};
     // For each direction, the cells on its runs of each length; then for each length L the most
     // cells one direction has on runs of length L or more.
@@ -525,7 +794,7 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     for (std::size_t d = 0; d < kDirections.size(); ++d) {
         if (!m_tryDirection[d])
             continue;
-        steps += forEachRun(m_run[d], kDirections[d], rows, cols, [&](int, int, int length) {
+        steps += forEachRun(m_free[d], kDirections[d], rows, cols, [&](int, int, int length) {
             ++runsOfLength[length];
             cellsAlong[d][length] += length;
         });
@@ -550,7 +819,7 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
             if (!m_tryDirection[d])
                 continue;
             const GridStep step = StepOf(kDirections[d]);
-            forEachRun(m_run[d], kDirections[d], rows, cols, [&](int row, int col, int length) {
+            forEachRun(m_free[d], kDirections[d], rows, cols, [&](int row, int col, int length) {
                 for (int k = 0; k < length; ++k) {
                     auto& cell = longestRun[row + k * step.dr][col + k * step.dc];
                     cell = std::max<std::uint8_t>(cell, static_cast<std::uint8_t>(length));
@@ -590,15 +859,22 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
                 return false;
         }
         const int words = i + 1;
+        // The longest runs first, as they make room soonest: how many of the shortest of these
+        // words fit side by side into the run at hand only shrinks from one run length to the next.
         int room = 0;
-        int fitting = 0; // how many of the shortest of them fit side by side into the run at hand
+        int fitting = 0;
         int used = 0;
-        for (int kind = 0; kind < kinds && room < words; ++kind) {
+        if (kinds > 0) {
+            const int longest = present[kinds - 1];
+            while (fitting < words && used + lengths[i - fitting] <= longest)
+                used += lengths[i - fitting++];
+        }
+        for (int kind = kinds - 1; kind >= 0 && room < words; --kind) {
             const int length = present[kind];
             if (length < len)
-                continue;
-            while (fitting < words && used + lengths[i - fitting] <= length)
-                used += lengths[i - fitting++];
+                break;
+            while (used > length)
+                used -= lengths[i - --fitting];
             room += runsOfLength[length] * fitting;
         }
         if (room < words)
@@ -614,6 +890,32 @@ bool Placement::remainingCanFit(std::int32_t n, bool thorough) {
     const bool diagonalOnly =
         !m_tryDirection[0] && !m_tryDirection[1] && m_tryDirection[2] && m_tryDirection[3];
     return !diagonalOnly || m_restarted || DiagonalWordsMayFit(m_occupied, rows, cols, lengths);
+}
+
+bool Placement::sideBySideOnEmptyGrid(std::span<const int> lengths) const {
+    // On an empty grid, words across (or down) fit when they can be laid end to end along the
+    // rows (or columns), each longest first into the first line with room left: nearly every list
+    // a player makes fits that way, and finding so takes a few steps where the bounds take many.
+    const int rows = m_vars.puzzleRows;
+    const int cols = m_vars.puzzleCols;
+    const std::uint64_t fullRow = ((std::uint64_t{1} << cols) - 1) << 1;
+    for (int r = 1; r <= rows; ++r) {
+        if (m_free[0][static_cast<std::size_t>(r)] != fullRow)
+            return false;
+    }
+    auto fitEndToEnd = [&](int lines, int room) {
+        std::array<int, kMaxGridSize> left{};
+        std::fill(left.begin(), left.begin() + lines, room);
+        for (const int len : lengths) {
+            const auto line =
+                std::find_if(left.begin(), left.begin() + lines, [len](int cells) { return cells >= len; });
+            if (line == left.begin() + lines)
+                return false;
+            *line -= len;
+        }
+        return true;
+    };
+    return (m_tryDirection[0] && fitEndToEnd(rows, cols)) || (m_tryDirection[1] && fitEndToEnd(cols, rows));
 }
 
 // The words of length L or more all lie on runs of length L or more. Making every such run as long
@@ -632,6 +934,13 @@ bool Placement::binsCanHold(std::span<const int> lengths,
     std::array<int, kMaxGridSize + 2> binsOfAtLeast{};
     for (int length = kMaxGridSize; length >= 1; --length)
         binsOfAtLeast[length] = binsOfAtLeast[length + 1] + runsOfLength[length];
+    // How many of all the words (longest first) are longer than each length.
+    std::array<int, kMaxGridSize + 1> wordsLongerThan{};
+    for (int limit = 0, longer = count; limit <= kMaxGridSize; ++limit) {
+        while (longer > 0 && lengths[static_cast<std::size_t>(longer - 1)] <= limit)
+            --longer;
+        wordsLongerThan[static_cast<std::size_t>(limit)] = longer;
+    }
     // letterSum[i]: the letters of words 0 to i - 1.
     std::array<int, kMaxWords + 2> letterSum{};
     for (int i = 0; i < count; ++i)
@@ -644,11 +953,12 @@ bool Placement::binsCanHold(std::span<const int> lengths,
         if (last + 1 < count && lengths[last + 1] == threshold)
             continue;
         const int bins = binsOfAtLeast[threshold];
-        const auto first = lengths.begin();
-        const auto end = lengths.begin() + last + 1;
         // How many of these words are longer than limit (they come first).
         auto longerThan = [&](int limit) {
-            return static_cast<int>(std::lower_bound(first, end, limit, std::greater<>()) - first);
+            return limit < 0
+                       ? last + 1
+                       : std::min(last + 1,
+                                  wordsLongerThan[static_cast<std::size_t>(std::min(limit, kMaxGridSize))]);
         };
         const int overHalf = longerThan(capacity / 2);
         for (int k = 0; k <= last + 1; ++k) {
@@ -739,14 +1049,18 @@ void Placement::PlaceFrom(std::int32_t n) {
     m_attempts = 0;
     m_restarted = false;
     loadOccupied();
-    computeRuns();
     const std::int32_t count = m_vars.wordCount;
     for (std::int32_t k = n; k <= count; ++k)
         m_lengths[k] = CharacterCount(m_vars.words[k]);
+    // The words come longest first, so the words from any one on are in order already; a list put
+    // together otherwise has them sorted.
+    const bool longestFirst =
+        std::is_sorted(m_lengths.begin() + n, m_lengths.begin() + count + 1, std::greater<>());
     for (std::int32_t first = n; first <= count + 1; ++first) {
         auto& lengths = m_remainingLengths[first];
         const auto end = std::copy(m_lengths.begin() + first, m_lengths.begin() + count + 1, lengths.begin());
-        std::sort(lengths.begin(), end, std::greater<>());
+        if (!longestFirst)
+            std::sort(lengths.begin(), end, std::greater<>());
         m_remainingCount[first] = static_cast<int>(end - lengths.begin());
     }
 
@@ -809,9 +1123,8 @@ void Placement::PlaceFrom(std::int32_t n) {
 }
 
 void Placement::useAttemptDirections() {
-    // The runs of the directions now tried were not kept up to date while they were left out.
+    // The free cells of every direction are kept up to date whichever ones are tried.
     m_tryDirection = triedDirections();
-    computeRuns();
 }
 
 void Placement::placeFrom(std::int32_t n) {
@@ -836,7 +1149,7 @@ void Placement::placeFrom(std::int32_t n) {
     }
 
     auto& rowCounts = m_rowCounts[n];
-    const int count = countCandidates(len, rowCounts);
+    const int count = countCandidates(n, len, rowCounts);
     charge(countedCells() * directions);
     if (count == 0) {
         m_pruning = true;
@@ -851,7 +1164,7 @@ void Placement::placeFrom(std::int32_t n) {
         const int i = drawCandidate(count, tried);
         if (i < 0)
             break;
-        const PlacementCandidate candidate = candidateAt(len, rowCounts, i);
+        const PlacementCandidate candidate = candidateAt(n, len, rowCounts, i);
         const bool ownOrder = Choice(m_random.Rnd(), 2) == 1;
         charge(kDrawCost + len);
         occupyWord(candidate, len, true);

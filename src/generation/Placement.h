@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -63,23 +64,33 @@ public:
     int attempts() const { return m_attempts; }
 
 private:
-    // Rows padded to 64 cells, all zero outside the puzzle, so a whole row can be counted at once.
+    // Rows padded to 64 cells, all zero outside the puzzle.
     static constexpr int kRowWidth = 64;
     using Table = std::array<std::array<std::uint8_t, kRowWidth>, kMaxGridSize + 2>;
+    // One bit per free cell, a 64-bit word per line of one direction: rows by row number with bit c
+    // for column c, columns by column number with bit r for row r, the diagonals down to the right
+    // by column - row + kMaxGridSize and those down to the left by row + column, both with bit r.
+    // Every bit and line outside the puzzle stays 0, so the border reads as taken cells. Room for
+    // the rows below the puzzle that a long word's count looks at.
+    static constexpr int kLineCount = 2 * kMaxGridSize + 4;
+    using Lines = std::array<std::uint64_t, kLineCount>;
 
-    using RowCounts = std::array<int, kMaxGridSize + 1>;
+    // Rows 1 to kMaxGridSize, and three spare for counting four rows at a time.
+    using RowCounts = std::array<int, kMaxGridSize + 4>;
 
     void placeFrom(std::int32_t n);
     void loadOccupied();
-    void computeRuns();
     void setOccupied(int row, int col, bool occupied);
     std::array<bool, 4> triedDirections() const;
-    void collectFromRuns(std::int32_t n);
-    int countCandidates(int len, RowCounts& rowCounts) const;
-    // The runs of len or more in a row, over the tried directions, Chunks times 16 cells of it.
-    template <int Chunks> int runsInRow(int row, int len, const std::array<bool, 4>& tryDirection) const;
-    PlacementCandidate candidateAt(int len, const RowCounts& rowCounts, int index) const;
+    void collectFromLines(std::int32_t n);
+    // Counts word n's candidates, for a word of len letters, and keeps the level's start cells.
+    int countCandidates(std::int32_t n, int len, RowCounts& rowCounts) const;
+    // The start cells of one row, a bit per column, from which len cells are free in each tried direction.
+    std::array<std::uint64_t, 4> startsInRow(int row, int len) const;
+    PlacementCandidate candidateAt(std::int32_t n, int len, const RowCounts& rowCounts, int index) const;
     bool remainingCanFit(std::int32_t n, bool thorough);
+    // Whether the grid is empty and the words fit on it laid end to end along rows or columns.
+    bool sideBySideOnEmptyGrid(std::span<const int> lengths) const;
     bool binsCanHold(std::span<const int> lengths, const std::array<int, kMaxGridSize + 1>& runsOfLength,
                      const std::array<int, kMaxGridSize>& present, int kinds) const;
     // Which of a level's candidates were tried: a short list while few are, as the first pick
@@ -113,11 +124,16 @@ private:
     modVars& m_vars;
     modAPI::RandomSource& m_random;
 
-    // A copy of which cells hold a letter, and for each direction the number of empty cells in a
-    // row from each cell on: a word of length len fits at a start cell exactly when that is >= len.
-    // (Filled in by loadOccupied and computeRuns before any use.)
+    // A copy of which cells hold a letter (filled in by loadOccupied before any use), and the free
+    // cells as lines of bits for each direction, in the order of kDirections.
     Table m_occupied;
-    std::array<Table, 4> m_run;
+    std::array<Lines, 4> m_free{};
+    // Room for narrowing a word's start cells, two tables of lines for each direction (one set, on
+    // the heap: the search runs on the interface's thread), and the rows it was made for.
+    mutable std::vector<std::array<std::array<Lines, 2>, 4>> m_startTables;
+    mutable int m_startTablesRows = 0;
+    // Each level's start cells, from its count: the candidates its passes pick from.
+    mutable std::unique_ptr<std::array<Lines, 4>[]> m_levelStarts;
     std::array<bool, 4> m_tryDirection{};
 
     // Word lengths of words n to wordCount, longest first, for each n.
