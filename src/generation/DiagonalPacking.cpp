@@ -1,6 +1,7 @@
 #include "generation/DiagonalPacking.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <vector>
 
@@ -39,6 +40,8 @@ class ColourPacking {
 public:
     ColourPacking(const OccupiedCells& occupied, int rows, int cols, int colour, int len)
         : m_len(len) {
+        for (std::size_t cells = 0; cells < m_wordsIn.size(); ++cells)
+            m_wordsIn[cells] = static_cast<std::uint8_t>(static_cast<int>(cells) / len);
         std::vector<Diagonal> downRight;
         std::vector<Diagonal> downLeft;
         auto add = [&](std::vector<Diagonal>& lines, int row, int col, int dc) {
@@ -165,7 +168,7 @@ private:
             const int at = row - line.row;
             const int above = std::countr_one(line.free >> at) - 1;
             const int below = std::countl_one(line.free << (63 - at)) - 1;
-            const int lost = (above + below + 1) / m_len - above / m_len - below / m_len;
+            const int lost = m_wordsIn[above + below + 1] - m_wordsIn[above] - m_wordsIn[below];
             line.free &= ~(std::uint64_t{1} << at);
             m_filledTotal -= lost;
             words -= lost;
@@ -184,6 +187,9 @@ private:
     }
 
     int m_len;
+    // How many words fit side by side into a run of each length up to a line's 64 cells: looked up,
+    // as dividing for every cell a word crosses is most of the time a search takes.
+    std::array<std::uint8_t, 65> m_wordsIn{};
     int m_oneWay = 0;
     int m_bothWays = 0;
     std::vector<Diagonal> m_tried;
