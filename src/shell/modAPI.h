@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class PrintingService;
 
@@ -105,6 +106,12 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double Rnd() = 0;
+    // The next draws.size() draws in order, the very numbers as many calls of Rnd() would give: for
+    // a caller that needs a run of them, at the cost of one call.
+    virtual void RndInto(std::span<double> draws) {
+        for (double& draw : draws)
+            draw = Rnd();
+    }
 };
 
 // The file-save dialog: one filter, asks before overwriting, accepts only existing folders.
