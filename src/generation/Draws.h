@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 namespace generation {
 
 // A choice among n things from a draw x with 0 <= x < 1: floor(n * x) + 1, so 1 to n.
@@ -12,6 +15,19 @@ inline int Choice(double x, int n) {
         return n;
     // For a number that is not negative, dropping the fraction is the floor.
     return static_cast<int>(scaled) + 1;
+}
+
+// Choice(draws[k], n) - 1 into indexes[k] for every draw, n at least 1: the same numbers, in a loop
+// the compiler vectorises. Each draw is kept to 0 to n - 1 by selects, which a NaN fails, rather
+// than by branches, before the fraction is dropped.
+inline void ChoiceIndexes(std::span<const double> draws, int n, std::span<int> indexes) {
+    const double count = n;
+    const double last = n - 1;
+    for (std::size_t k = 0; k < draws.size(); ++k) {
+        const double scaled = draws[k] * count;
+        const double atLeastZero = scaled > 0 ? scaled : 0.0;
+        indexes[k] = static_cast<int>(atLeastZero < last ? atLeastZero : last);
+    }
 }
 
 } // namespace generation
