@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,9 +79,87 @@ bool FirstUnitIsLower(char32_t code, const std::vector<QString>& oddTexts) {
     return first <= 0xffff && QChar::isLower(first);
 }
 
+// A character's script; those of ASCII from a table made once, as most lists are written in it.
+QChar::Script ScriptOf(char32_t character) {
+    static const std::array<QChar::Script, 128> ascii = [] {
+        std::array<QChar::Script, 128> all{};
+        for (char32_t k = 0; k < all.size(); ++k)
+            all[k] = QChar::script(k);
+        return all;
+    }();
+    return character < ascii.size() ? ascii[character] : QChar::script(character);
+}
+
+// The distinct characters of the placed words in the order first met, capitals and all, and how
+// many cells hold each. A cell of one ASCII character, the common case, costs a table entry.
+class WordCharacters {
+public:
+    // Room for the ASCII characters at least: most lists need no more.
+    WordCharacters() { m_codes.reserve(m_asciiCells.size()); }
+    void add(const QString& cell) {
+        if (cell.size() == 1 && cell[0].unicode() < m_asciiCells.size()) {
+            const char16_t ascii = cell[0].unicode();
+            if (m_asciiCells[ascii]++ == 0)
+                m_codes.push_back(ascii);
+            return;
+        }
+        addOther(cell);
+    }
+    const std::vector<char32_t>& codes() const { return m_codes; }
+    const std::vector<QString>& oddTexts() const { return m_oddTexts; }
+    int cellsOf(char32_t code) const {
+        if (code < m_asciiCells.size())
+            return m_asciiCells[code];
+        return std::find_if(m_others.begin(), m_others.end(),
+                            [&](const auto& known) { return known.first == code; })
+            ->second;
+    }
+
+private:
+    // Out of the scan's loop, which then keeps its counts in registers.
+    Q_NEVER_INLINE void addOther(const QString& cell) {
+        const char32_t code = CodeOf(cell, m_oddTexts);
+        const auto other = std::find_if(m_others.begin(), m_others.end(),
+                                        [&](const auto& known) { return known.first == code; });
+        if (other != m_others.end()) {
+            ++other->second;
+            return;
+        }
+        m_others.emplace_back(code, 1);
+        m_codes.push_back(code);
+    }
+
+    std::array<int, 128> m_asciiCells{};
+    std::vector<std::pair<char32_t, int>> m_others;
+    std::vector<char32_t> m_codes;
+    std::vector<QString> m_oddTexts;
+};
+
 bool Contains(const std::vector<char32_t>& codes, char32_t code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
+
+// A set of codes: ASCII ones in a table, any other in a short list.
+class CodeSet {
+public:
+    explicit CodeSet(const std::vector<char32_t>& codes) {
+        for (const char32_t code : codes)
+            insert(code);
+    }
+    void insert(char32_t code) {
+        if (code < m_ascii.size())
+            m_ascii[code] = true;
+        else
+            m_others.push_back(code);
+    }
+    bool contains(char32_t code) const {
+        return code < m_ascii.size() ? m_ascii[code] : Contains(m_others, code);
+    }
+
+private:
+    std::array<bool, 128> m_ascii{};
+    std::vector<char32_t> m_others;
+};
 
 std::vector<char32_t> Codes(const QString& letters) {
     // The alphabets are all in the basic plane.
@@ -106,87 +185,6 @@ const Alphabet& CyrillicAlphabet(const std::vector<char32_t>& usedLetters) {
     return kRussian;
 }
 
-// The letters of one script that fill cells, with the odds of each.
-struct ScriptFill {
-    QChar::Script script = QChar::Script_Latin;
-    // The words' letters in this script: the share of cells the script fills.
-    int wordLetters = 0;
-    // The distinct characters of the words that count against this script's alphabet: its own
-    // letters and every character of no script, such as digits and signs.
-    std::vector<char32_t> used;
-    int otherUsedCount = 0;
-    // Letters outside the words, for the foreign cells.
-    std::vector<char32_t> unused;
-    // The other cells' letters, each letter as many times as its weight.
-    std::vector<char32_t> weighted;
-    bool foreignAllowed = false;
-};
-
-bool IsFillScript(QChar::Script script) {
-    return script != QChar::Script_Common && script != QChar::Script_Inherited &&
-           script != QChar::Script_Unknown;
-}
-
-// Builds the alphabet of one script and the weights of its letters. The base alphabet of a known
-// script comes first in its own order, then any further letter the words use in the fill's case;
-// a script without a known alphabet has only the letters the words use.
-void Weigh(ScriptFill& fill, bool capitals, const std::vector<QString>& oddTexts) {
-    const Alphabet* base = nullptr;
-    switch (fill.script) {
-    case QChar::Script_Latin:
-        base = &kLatin;
-        break;
-    case QChar::Script_Greek:
-        base = &kGreek;
-        break;
-    case QChar::Script_Cyrillic:
-        base = &CyrillicAlphabet(fill.used);
-        break;
-    default:
-        break;
-    }
-    auto inCase = [&](const QString& text) { return Codes(capitals ? text.toUpper() : text); };
-    std::vector<char32_t> alphabet = base ? inCase(base->letters) : std::vector<char32_t>();
-    const std::vector<char32_t> vowels = base ? inCase(base->vowels) : std::vector<char32_t>();
-    const bool knownLetters = !alphabet.empty();
-    for (const char32_t used : fill.used) {
-        // A script of its own letters only keeps them all, so it always has some.
-        const bool wrongCase =
-            knownLetters && (capitals ? FirstUnitIsLower(used, oddTexts) : FirstUnitIsUpper(used, oddTexts));
-        if (!Contains(alphabet, used) && QChar::isLetter(CharacterOf(used, oddTexts)) && !wrongCase)
-            alphabet.push_back(used);
-    }
-
-    const int usedCount = static_cast<int>(fill.used.size()) + fill.otherUsedCount;
-    fill.foreignAllowed = usedCount <= static_cast<int>(alphabet.size()) - kLettersLeftForForeign;
-    // At most every letter at the used weight: no growing while the weights go in.
-    fill.weighted.reserve(alphabet.size() * kUsedWeight);
-    fill.unused.reserve(alphabet.size());
-    for (const char32_t letter : alphabet) {
-        if (Contains(fill.used, letter))
-            fill.weighted.insert(fill.weighted.end(), kUsedWeight, letter);
-        else {
-            fill.unused.push_back(letter);
-            if (Contains(vowels, letter))
-                fill.weighted.push_back(letter);
-        }
-    }
-}
-
-// One of the scripts, in proportion to their words' letters; a single script costs no draw.
-const ScriptFill& PickScript(const std::vector<const ScriptFill*>& scripts, int totalLetters,
-                             modAPI::RandomSource& random) {
-    if (scripts.size() == 1)
-        return *scripts.front();
-    int pick = Choice(random.Rnd(), totalLetters);
-    for (const ScriptFill* fill : scripts) {
-        pick -= fill->wordLetters;
-        if (pick <= 0)
-            return *fill;
-    }
-    return *scripts.back();
-}
-
 // The text of each code a fill puts into cells, made once per code: the cells share them. The
 // texts of the 128 ASCII characters are made once for the whole run and shared by every puzzle.
 class CellTexts {
@@ -208,9 +206,157 @@ public:
 
 private:
     const std::vector<QString>& m_oddTexts;
-    // Few: the letters of the words' scripts. A deque keeps the texts handed out where they are.
-    std::deque<std::pair<char32_t, QString>> m_others;
+    // Few: the letters of the words' scripts. A list keeps the texts handed out where they are,
+    // and costs nothing until a text goes in.
+    std::list<std::pair<char32_t, QString>> m_others;
 };
+
+// The letters of one script that fill cells, with the odds of each.
+struct ScriptFill {
+    QChar::Script script = QChar::Script_Latin;
+    // The words' letters in this script: the share of cells the script fills.
+    int wordLetters = 0;
+    // The distinct characters of the words that count against this script's alphabet: its own
+    // letters and every character of no script, such as digits and signs.
+    std::vector<char32_t> used;
+    int otherUsedCount = 0;
+    // The texts of the letters outside the words, for the foreign cells.
+    std::vector<const QString*> unused;
+    // The texts of the other cells' letters, each letter as many times as its weight.
+    std::vector<const QString*> weighted;
+    bool foreignAllowed = false;
+};
+
+bool IsFillScript(QChar::Script script) {
+    return script != QChar::Script_Common && script != QChar::Script_Inherited &&
+           script != QChar::Script_Unknown;
+}
+
+// Builds the alphabet of one script and the weights of its letters. The base alphabet of a known
+// script comes first in its own order, then any further letter the words use in the fill's case;
+// a script without a known alphabet has only the letters the words use.
+void Weigh(ScriptFill& fill, bool capitals, const std::vector<QString>& oddTexts, CellTexts& texts) {
+    const Alphabet* base = nullptr;
+    switch (fill.script) {
+    case QChar::Script_Latin:
+        base = &kLatin;
+        break;
+    case QChar::Script_Greek:
+        base = &kGreek;
+        break;
+    case QChar::Script_Cyrillic:
+        base = &CyrillicAlphabet(fill.used);
+        break;
+    default:
+        break;
+    }
+    auto inCase = [&](const QString& text) { return Codes(capitals ? text.toUpper() : text); };
+    std::vector<char32_t> alphabet = base ? inCase(base->letters) : std::vector<char32_t>();
+    const std::vector<char32_t> vowels = base ? inCase(base->vowels) : std::vector<char32_t>();
+    const bool knownLetters = !alphabet.empty();
+    CodeSet inAlphabet(alphabet);
+    for (const char32_t used : fill.used) {
+        // A script of its own letters only keeps them all, so it always has some.
+        const bool wrongCase =
+            knownLetters && (capitals ? FirstUnitIsLower(used, oddTexts) : FirstUnitIsUpper(used, oddTexts));
+        if (!inAlphabet.contains(used) && QChar::isLetter(CharacterOf(used, oddTexts)) && !wrongCase) {
+            alphabet.push_back(used);
+            inAlphabet.insert(used);
+        }
+    }
+
+    const int usedCount = static_cast<int>(fill.used.size()) + fill.otherUsedCount;
+    fill.foreignAllowed = usedCount <= static_cast<int>(alphabet.size()) - kLettersLeftForForeign;
+    // At most every letter at the used weight: no growing while the weights go in.
+    fill.weighted.reserve(alphabet.size() * kUsedWeight);
+    fill.unused.reserve(alphabet.size());
+    const CodeSet used(fill.used);
+    for (const char32_t letter : alphabet) {
+        const QString* text = &texts.of(letter);
+        if (used.contains(letter))
+            fill.weighted.insert(fill.weighted.end(), kUsedWeight, text);
+        else {
+            fill.unused.push_back(text);
+            if (Contains(vowels, letter))
+                fill.weighted.push_back(text);
+        }
+    }
+}
+
+// Scripts to fill from, each in proportion to its words' letters; a single script costs no draw.
+struct ScriptChoice {
+    std::vector<const ScriptFill*> scripts;
+    int wordLetters = 0;
+
+    int draws() const { return scripts.size() == 1 ? 0 : 1; }
+    const ScriptFill& pick(const double*& draw) const {
+        if (scripts.size() == 1)
+            return *scripts.front();
+        int pick = Choice(*draw++, wordLetters);
+        for (const ScriptFill* fill : scripts) {
+            pick -= fill->wordLetters;
+            if (pick <= 0)
+                return *fill;
+        }
+        return *scripts.back();
+    }
+};
+
+// Texts to pick from, all equally likely. The table's start and size are held by value: copying a
+// text into a cell may change a reference count, which the compiler takes for a change of any
+// memory, so a vector's own would be read again for every cell.
+struct TextTable {
+    explicit TextTable(const std::vector<const QString*>& texts)
+        : texts(texts.data())
+        , count(static_cast<int>(texts.size())) {}
+    const QString& pick(double draw) const { return *texts[Choice(draw, count) - 1]; }
+
+    const QString* const* texts;
+    int count;
+};
+
+constexpr std::size_t kRunDraws = 240;
+
+// Hands the cells first to last - 1 to fillRun a run at a time, as fillRun(first cell of the run,
+// the run's draws), drawsPerCell draws for each cell in turn. The draws come from the source in one
+// call a run, and never one more than the cells need.
+template <typename FillRun>
+void InRuns(modAPI::RandomSource& random, int first, int last, int drawsPerCell, FillRun fillRun) {
+    std::array<double, kRunDraws> run;
+    const int cellsPerRun = static_cast<int>(run.size()) / drawsPerCell;
+    for (int cell = first; cell < last; cell += cellsPerRun) {
+        const int cells = std::min(last - cell, cellsPerRun);
+        const auto draws = std::span(run).first(static_cast<std::size_t>(cells * drawsPerCell));
+        random.RndInto(draws);
+        fillRun(cell, std::span<const double>(draws));
+    }
+}
+
+// The copy and the swap are inline, where assigning a QString is a call into the library; the
+// cell's old text, empty as it is, is still given up.
+void Put(QString& cell, const QString& text) {
+    cell = QString(text);
+}
+
+using EmptyCells = std::array<QString*, kMaxGridSize * kMaxGridSize>;
+
+// Lists the puzzle's empty cells in reading order and takes in the characters of the others;
+// returns how many are empty.
+int ScanGrid(modVars& vars, EmptyCells& emptyCells, WordCharacters& words) {
+    const int rows = vars.puzzleRows;
+    const int cols = vars.puzzleCols;
+    std::size_t free = 0;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            QString& cell = vars.grid[r][c];
+            if (cell.isEmpty())
+                emptyCells[free++] = &cell;
+            else
+                words.add(cell);
+        }
+    }
+    return static_cast<int>(free);
+}
 
 } // namespace
 
@@ -220,15 +366,14 @@ private:
 // stands out: a to z for words in lower-case Latin letters. Probing the whole grid for empty cells
 // and drawing letters until one is accepted gives exactly that, but a nearly full grid costs
 // thousands of draws; here each cell and each letter is one draw. The letters are worked out as
-// codes, one per whole character, and the cells get their texts once, at the end.
+// codes, one per whole character, and each cell gets its text from a table of shared texts.
 void FillGrid(modVars& vars, modAPI::RandomSource& random) {
-    const int rows = vars.puzzleRows;
-    const int cols = vars.puzzleCols;
+    WordCharacters words;
+    EmptyCells emptyCells;
+    const int free = ScanGrid(vars, emptyCells, words);
+    const std::vector<QString>& oddTexts = words.oddTexts();
 
-    // The distinct characters of the placed words, capitals and all, in the order first met.
-    std::vector<QString> oddTexts;
-    std::array<bool, 128> seen{};
-    std::vector<char32_t> usedLetters;
+    // The scripts in the order their first letters were met, each with its words' letters.
     std::vector<ScriptFill> scripts;
     auto fillOf = [&](QChar::Script script) -> ScriptFill& {
         for (ScriptFill& fill : scripts) {
@@ -241,39 +386,13 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     };
     bool anyLower = false;
     bool anyUpper = false;
-    std::vector<std::pair<int, int>> emptyCells;
-    emptyCells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-    // The last character met and its script, as words put runs of one script into the grid.
-    char32_t lastCode = 0;
-    QChar::Script lastScript = QChar::Script_Unknown;
-    bool lastIsLetter = false;
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c) {
-            const QString& cell = vars.grid[r][c];
-            if (cell.isEmpty()) {
-                emptyCells.emplace_back(r, c);
-                continue;
-            }
-            const char32_t code = CodeOf(cell, oddTexts);
-            if (code != lastCode || lastScript == QChar::Script_Unknown) {
-                const char32_t character = CharacterOf(code, oddTexts);
-                lastCode = code;
-                lastScript = QChar::script(character);
-                lastIsLetter = QChar::isLetter(character);
-            }
-            if (lastIsLetter && IsFillScript(lastScript))
-                ++fillOf(lastScript).wordLetters;
-            if (code < seen.size()) {
-                if (seen[code])
-                    continue;
-                seen[code] = true;
-            } else if (Contains(usedLetters, code)) {
-                continue;
-            }
-            usedLetters.push_back(code);
-            anyLower = anyLower || QChar::isLower(CharacterOf(code, oddTexts));
-            anyUpper = anyUpper || QChar::isUpper(CharacterOf(code, oddTexts));
-        }
+    for (const char32_t code : words.codes()) {
+        const char32_t character = CharacterOf(code, oddTexts);
+        const QChar::Script script = ScriptOf(character);
+        if (QChar::isLetter(character) && IsFillScript(script))
+            fillOf(script).wordLetters += words.cellsOf(code);
+        anyLower = anyLower || QChar::isLower(character);
+        anyUpper = anyUpper || QChar::isUpper(character);
     }
     // Words without a letter of any script (an empty list, say) get the Latin letters.
     if (scripts.empty()) {
@@ -282,9 +401,11 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     }
     // A list written all in capitals fills in capitals; any lower-case letter gives lower case.
     const bool capitals = anyUpper && !anyLower;
-    for (const char32_t used : usedLetters) {
+    for (ScriptFill& fill : scripts)
+        fill.used.reserve(words.codes().size());
+    for (const char32_t used : words.codes()) {
         const char32_t character = CharacterOf(used, oddTexts);
-        const QChar::Script script = QChar::script(character);
+        const QChar::Script script = ScriptOf(character);
         for (ScriptFill& fill : scripts) {
             if (fill.script == script)
                 fill.used.push_back(used);
@@ -292,47 +413,56 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
                 ++fill.otherUsedCount;
         }
     }
-    int totalWordLetters = 0;
-    std::vector<const ScriptFill*> allScripts;
-    std::vector<const ScriptFill*> foreignScripts;
-    int foreignWordLetters = 0;
+    CellTexts texts(oddTexts);
+    ScriptChoice allScripts;
+    ScriptChoice foreignScripts;
     for (ScriptFill& fill : scripts) {
-        Weigh(fill, capitals, oddTexts);
-        totalWordLetters += fill.wordLetters;
-        allScripts.push_back(&fill);
+        Weigh(fill, capitals, oddTexts, texts);
+        allScripts.scripts.push_back(&fill);
+        allScripts.wordLetters += fill.wordLetters;
         if (fill.foreignAllowed) {
-            foreignScripts.push_back(&fill);
-            foreignWordLetters += fill.wordLetters;
+            foreignScripts.scripts.push_back(&fill);
+            foreignScripts.wordLetters += fill.wordLetters;
         }
     }
 
     // free counts the empty cells themselves: with the words on cells of their own that is
     // rows x cols - totalLetters.
-    const int free = static_cast<int>(emptyCells.size());
-
     int foreignCount = 0;
-    if (!foreignScripts.empty()) {
+    if (!foreignScripts.scripts.empty()) {
         const int percent = Choice(random.Rnd(), 6) + 2;
         foreignCount = percent * free / 100;
     }
 
-    // Each empty cell's code, in the order of emptyCells once the foreign ones are drawn.
-    std::vector<char32_t> letters(static_cast<std::size_t>(free));
-    // The foreign cells: a uniformly random choice of foreignCount empty cells, drawn one by one.
-    for (int i = 0; i < foreignCount; ++i) {
-        const int j = i + Choice(random.Rnd(), free - i) - 1;
-        std::swap(emptyCells[i], emptyCells[j]);
-        const ScriptFill& fill = PickScript(foreignScripts, foreignWordLetters, random);
-        letters[i] = fill.unused[Choice(random.Rnd(), static_cast<int>(fill.unused.size())) - 1];
-    }
-    for (int i = foreignCount; i < free; ++i) {
-        const ScriptFill& fill = PickScript(allScripts, totalWordLetters, random);
-        letters[i] = fill.weighted[Choice(random.Rnd(), static_cast<int>(fill.weighted.size())) - 1];
-    }
-    CellTexts texts(oddTexts);
-    for (int i = 0; i < free; ++i) {
-        const auto [row, col] = emptyCells[i];
-        vars.grid[row][col] = texts.of(letters[i]);
+    // The foreign cells: a uniformly random choice of foreignCount empty cells, drawn one by one
+    // into the front of the list, each followed by its letter among the unused ones.
+    InRuns(random, 0, foreignCount, 2 + foreignScripts.draws(), [&](int first, std::span<const double> run) {
+        const double* draw = run.data();
+        for (int i = first; draw != run.data() + run.size(); ++i) {
+            const int j = i + Choice(*draw++, free - i) - 1;
+            std::swap(emptyCells[static_cast<std::size_t>(i)], emptyCells[static_cast<std::size_t>(j)]);
+            const ScriptFill& fill = foreignScripts.pick(draw);
+            Put(*emptyCells[static_cast<std::size_t>(i)], TextTable(fill.unused).pick(*draw++));
+        }
+    });
+    // Then the other cells, in the order the list is left in.
+    if (allScripts.scripts.size() == 1) {
+        // The common case: one draw a cell, from one table.
+        const TextTable letters(allScripts.scripts.front()->weighted);
+        InRuns(random, foreignCount, free, 1, [&emptyCells, letters](int first, std::span<const double> run) {
+            std::array<int, kRunDraws> picks;
+            ChoiceIndexes(run, letters.count, picks);
+            for (std::size_t k = 0; k < run.size(); ++k)
+                Put(*emptyCells[static_cast<std::size_t>(first) + k], *letters.texts[picks[k]]);
+        });
+    } else {
+        InRuns(random, foreignCount, free, 2, [&](int first, std::span<const double> run) {
+            const double* draw = run.data();
+            for (int i = first; draw != run.data() + run.size(); ++i) {
+                const ScriptFill& fill = allScripts.pick(draw);
+                Put(*emptyCells[static_cast<std::size_t>(i)], TextTable(fill.weighted).pick(*draw++));
+            }
+        });
     }
 }
 

@@ -161,6 +161,38 @@ TEST(FillGrid, DrawsComeInTheirOrder) {
     EXPECT_EQ(grid.random.count, 3 + 12);
 }
 
+// A grid set by hand may hold texts of more than one character. Each counts as one character of
+// the words, told by its first whole character: one that starts with a letter fills cells like any
+// letter the words use (the cells share its text), one that does not never fills a cell.
+TEST(FillGrid, LongerTextsCountByTheirFirstCharacter) {
+    struct Case {
+        QString text;
+        bool fills;
+    };
+    const Case cases[] = {{QStringLiteral("qu"), true},
+                          {QStringLiteral(u"e\u0301"), true},
+                          {QStringLiteral(u"\U0001F600x"), false},
+                          {QStringLiteral("12"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        Filled grid(10, 10, QString());
+        grid.vars.grid[1][1] = c.text;
+        grid.vars.grid[5][5] = c.text;
+        grid.vars.totalLetters = 2;
+        grid.fill();
+        int withText = 0;
+        EXPECT_TRUE(grid.everyCell([&](const QString& cell) {
+            withText += cell == c.text ? 1 : 0;
+            return cell == c.text || isLowerCaseLetter(cell);
+        }));
+        // Weighed 20 against the five vowels the words do not use: most of the 98 cells take it.
+        if (c.fills)
+            EXPECT_GT(withText, 2 + 98 / 2);
+        else
+            EXPECT_EQ(withText, 2);
+    }
+}
+
 namespace {
 
 // The upper critical value of chi-square with df degrees of freedom at p = 0.001 (Wilson and
