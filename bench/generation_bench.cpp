@@ -17,7 +17,8 @@
 //       --limit also times, in the same run, on the same lists and in turn with each puzzle, the bare
 //       loop: every word at a random position where it fits on empty cells of a byte grid, drawn
 //       again until it fits (no search, no backing up, no fill, the same random source); the
-//       report adds its median and the game's median as a multiple of it.
+//       report adds its median and the game's median as a multiple of it, and what the game's grid
+//       of texts costs alone: emptying all its cells and giving each cell of the puzzle its letter.
 //   generation_bench --sweep N [--seed S]
 //       N random options and lists, most of them close to the size test's limits; of those that pass
 //       it: how many were placed, refused by proof and refused by the budget, how many of those
@@ -405,6 +406,29 @@ double timeBareLoop(const modVars& vars, std::uint64_t seed, BareLoop& loop, boo
     return now() - start;
 }
 
+// What the game's grid of texts costs by itself, whatever the search and the draws: emptying all
+// of its cells, as every puzzle starts, and giving each cell of the puzzle its letter, as every
+// finished puzzle ends. Timed on the puzzle just made, which it puts back.
+double timeTextGrid(modVars& vars, std::vector<QString>& letters) {
+    const int rows = vars.puzzleRows;
+    const int cols = vars.puzzleCols;
+    letters.clear();
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            letters.push_back(vars.grid[r][c]);
+    }
+    SeededRandom random(0);
+    const double start = now();
+    Placement placement(vars, random);
+    placement.ClearPuzzle();
+    auto letter = letters.cbegin();
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            vars.grid[r][c] = QString(*letter++);
+    }
+    return now() - start;
+}
+
 std::int64_t budget() {
     return gBudget > 0 ? gBudget : Placement::kDefaultWorkBudget;
 }
@@ -455,6 +479,8 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
     BareLoop bareLoop;
     std::vector<double> limitTimes;
     long limitPlaced = 0;
+    std::vector<double> textTimes;
+    std::vector<QString> letters;
     for (int i = 0; i < runs; ++i) {
         const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
         loadRun(config, seed, vars);
@@ -464,6 +490,8 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
             limitTimes.push_back(1000 * timeBareLoop(vars, seed, bareLoop, limitAll));
         const RunResult result =
             placeLoaded(vars, seed, budget(), spread ? &first : nullptr, spread ? &later : nullptr);
+        if (gLimit && result.placed)
+            textTimes.push_back(1000 * timeTextGrid(vars, letters));
         if (gLimit && i % 2 == 1)
             limitTimes.push_back(1000 * timeBareLoop(vars, seed, bareLoop, limitAll));
         limitPlaced += limitAll ? 1 : 0;
@@ -488,6 +516,13 @@ void runConfig(const Config& config, int runs, std::uint64_t firstSeed, bool his
             "%.2f times the limit's\n",
             at(limitTimes, 0.5), at(limitTimes, 0.95), 100.0 * static_cast<double>(limitPlaced) / runs,
             at(times, 0.5) / at(limitTimes, 0.5));
+        if (!textTimes.empty()) {
+            std::sort(textTimes.begin(), textTimes.end());
+            std::printf(
+                "     the grid of texts alone (emptying its %d cells, a letter into each of the puzzle's): "
+                "median %.4f ms, %.2f times the limit's\n",
+                kMaxGridSize * kMaxGridSize, at(textTimes, 0.5), at(textTimes, 0.5) / at(limitTimes, 0.5));
+        }
     }
     if (spread) {
         first.print("placed at the first attempt");
@@ -598,8 +633,10 @@ void sweep(long count, std::uint64_t firstSeed) {
                             : wrong          ? " given up, placed by a longer search"
                                              : " given up, not placed by a longer search either") +
                            ", lengths";
-        for (int len : lengths)
-            what += " " + std::to_string(len);
+        for (int len : lengths) {
+            what += ' ';
+            what += std::to_string(len);
+        }
         if (wrong)
             wrongs.push_back(what);
         slowest.push_back({ms, what});
