@@ -4,6 +4,7 @@
 #include "generation/DiagonalPacking.h"
 #include "generation/Draws.h"
 #include "shell/GridLine.h"
+#include "shell/ProcessorFeatures.h"
 #include "text/WordCharacters.h"
 
 #include <algorithm>
@@ -30,8 +31,7 @@ constexpr std::int64_t kDrawCost = 8;
 
 #if LEXOMIR_COUNT_WITH_AVX2
 bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return ProcessorHasAvx2();
 }
 #endif
 

@@ -1,5 +1,7 @@
 #include "platform/HostServices.h"
 
+#include "shell/ProcessorFeatures.h"
+
 #include <QTime>
 
 #include <algorithm>
@@ -114,8 +116,7 @@ __attribute__((target("avx2"))) void TwistAndDrawWithAvx2(std::array<std::uint64
 }
 
 bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return ProcessorHasAvx2();
 }
 #endif
 
