@@ -64,9 +64,6 @@ LinesThrough LinesThroughCell(int row, int col) {
     return {{row, col, col - row + kMaxGridSize, row + col}, {col, row, row, row}};
 }
 
-// How many cells of a line the run table of old mended when the cell at bit was taken (the free
-// cells just before it) or emptied (those, the cell itself and the free cells just after it). The
-// line's bit 0 and its bits past the puzzle are 0, so both counts stop at the border.
 // The lowest and the highest set bit of a word that is not 0.
 inline int LowestBit(std::uint64_t bits) {
 #if defined(__GNUC__)
@@ -83,6 +80,10 @@ inline int HighestBit(std::uint64_t bits) {
 #endif
 }
 
+// The work of taking or emptying the cell at bit of a line, counted as a table of run lengths
+// would have had to mend it: the free cells just before it when it is taken; those, the cell
+// itself and the free cells just after it when it is emptied. The line's bit 0 and its bits past
+// the puzzle are 0, so both counts stop at the border.
 int MendedCells(std::uint64_t line, int bit, bool taken) {
     const int before = bit - 1 - HighestBit(~line & ((std::uint64_t{1} << bit) - 1));
     if (taken)
@@ -283,7 +284,7 @@ void Placement::WriteWord(const QString& text, int row, int col, Direction direc
     const int len = CharacterCount(text);
     if (!erase)
         writeLetters(text, row, col, step);
-    // Emptied from the last cell back, so the run tables mend in one step per cell.
+    // Emptied from the last cell back, the order the work of mending the lines is counted in.
     for (int i = 0; i < len; ++i) {
         const int k = erase ? len - 1 - i : i;
         const auto [r, c] = CellAlong({row, col}, step, k);

@@ -48,7 +48,7 @@ public:
     void WriteWord(const QString& text, int row, int col, Direction direction, bool erase);
 
     // Lists word n's candidates on the grid as it stands in placementCandidates, in the order
-    // AddCandidate finds them. The search itself counts and picks them straight from its run tables.
+    // AddCandidate finds them. The search itself counts and picks them straight from its lines of free cells.
     void CollectCandidates(std::int32_t n);
 
     // How much searching one PlaceFrom may do before it gives up. Counted in steps of work
@@ -117,7 +117,7 @@ private:
     static std::int64_t luby(int i);
     const QString& cellText(QChar letter);
     void writeLetters(const QString& text, int row, int col, GridStep step);
-    // Marks a word's cells taken or free again, keeping the run tables up to date.
+    // Marks a word's cells taken or free again, keeping the lines of free cells up to date.
     void occupyWord(const PlacementCandidate& at, int len, bool occupied);
     void writePlacedWords(std::int32_t n);
 
