@@ -205,11 +205,32 @@ private:
     bool m_outOfSteps = false;
 };
 
+// Whether reflecting the grid from left to right, or from top to bottom, maps its free cells onto
+// themselves and each colour onto the other, as it does across an even number of columns (rows).
+// The reflection turns diagonals down to the right into diagonals down to the left, so the two
+// colours then hold as many words as each other, and one search tells both.
+bool ColoursMirrorEachOther(const OccupiedCells& occupied, int rows, int cols) {
+    auto mirrored = [&](bool acrossColumns) {
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols; ++c) {
+                const bool taken = occupied[r][c] != 0;
+                const bool image =
+                    acrossColumns ? occupied[r][cols + 1 - c] != 0 : occupied[rows + 1 - r][c] != 0;
+                if (taken != image)
+                    return false;
+            }
+        }
+        return true;
+    };
+    return (cols % 2 == 0 && mirrored(true)) || (rows % 2 == 0 && mirrored(false));
+}
+
 } // namespace
 
 bool DiagonalWordsMayFit(const OccupiedCells& occupied, int rows, int cols, std::span<const int> lengths,
                          long stepLimit) {
     long steps = stepLimit;
+    const bool mirrored = ColoursMirrorEachOther(occupied, rows, cols);
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         // Words 0 to i, of len letters or more; each holds a run of len free cells of its own.
         const int len = lengths[i];
@@ -231,6 +252,12 @@ bool DiagonalWordsMayFit(const OccupiedCells& occupied, int rows, int cols, std:
             return true;
         if (onLight + dark.atLeast() >= words)
             continue;
+        // The light colour was searched to the end, so onLight is the most it holds.
+        if (mirrored) {
+            if (2 * onLight < words)
+                return false;
+            continue;
+        }
         const int onDark = dark.most(words - onLight, steps);
         if (onDark < 0)
             return true;

@@ -126,3 +126,38 @@ TEST(DiagonalPacking, TakenCellsAreNoRoom) {
     EXPECT_FALSE(DiagonalWordsMayFit(taken, 5, 5, std::vector<int>{5}));
     EXPECT_TRUE(DiagonalWordsMayFit(taken, 5, 5, std::vector<int>{2, 2, 2, 2}));
 }
+
+// Across an even number of columns, a grid whose taken cells mirror each other from left to right
+// gives each colour as many words as the other, so one colour's count answers for both. It must
+// answer as counting both does: the same free cells with one more column, all taken, have no
+// mirror, and both colours are counted out.
+TEST(DiagonalPacking, MirroredColoursAnswerAsCountingBoth) {
+    std::mt19937 engine(3636);
+    int refused = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int rows = 2 * std::uniform_int_distribution<int>(2, 10)(engine) + 1;
+        const int cols = 2 * std::uniform_int_distribution<int>(3, 10)(engine);
+        std::bernoulli_distribution take(std::uniform_real_distribution<double>(0, 0.3)(engine));
+        OccupiedCells mirrored{};
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= cols / 2; ++c) {
+                const std::uint8_t taken = take(engine) ? 1 : 0;
+                mirrored[r][c] = taken;
+                mirrored[r][cols + 1 - c] = taken;
+            }
+        }
+        OccupiedCells widened = mirrored;
+        for (int r = 1; r <= rows; ++r)
+            widened[r][cols + 1] = 1;
+        const int length = std::uniform_int_distribution<int>(2, std::min(rows, cols))(engine);
+        const int words = std::uniform_int_distribution<int>(1, rows * cols / length / 2 + 1)(engine);
+        const std::vector<int> lengths = repeated(words, length);
+        const bool mayFit = DiagonalWordsMayFit(mirrored, rows, cols, lengths, 1'000'000);
+        ASSERT_EQ(mayFit, DiagonalWordsMayFit(widened, rows, cols + 1, lengths, 1'000'000))
+            << "trial " << trial << ": " << rows << "x" << cols << ", " << words << " words of " << length;
+        refused += mayFit ? 0 : 1;
+    }
+    // Both answers turn up.
+    EXPECT_GT(refused, 30);
+    EXPECT_LT(refused, 270);
+}
