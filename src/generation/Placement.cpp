@@ -17,9 +17,11 @@
 #include <immintrin.h>
 #define LEXOMIR_COUNT_WITH_AVX2 1
 #define LEXOMIR_RESTRICT __restrict
+#define LEXOMIR_ALWAYS_INLINE inline __attribute__((always_inline))
 #else
 #define LEXOMIR_COUNT_WITH_AVX2 0
 #define LEXOMIR_RESTRICT
+#define LEXOMIR_ALWAYS_INLINE inline
 #endif
 
 namespace generation {
@@ -28,12 +30,6 @@ namespace {
 
 // What one draw costs in steps of work: about as long as looking at eight cells.
 constexpr std::int64_t kDrawCost = 8;
-
-#if LEXOMIR_COUNT_WITH_AVX2
-bool HasAvx2() {
-    return ProcessorHasAvx2();
-}
-#endif
 
 // The set bits of each byte.
 constexpr std::array<std::uint8_t, 256> kBitsInByte = [] {
@@ -135,29 +131,6 @@ inline void Empty(QString& cell) {
     std::construct_at(&cell);
 }
 
-void EmptyGrid(Grid& grid) {
-    for (int row = 1; row <= kMaxGridSize; ++row) {
-        for (int col = 1; col <= kMaxGridSize; ++col) {
-            if (!grid[row][col].isNull())
-                Empty(grid[row][col]);
-        }
-    }
-}
-
-// Marks the cells of the puzzle that hold a letter; whether any does.
-bool MarkTaken(const Grid& grid, int rows, int cols, OccupiedCells& occupied) {
-    bool any = false;
-    for (int row = 1; row <= rows; ++row) {
-        for (int col = 1; col <= cols; ++col) {
-            if (!grid[row][col].isEmpty()) {
-                occupied[row][col] = 1;
-                any = true;
-            }
-        }
-    }
-    return any;
-}
-
 #if LEXOMIR_COUNT_WITH_AVX2
 // Between puzzles most of the grid is null, every cell outside a smaller puzzle and every cell just
 // emptied, and a null text is all zero bytes (checked once): so the rows go by four cells at a time.
@@ -180,46 +153,69 @@ __attribute__((target("avx2"))) inline bool FourNull(const QString* cells) {
                         _mm256_loadu_si256(bytes + 2));
     return _mm256_testz_si256(any, any) != 0;
 }
+#endif
 
-__attribute__((target("avx2"))) void EmptyGridAvx2(Grid& grid) {
-    for (int row = 1; row <= kMaxGridSize; ++row) {
-        QString* const cells = grid[row].data();
-        int col = 1;
-        for (; col + 3 <= kMaxGridSize; col += 4) {
-            if (FourNull(cells + col))
-                continue;
-            for (int k = col; k < col + 4; ++k)
-                Empty(cells[k]);
-        }
-        for (; col <= kMaxGridSize; ++col)
-            Empty(cells[col]);
-    }
-}
-
-__attribute__((target("avx2"))) bool MarkTakenAvx2(const Grid& grid, int rows, int cols,
-                                                   OccupiedCells& occupied) {
-    bool any = false;
-    for (int row = 1; row <= rows; ++row) {
-        const QString* const cells = grid[row].data();
-        int col = 1;
+// Calls visit(col) for the columns 1 to cols of a row whose text is not null, and, four at a time,
+// perhaps for some that are. Inlined into each caller, so the copies for AVX2 are compiled for it.
+template <bool FourAtATime, typename Visit>
+LEXOMIR_ALWAYS_INLINE void VisitTexts(const QString* cells, int cols, Visit&& visit) {
+    int col = 1;
+#if LEXOMIR_COUNT_WITH_AVX2
+    if constexpr (FourAtATime) {
         for (; col + 3 <= cols; col += 4) {
             if (FourNull(cells + col))
                 continue;
-            for (int k = col; k < col + 4; ++k) {
-                if (!cells[k].isEmpty()) {
-                    occupied[row][k] = 1;
-                    any = true;
-                }
-            }
+            for (int k = col; k < col + 4; ++k)
+                visit(k);
         }
-        for (; col <= cols; ++col) {
+    }
+#endif
+    for (; col <= cols; ++col) {
+        if (!cells[col].isNull())
+            visit(col);
+    }
+}
+
+// Empties every cell of the grid; emptying a null text changes nothing.
+template <bool FourAtATime> LEXOMIR_ALWAYS_INLINE void EmptyRows(Grid& grid) {
+    for (int row = 1; row <= kMaxGridSize; ++row) {
+        QString* const cells = grid[row].data();
+        VisitTexts<FourAtATime>(cells, kMaxGridSize, [cells](int col) { Empty(cells[col]); });
+    }
+}
+
+// Marks the cells of the puzzle that hold a letter; whether any does.
+template <bool FourAtATime>
+LEXOMIR_ALWAYS_INLINE bool MarkTakenRows(const Grid& grid, int rows, int cols, OccupiedCells& occupied) {
+    bool any = false;
+    for (int row = 1; row <= rows; ++row) {
+        const QString* const cells = grid[row].data();
+        VisitTexts<FourAtATime>(cells, cols, [&](int col) {
             if (!cells[col].isEmpty()) {
                 occupied[row][col] = 1;
                 any = true;
             }
-        }
+        });
     }
     return any;
+}
+
+void EmptyGrid(Grid& grid) {
+    EmptyRows<false>(grid);
+}
+
+bool MarkTaken(const Grid& grid, int rows, int cols, OccupiedCells& occupied) {
+    return MarkTakenRows<false>(grid, rows, cols, occupied);
+}
+
+#if LEXOMIR_COUNT_WITH_AVX2
+__attribute__((target("avx2"))) void EmptyGridAvx2(Grid& grid) {
+    EmptyRows<true>(grid);
+}
+
+__attribute__((target("avx2"))) bool MarkTakenAvx2(const Grid& grid, int rows, int cols,
+                                                   OccupiedCells& occupied) {
+    return MarkTakenRows<true>(grid, rows, cols, occupied);
 }
 #endif
 
@@ -229,7 +225,7 @@ void Placement::ClearPuzzle() {
     placementState = kPlacementUndecided;
     // The whole table, whatever the size of this puzzle, so nothing of a larger one survives.
 #if LEXOMIR_COUNT_WITH_AVX2
-    if (HasAvx2() && NullTextsAreZero())
+    if (ProcessorHasAvx2() && NullTextsAreZero())
         EmptyGridAvx2(m_vars.grid);
     else
 #endif
@@ -396,8 +392,9 @@ void Placement::loadOccupied() {
     for (auto& lines : m_free)
         lines = {};
 #if LEXOMIR_COUNT_WITH_AVX2
-    const bool anyTaken = HasAvx2() && NullTextsAreZero() ? MarkTakenAvx2(m_vars.grid, rows, cols, m_occupied)
-                                                          : MarkTaken(m_vars.grid, rows, cols, m_occupied);
+    const bool anyTaken = ProcessorHasAvx2() && NullTextsAreZero()
+                              ? MarkTakenAvx2(m_vars.grid, rows, cols, m_occupied)
+                              : MarkTaken(m_vars.grid, rows, cols, m_occupied);
 #else
     const bool anyTaken = MarkTaken(m_vars.grid, rows, cols, m_occupied);
 #endif
@@ -642,7 +639,7 @@ int Placement::countCandidates(std::int32_t n, int len, RowCounts& rowCounts) co
         m_levelStarts = std::make_unique_for_overwrite<std::array<Lines, 4>[]>(kMaxWords + 2);
     std::array<Lines, 4>& starts = m_levelStarts[static_cast<std::size_t>(n)];
 #if LEXOMIR_COUNT_WITH_AVX2
-    if (HasAvx2())
+    if (ProcessorHasAvx2())
         return CountStartsAvx2(m_free[0], rows, len, tryDirection, tables, starts, rowCounts);
 #endif
     return CountStartsPortable(m_free[0], rows, len, tryDirection, tables, starts, rowCounts);

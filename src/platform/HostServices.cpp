@@ -115,9 +115,6 @@ __attribute__((target("avx2"))) void TwistAndDrawWithAvx2(std::array<std::uint64
     TwistAndDraw(state, draws);
 }
 
-bool HasAvx2() {
-    return ProcessorHasAvx2();
-}
 #endif
 
 } // namespace
@@ -128,7 +125,7 @@ double FractionOf2To64(std::uint64_t number) {
 
 void SeededRandom::refill() {
 #if LEXOMIR_DRAW_WITH_AVX2
-    if (HasAvx2()) {
+    if (ProcessorHasAvx2()) {
         TwistAndDrawWithAvx2(m_state, m_draws);
         m_next = 0;
         return;
