@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per finished puzzle (placement plus completion), success rate and a check of every puzzle.
 //
 //   generation_bench [--configs a,b,...] [--runs N] [--seed S] [--histogram] [--budget UNITS] [--cpu-time]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the print command's two heavy parts: finding the words again for the solution page,
 // and laying out the pages on a printer.
 

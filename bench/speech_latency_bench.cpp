@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the game's own speech starts after a key: from the key reaching the game to the speech
 // engine's say call, through the real windows (headless) and the real voice, with a speech engine
 // that only notes the time of the call. The engine's own time to sound comes after and is not the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of reading and loading the worst lists the game accepts (each at most 1 MiB), with the
 // words-to-find entries built from them as Ctrl+W does: each must stay far under a quarter second,
 // whatever the lines and letters hold.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a C++ file of the program, the tests, the benchmarks or the fuzz targets differs from
 # what .clang-format makes of it, naming each such file. Run with -DSOURCE_DIR=<repository>
 # -DCLANG_FORMAT=<clang-format>.

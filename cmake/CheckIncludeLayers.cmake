@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file under src/ reaches up to a higher layer, so the house reads top-down with no
 # include loop: by including one of its files, or by declaring one of its classes ahead
 # ("class frmList;"), which ties the file to the class as surely as an include does without the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two rules for every test of a folder, applied once the folder has added its tests:
 # - it has a timeout, so no test can hang the run (configuring fails naming one without);
 # - it comes before machine_intact_check, which then says whether the machine's device files are

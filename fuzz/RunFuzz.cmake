@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short, bounded fuzzing run of one fuzz target, for CTest. When the build at hand has no
 # fuzz target (the default g++ build), a clang build of just that target is made beside it first.
 #

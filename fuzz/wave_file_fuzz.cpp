@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the check a sound file passes before it reaches the decoder: whatever bytes
 // a .wav file holds are checked without a read outside them, and a file that passes holds what its
 // sizes claim.

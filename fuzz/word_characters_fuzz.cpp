@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the splitting of words into whole characters: any text, valid or not,
 // splits into non-empty characters that join into the text (a lone surrogate half as U+FFFD),
 // counts as many as it splits into, reverses into valid text, and plays without control

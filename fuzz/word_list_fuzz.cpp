@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the word list reader: whatever bytes a .wds file holds are read by lines
 // and by fields without a crash, counted as many lines as they read, and a list saved from those
 // lines reads back as exactly the same lines.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds the game with its sounds and starter word lists beside it, and
 # starts it. "run.sh --build-only FOLDER" only configures and builds, into FOLDER: the tests check
 # a fresh build that way.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the build, the game and the tests need.
 # Safe to run again: it asks apt only for what is missing.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up the machine, builds everything and runs every test: once as the game ships, then once more
 # under AddressSanitizer and UndefinedBehaviorSanitizer. A compiler warning fails either build; a
 # failed test of the first run is reported at the end, after the second run has run too.

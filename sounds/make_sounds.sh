@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the game's sound files in this folder: one spoken file per letter and digit, named after it
 # ("a.wav" ... "z.wav", "0.wav" ... "9.wav"), one for each mark a word may hold, named the same way
 # ("'.wav" apostrophe, "-.wav" hyphen, "..wav" full stop), and the four cues of the board.

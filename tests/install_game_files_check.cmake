@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build's copying of the game files into a game folder a player has used: a recording or a
 # list of the player's own stays as it is, a file that is missing comes back from the source.
 # Run with -DSOURCE_DIR=<repository> -DWORK_DIR=<a scratch folder, emptied first and removed after>.

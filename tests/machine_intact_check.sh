@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run after every other test: fails loudly when a test has changed the machine's device files, as a
 # slip in the code that replaces files could if a test ever aimed it at one.
 status=0

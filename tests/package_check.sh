@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` into a temporary folder: its dependencies hold what
 # the program's libraries need (worked out by dpkg-shlibdeps) and what it loads at run time, and it
 # holds the files the game is installed with.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first command a player types: on a fresh clone the build steps of scripts/run.sh leave the
 # game with every sound and the five starter word lists beside it, so the first start has them.
 # Run with -DSOURCE_DIR=<repository> -DWORK_DIR=<a scratch folder, emptied first>.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the icon from lexomir.svg (needs rsvg-convert, Debian's librsvg2-bin).
 # Run it after changing the SVG and commit the PNGs beside it.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The check a sound file passes before it is handed to the sound decoder. The decoder trusts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A proof for words that may only run diagonally: each such word keeps to one colour of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Grid completion: gives every empty cell of the puzzle a random lower-case letter, most of them

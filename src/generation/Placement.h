@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Word placement: hides every word of the loaded list in an emptied grid, each on cells of its own,

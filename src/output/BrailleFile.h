@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Braille-ready files (.brf): the puzzle laid out for braille paper and written as North American

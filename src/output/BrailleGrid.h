@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The grid laid out on braille lines: each letter in its script's code, spaced where the line

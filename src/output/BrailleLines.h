@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Braille lines of text: wrapped at spaces with runovers, and centred headings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The word list and the solution entries of a braille puzzle, laid out on braille lines, each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The transcriber's note at the head of a braille puzzle: only what applies to this one, briefly,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Braille pages of a fixed size, each numbered at the right end of its last line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The braille page model: how many lines a braille page holds and how many cells a line holds,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text into braille cells with liblouis: the code (the table) for each script, and North American

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What printed and brailled pages share: the rounding of the page arithmetic. (The masked form of a

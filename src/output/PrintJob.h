@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The pages of a printed or brailled puzzle, laid out on a printing service: the word list in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The saved-puzzle text: the numbered word list and the grid, in one file or two, every line

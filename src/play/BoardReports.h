@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the board's reporting keys tell: where the cursor is and how the game stands, the letters

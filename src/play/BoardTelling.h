@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the board tells the player beside the letters: the news line under the grid, what is told on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the board's letter cells look to a player who sees them: their size, their colours, the

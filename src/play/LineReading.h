@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Hearing the board the way a sighted player sweeps it: the letters of a line from the cursor to

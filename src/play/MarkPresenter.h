@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Telling the player what a mark came to: the one place that turns a mark's result into the cue,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Marking a word on the board with two presses of the spacebar, and checking the letters between

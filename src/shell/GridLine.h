@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lines of cells on the grid: the step of each direction a word may lie in, the cells along a line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether the processor runs AVX2, asked once: the generator's counting and drawing loops have a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // When the game speaks for itself: by default only while no screen reader speaks for it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The language a Cyrillic word list is written in, told by the letters only one language has: the

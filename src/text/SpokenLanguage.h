@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The language a word list's letters are spoken in when the speech engine says them: the one of

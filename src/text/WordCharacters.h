@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A word is a sequence of whole characters, each what a reader takes for one letter: a letter with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The word list files: one list per "<name>.wds" file in the program's own folder, one word per

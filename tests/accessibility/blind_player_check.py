@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole session of the game, driven by key presses and read through the accessibility bus only.
 
 Every step waits until the screen reader would announce what the player expects: the window that

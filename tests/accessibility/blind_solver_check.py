@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind solver: plays a whole 20 x 20 puzzle of 12 words in every direction under Orca, knowing
 only what Orca said. It hears the words to find in their list, learns the grid by reading each row
 with Shift+Right, goes to each word's first letter by typing letters, by arrows and diagonal moves,

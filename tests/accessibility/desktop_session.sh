@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one check of the game the way a blind player meets it: the built program in a fresh game
 # folder (with the sounds and starter lists of the source tree; with LEXOMIR_PROGRAM_IN_PLACE set,
 # the program where it is, as installed), started under a virtual display

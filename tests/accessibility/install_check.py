@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game met by a player with an empty home: it runs where it was installed, keeps the
 player's lists in the player's data folder and writes nothing where it is installed.
 """

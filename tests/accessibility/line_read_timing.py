@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How soon a line read is heard: opens a 50 x 50 puzzle under Orca, reads rows, columns and
 diagonals of 50 letters, and prints for each read the time from Orca receiving the key to Orca
 speaking the letters, taken from Orca's own log. A measurement, not a test: it fails only when a read

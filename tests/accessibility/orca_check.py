@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a player hears: the game under the Orca screen reader at its default settings.
 
 Orca runs with an empty settings folder and no sound device, and writes every utterance it would

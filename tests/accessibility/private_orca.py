@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Orca for the checks, kept apart from any other Orca of the same user.
 
 Orca's own launcher looks for every process named "orca" of the user: with --replace it kills

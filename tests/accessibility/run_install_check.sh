@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The install check: `cmake --install` into a temporary folder (DESTDIR, prefix /usr), the installed
 # menu entry and AppStream description validated, then the installed game played in place by a
 # player with an empty home (install_check.py); afterwards every installed file is as it was.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the checks of a whole game session share: the game in its own folder, key presses, and
 the game's windows read through the accessibility bus, each wait bounded by a deadline."""
 import os

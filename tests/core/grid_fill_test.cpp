@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generation/GridFill.h"
 #include "platform/HostServices.h"
 #include "support/PrintTo.h"

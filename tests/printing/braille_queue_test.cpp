@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The braille command on a real braille queue of the printing system: a private CUPS server (its
 // own port, configuration, spool and log folders, all in a temporary folder) with a queue on the
 // virtual braille printer, which files every job as a .brf in its user's home. The job's user is

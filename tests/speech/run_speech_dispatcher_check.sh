@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's own speech through a real speech-dispatcher: one of the test's own, on a socket of its
 # own, whose output module writes each text it is given (with its language) to a file instead of
 # speaking it; and a session bus of the test's own with the accessibility bus on it, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short game through a real speech-dispatcher (started by run_speech_dispatcher_check.sh, whose
 // output module writes each text it gets to the file LEXOMIR_SAID_FILE): the main menu, the count,
 // the chooser, the options, the board, a line read, a message, a Greek and a Russian board; then the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The player on the board: the arrow keys walk the cursor to a cell, the spacebar marks it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The board opened on the puzzle in the game's variables, as the options dialog opens it once the

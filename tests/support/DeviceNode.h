@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A device of a test's own, in its temporary folder, for the cases where code meets a device: a

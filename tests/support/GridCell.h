@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A cell of the puzzle grid, row and column counted from 1: the tests use the program's own cell

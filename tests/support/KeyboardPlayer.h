@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A player at the keyboard: keys go to whatever has the focus, as they do when someone types,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A test writes only inside its own temporary folder, whatever the code under test does. Should a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Acting on the modal dialogs a call brings up, and hearing what Qt says in the log meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Points HOME and the XDG folders at a fresh temporary folder for as long as a test program runs,

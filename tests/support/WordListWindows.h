@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the chooser and editor tests share: the whole window chain on a fake platform, driven

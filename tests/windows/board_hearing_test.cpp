@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning the board by ear: a line read from the cursor to the grid's edge in each of the eight
 // directions, told to the screen reader while the cursor stays, and a typed letter that jumps to
 // the next cell holding it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player who sees the board meets: letters that never touch, the whole grid in view, large
 // print that lasts for the run, found words filled in, and a cursor visible in every palette.
 // Measured on a 1280 x 800 screen, which the test runner gives this program.

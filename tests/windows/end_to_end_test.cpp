@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every path of the main menu, played from the keyboard alone through the real windows: the keys go
 // to whatever has the focus, the fakes answer the message boxes, input boxes and dialogs, and after
 // each step exactly one window of the program is on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowChain.h"
 #include "menu/frmChoose.h"
 #include "support/FakePlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowChain.h"
 #include "generation/Placement.h"
 #include "generation/frmOptions.h"

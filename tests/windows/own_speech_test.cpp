@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own speech, for a player with no screen reader: the real windows played by keys,
 // with what the speech engine was asked to say checked after each step.
 

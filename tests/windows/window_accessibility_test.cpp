@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window as a player without sight meets it: it takes the keyboard when it opens, each control
 // it lets the focus reach has a name a screen reader can say, Tab goes round in the intended order,
 // Enter and Escape have their buttons, access keys tell the controls apart, and nothing depends on
