@@ -3,7 +3,7 @@
 
 #include "generation/CellTexts.h"
 #include "generation/Draws.h"
-#include "text/CyrillicLanguage.h"
+#include "text/Scripts.h"
 
 #include <QStringList>
 
@@ -23,21 +23,6 @@ constexpr int kUsedWeight = 20;
 // Foreign letters are drawn only while at least this many letters of the alphabet are left over,
 // so that the few foreign cells do not all repeat one or two letters.
 constexpr int kLettersLeftForForeign = 5;
-
-struct Alphabet {
-    QString letters;
-    QString vowels;
-};
-
-const Alphabet kLatin{QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("aeiou")};
-const Alphabet kGreek{QStringLiteral(u"αβγδεζηθικλμνξοπρστυφχψω"), QStringLiteral(u"αεηιουω")};
-const Alphabet kRussian{QStringLiteral(u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя"), QStringLiteral(u"аеёиоуыэюя")};
-const Alphabet kUkrainian{QStringLiteral(u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя"),
-                          QStringLiteral(u"аеєиіїоуюя")};
-const Alphabet kBelarusian{QStringLiteral(u"абвгдеёжзійклмнопрстуўфхцчшыьэюя"),
-                           QStringLiteral(u"аеёіоуыэюя")};
-const Alphabet kSerbian{QStringLiteral(u"абвгдђежзијклљмнњопрстћуфхцчџш"), QStringLiteral(u"аеиоу")};
-const Alphabet kMacedonian{QStringLiteral(u"абвгдѓежзѕијклљмнњопрстќуфхцчџш"), QStringLiteral(u"аеиоу")};
 
 // A cell's character as one code. A cell holds one whole character; any other text (a grid set by
 // hand) gets a code of its own beyond every character's, kept in oddTexts, so equal texts still
@@ -70,14 +55,15 @@ char32_t CharacterOf(char32_t code, const std::vector<QString>& oddTexts) {
 }
 
 // Whether the text's first unit is a capital or a small letter: a character outside the basic plane
-// starts with a surrogate, which is neither.
+// starts with a surrogate, which is neither. A letter whose other case is not one letter (ß) is
+// neither too.
 bool FirstUnitIsUpper(char32_t code, const std::vector<QString>& oddTexts) {
     const char32_t first = code < kFirstOddCode ? code : oddTexts[code - kFirstOddCode][0].unicode();
-    return first <= 0xffff && QChar::isUpper(first);
+    return first <= 0xffff && IsCasedUpper(first);
 }
 bool FirstUnitIsLower(char32_t code, const std::vector<QString>& oddTexts) {
     const char32_t first = code < kFirstOddCode ? code : oddTexts[code - kFirstOddCode][0].unicode();
-    return first <= 0xffff && QChar::isLower(first);
+    return first <= 0xffff && IsCasedLower(first);
 }
 
 // A character's script; those of ASCII from a table made once, as most lists are written in it.
@@ -171,21 +157,6 @@ std::vector<char32_t> Codes(const QString& letters) {
     return codes;
 }
 
-// The Cyrillic alphabet of the language that the words' letters point to; Russian unless a letter
-// only another language has says otherwise.
-const Alphabet& CyrillicAlphabet(const std::vector<char32_t>& usedLetters) {
-    const QString language = CyrillicLanguageOf(usedLetters);
-    if (language == QLatin1String("mk"))
-        return kMacedonian;
-    if (language == QLatin1String("sr"))
-        return kSerbian;
-    if (language == QLatin1String("be"))
-        return kBelarusian;
-    if (language == QLatin1String("uk"))
-        return kUkrainian;
-    return kRussian;
-}
-
 // The text of each code a fill puts into cells, made once per code: the cells share them. The
 // texts of the 128 ASCII characters are made once for the whole run and shared by every puzzle.
 class CellTexts {
@@ -212,15 +183,22 @@ private:
     std::list<std::pair<char32_t, QString>> m_others;
 };
 
-// The letters of one script that fill cells, with the odds of each.
+// The letters of one script that fill cells, with the odds of each. A script whose words hold
+// both capitals and small letters fills in two parts, one a case; the characters of no script
+// (digits, signs, emoji) are a part of their own, under Script_Common.
 struct ScriptFill {
     QChar::Script script = QChar::Script_Latin;
-    // The words' letters in this script: the share of cells the script fills.
+    // Whether the fill is in capitals, and whether it is one case of a script that has both.
+    bool capitals = false;
+    bool oneCaseOfTwo = false;
+    // The words' letters in this script (and case): the share of cells it fills.
     int wordLetters = 0;
     // The distinct characters of the words that count against this script's alphabet: its own
     // letters and every character of no script, such as digits and signs.
     std::vector<char32_t> used;
     int otherUsedCount = 0;
+    // Every letter of the script in the words, in both cases: they tell its language.
+    std::vector<char32_t> scriptLetters;
     // The texts of the letters outside the words, for the foreign cells.
     std::vector<const QString*> unused;
     // The texts of the other cells' letters, each letter as many times as its weight.
@@ -233,48 +211,67 @@ bool IsFillScript(QChar::Script script) {
            script != QChar::Script_Unknown;
 }
 
+// The part of the fill a character belongs to: its script when it is a letter of one, the
+// characters of no script otherwise.
+QChar::Script FillScriptOf(char32_t character) {
+    const QChar::Script script = ScriptOf(character);
+    return QChar::isLetter(character) && IsFillScript(script) ? script : QChar::Script_Common;
+}
+
+// A Hebrew final form fills as its plain letter: in braille the two are one cell, so a final form
+// in the fill would spell words there that the board refuses.
+char32_t FillFormOf(QChar::Script script, char32_t code) {
+    return script == QChar::Script_Hebrew && code < kFirstOddCode ? HebrewPlainForm(code) : code;
+}
+
 // Builds the alphabet of one script and the weights of its letters. The base alphabet of a known
 // script comes first in its own order, then any further letter the words use in the fill's case;
-// a script without a known alphabet has only the letters the words use.
-void Weigh(ScriptFill& fill, bool capitals, const std::vector<QString>& oddTexts, CellTexts& texts) {
-    const Alphabet* base = nullptr;
-    switch (fill.script) {
-    case QChar::Script_Latin:
-        base = &kLatin;
-        break;
-    case QChar::Script_Greek:
-        base = &kGreek;
-        break;
-    case QChar::Script_Cyrillic:
-        base = &CyrillicAlphabet(fill.used);
-        break;
-    default:
-        break;
-    }
-    auto inCase = [&](const QString& text) { return Codes(capitals ? text.toUpper() : text); };
-    std::vector<char32_t> alphabet = base ? inCase(base->letters) : std::vector<char32_t>();
-    const std::vector<char32_t> vowels = base ? inCase(base->vowels) : std::vector<char32_t>();
+// a script without a known alphabet has only the letters the words use, and the characters of no
+// script only themselves.
+void Weigh(ScriptFill& fill, const std::vector<QString>& oddTexts, CellTexts& texts) {
+    const bool capitals = fill.capitals;
+    const ScriptLanguage* language =
+        fill.script == QChar::Script_Common ? nullptr : LanguageOfLetters(fill.script, fill.scriptLetters);
+    const bool hasBase = language && language->letters;
+    auto inCase = [&](const char16_t* text) {
+        const QString letters = QString::fromUtf16(text);
+        return Codes(capitals ? letters.toUpper() : letters);
+    };
+    std::vector<char32_t> alphabet = hasBase ? inCase(language->letters) : std::vector<char32_t>();
+    const std::vector<char32_t> vowels = hasBase ? inCase(language->vowels) : std::vector<char32_t>();
     const bool knownLetters = !alphabet.empty();
+    std::vector<char32_t> used;
+    used.reserve(fill.used.size());
+    for (const char32_t code : fill.used) {
+        const char32_t form = FillFormOf(fill.script, code);
+        if (!Contains(used, form))
+            used.push_back(form);
+    }
     CodeSet inAlphabet(alphabet);
-    for (const char32_t used : fill.used) {
+    for (const char32_t code : used) {
         // A script of its own letters only keeps them all, so it always has some.
         const bool wrongCase =
-            knownLetters && (capitals ? FirstUnitIsLower(used, oddTexts) : FirstUnitIsUpper(used, oddTexts));
-        if (!inAlphabet.contains(used) && QChar::isLetter(CharacterOf(used, oddTexts)) && !wrongCase) {
-            alphabet.push_back(used);
-            inAlphabet.insert(used);
+            knownLetters && (capitals ? FirstUnitIsLower(code, oddTexts) : FirstUnitIsUpper(code, oddTexts));
+        const bool fills =
+            fill.script == QChar::Script_Common || QChar::isLetter(CharacterOf(code, oddTexts));
+        if (!inAlphabet.contains(code) && fills && !wrongCase) {
+            alphabet.push_back(code);
+            inAlphabet.insert(code);
         }
     }
 
-    const int usedCount = static_cast<int>(fill.used.size()) + fill.otherUsedCount;
+    // A case of a script that has both counts the other case's letters too: the foreign letters
+    // are left out by the same count of the words' letters as in a list of one case.
+    const std::size_t ownUsed = fill.oneCaseOfTwo ? fill.scriptLetters.size() : used.size();
+    const int usedCount = static_cast<int>(ownUsed) + fill.otherUsedCount;
     fill.foreignAllowed = usedCount <= static_cast<int>(alphabet.size()) - kLettersLeftForForeign;
     // At most every letter at the used weight: no growing while the weights go in.
     fill.weighted.reserve(alphabet.size() * kUsedWeight);
     fill.unused.reserve(alphabet.size());
-    const CodeSet used(fill.used);
+    const CodeSet usedSet(used);
     for (const char32_t letter : alphabet) {
         const QString* text = &texts.of(letter);
-        if (used.contains(letter))
+        if (usedSet.contains(letter))
             fill.weighted.insert(fill.weighted.end(), kUsedWeight, text);
         else {
             fill.unused.push_back(text);
@@ -374,51 +371,73 @@ void FillGrid(modVars& vars, modAPI::RandomSource& random) {
     const int free = ScanGrid(vars, emptyCells, words);
     const std::vector<QString>& oddTexts = words.oddTexts();
 
-    // The scripts in the order their first letters were met, each with its words' letters.
-    std::vector<ScriptFill> scripts;
-    auto fillOf = [&](QChar::Script script) -> ScriptFill& {
-        for (ScriptFill& fill : scripts) {
-            if (fill.script == script)
-                return fill;
-        }
-        scripts.push_back(ScriptFill{});
-        scripts.back().script = script;
-        return scripts.back();
+    // The scripts in the order their first characters were met, each with its words' letters and
+    // how many of them are capitals and small letters.
+    struct ScriptCount {
+        QChar::Script script;
+        int cells = 0;
+        int upper = 0;
+        int lower = 0;
     };
-    bool anyLower = false;
-    bool anyUpper = false;
+    std::vector<ScriptCount> counts;
     for (const char32_t code : words.codes()) {
         const char32_t character = CharacterOf(code, oddTexts);
-        const QChar::Script script = ScriptOf(character);
-        if (QChar::isLetter(character) && IsFillScript(script))
-            fillOf(script).wordLetters += words.cellsOf(code);
-        anyLower = anyLower || QChar::isLower(character);
-        anyUpper = anyUpper || QChar::isUpper(character);
+        const QChar::Script script = FillScriptOf(character);
+        auto count = std::find_if(counts.begin(), counts.end(),
+                                  [&](const ScriptCount& known) { return known.script == script; });
+        if (count == counts.end())
+            count = counts.insert(counts.end(), ScriptCount{script});
+        const int cells = words.cellsOf(code);
+        count->cells += cells;
+        count->upper += IsCasedUpper(character) ? cells : 0;
+        count->lower += IsCasedLower(character) ? cells : 0;
     }
-    // Words without a letter of any script (an empty list, say) get the Latin letters.
+    // A script written all in capitals fills in capitals, one in small letters in small letters;
+    // one that has both fills each case at the words' own share of it, so that no capital stands
+    // only in a word.
+    std::vector<ScriptFill> scripts;
+    scripts.reserve(2 * counts.size() + 1);
+    for (const ScriptCount& count : counts) {
+        ScriptFill fill;
+        fill.script = count.script;
+        if (count.upper > 0 && count.lower > 0) {
+            fill.oneCaseOfTwo = true;
+            fill.wordLetters = count.cells - count.upper;
+            scripts.push_back(fill);
+            fill.capitals = true;
+            fill.wordLetters = count.upper;
+        } else {
+            fill.capitals = count.upper > 0;
+            fill.wordLetters = count.cells;
+        }
+        scripts.push_back(fill);
+    }
+    // Words without any character (an empty list, say) get the Latin letters.
     if (scripts.empty()) {
         scripts.push_back(ScriptFill{});
         scripts.back().wordLetters = 1;
     }
-    // A list written all in capitals fills in capitals; any lower-case letter gives lower case.
-    const bool capitals = anyUpper && !anyLower;
     for (ScriptFill& fill : scripts)
         fill.used.reserve(words.codes().size());
     for (const char32_t used : words.codes()) {
         const char32_t character = CharacterOf(used, oddTexts);
-        const QChar::Script script = ScriptOf(character);
+        const QChar::Script script = FillScriptOf(character);
         for (ScriptFill& fill : scripts) {
-            if (fill.script == script)
-                fill.used.push_back(used);
-            else if (!QChar::isLetter(character) || !IsFillScript(script))
+            if (fill.script == script) {
+                if (script != QChar::Script_Common)
+                    fill.scriptLetters.push_back(used);
+                if (!fill.oneCaseOfTwo || fill.capitals == IsCasedUpper(character))
+                    fill.used.push_back(used);
+            } else if (script == QChar::Script_Common) {
                 ++fill.otherUsedCount;
+            }
         }
     }
     CellTexts texts(oddTexts);
     ScriptChoice allScripts;
     ScriptChoice foreignScripts;
     for (ScriptFill& fill : scripts) {
-        Weigh(fill, capitals, oddTexts, texts);
+        Weigh(fill, oddTexts, texts);
         allScripts.scripts.push_back(&fill);
         allScripts.wordLetters += fill.wordLetters;
         if (fill.foreignAllowed) {

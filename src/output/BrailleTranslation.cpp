@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/BrailleTranslation.h"
 
+#include "text/Scripts.h"
+
 #include <liblouis.h>
 
 #include <QHash>
@@ -31,29 +33,18 @@ struct ScriptCodes {
     std::vector<BrailleCode> codes;
 };
 
-// For each script, the codes that write it, the usual one first.
+// For each script, the codes that write it, the usual one first, from the script table.
 const std::vector<ScriptCodes>& CodesByScript() {
-    static const std::vector<ScriptCodes> codes = {
-        {QChar::Script_Latin,
-         {{"en-ueb-g1.ctb", "uncontracted UEB"},
-          {"es-g1.ctb", "Spanish braille"},
-          {"fr-bfu-comp6.utb", "French braille"},
-          {"de-g0.utb", "German braille"}}},
-        {QChar::Script_Greek, {{"el.ctb", "Greek braille"}}},
-        {QChar::Script_Cyrillic,
-         {{"ru-litbrl.ctb", "Russian braille"},
-          {"uk.utb", "Ukrainian braille"},
-          {"bel.utb", "Belarusian braille"},
-          {"bg.ctb", "Bulgarian braille"},
-          {"sr-g1.ctb", "Serbian braille"},
-          {"kk.utb", "Kazakh braille"},
-          {"mn-MN-g1.utb", "Mongolian braille"}}},
-        {QChar::Script_Hebrew, {{"he-IL.utb", "Hebrew braille"}}},
-        {QChar::Script_Arabic, {{"ar-ar-g1.utb", "Arabic braille"}}},
-        {QChar::Script_Armenian, {{"hy.ctb", "Armenian braille"}}},
-        {QChar::Script_Georgian, {{"ka.utb", "Georgian braille"}}},
-        {QChar::Script_Devanagari, {{"hi-in-g1.utb", "Hindi braille"}}},
-    };
+    static const std::vector<ScriptCodes> codes = [] {
+        std::vector<ScriptCodes> all;
+        for (const ScriptRow& row : ScriptTable()) {
+            ScriptCodes script{row.script, {}};
+            for (const BrailleTable& table : row.braille)
+                script.codes.push_back({table.table, table.name});
+            all.push_back(script);
+        }
+        return all;
+    }();
     return codes;
 }
 
@@ -218,26 +209,8 @@ BrailleCode BrailleCodes::forLetter(const QString& letter) const {
 }
 
 QString ScriptName(QChar::Script script) {
-    switch (script) {
-    case QChar::Script_Latin:
-        return QStringLiteral("Latin");
-    case QChar::Script_Greek:
-        return QStringLiteral("Greek");
-    case QChar::Script_Cyrillic:
-        return QStringLiteral("Cyrillic");
-    case QChar::Script_Hebrew:
-        return QStringLiteral("Hebrew");
-    case QChar::Script_Arabic:
-        return QStringLiteral("Arabic");
-    case QChar::Script_Armenian:
-        return QStringLiteral("Armenian");
-    case QChar::Script_Georgian:
-        return QStringLiteral("Georgian");
-    case QChar::Script_Devanagari:
-        return QStringLiteral("Devanagari");
-    default:
-        return QStringLiteral("other");
-    }
+    const ScriptRow* row = ScriptRowOf(script);
+    return row ? QString::fromLatin1(row->name) : QStringLiteral("other");
 }
 
 bool HasDialytika(const QString& letter, const BrailleCode& code) {

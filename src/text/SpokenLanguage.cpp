@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/SpokenLanguage.h"
 
-#include "text/CyrillicLanguage.h"
+#include "text/Scripts.h"
 
 #include <map>
 #include <vector>
 
 QString SpokenLanguageOf(const QStringList& words) {
     std::map<QChar::Script, int> letters;
-    std::vector<char32_t> cyrillic;
+    std::map<QChar::Script, std::vector<char32_t>> byScript;
     for (const QString& word : words) {
         for (const char32_t c : word.toUcs4()) {
             if (!QChar::isLetter(c))
                 continue;
-            ++letters[QChar::script(c)];
-            if (QChar::script(c) == QChar::Script_Cyrillic)
-                cyrillic.push_back(c);
+            const QChar::Script script = QChar::script(c);
+            ++letters[script];
+            if (script == QChar::Script_Cyrillic)
+                byScript[script].push_back(c);
         }
     }
     QChar::Script main = QChar::Script_Latin;
@@ -26,22 +27,10 @@ QString SpokenLanguageOf(const QStringList& words) {
             most = count;
         }
     }
-    switch (main) {
-    case QChar::Script_Greek:
-        return QStringLiteral("el");
-    case QChar::Script_Cyrillic:
-        return CyrillicLanguageOf(cyrillic);
-    case QChar::Script_Hebrew:
-        return QStringLiteral("he");
-    case QChar::Script_Arabic:
-        return QStringLiteral("ar");
-    case QChar::Script_Armenian:
-        return QStringLiteral("hy");
-    case QChar::Script_Georgian:
-        return QStringLiteral("ka");
-    case QChar::Script_Devanagari:
-        return QStringLiteral("hi");
-    default:
-        return {};
-    }
+    // Japanese writes its words in kanji and kana together: kanji among kana are read in Japanese.
+    if (main == QChar::Script_Han &&
+        (letters.contains(QChar::Script_Hiragana) || letters.contains(QChar::Script_Katakana)))
+        main = QChar::Script_Hiragana;
+    const ScriptLanguage* language = LanguageOfLetters(main, byScript[main]);
+    return language ? QString::fromLatin1(language->language) : QString();
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringList>
 
-// "el" for Greek, "ru" for Cyrillic ("uk", "be", "sr" or "mk" when letters of only that language
-// are there), "he", "ar", "hy", "ka", "hi" for Hebrew, Arabic, Armenian, Georgian and Devanagari;
-// empty for Latin letters and whatever else, which the player's own voice says.
+// The language of that script in the script table: "el" for Greek, "ru" for Cyrillic ("uk", "be",
+// "sr" or "mk" when letters of only that language are there), "he", "ar", "hy", "ka", "hi", "zh",
+// "ko", "th" for Hebrew, Arabic, Armenian, Georgian, Devanagari, Han, Hangul and Thai, "ja" for kana
+// (and for kanji among kana); empty for Latin letters and whatever else, which the player's own
+// voice says.
 QString SpokenLanguageOf(const QStringList& words);

@@ -439,7 +439,7 @@ TEST(BrailleFileScripts, CodeAndStandInFollowTheLetters) {
     EXPECT_TRUE(plain.endsWith("@.>"));
     EXPECT_FALSE(plain.contains(standIn));
     EXPECT_FALSE(plain.contains(digits));
-    const QByteArray odd = note({"ca\u4e00t", "r2d2"});
+    const QByteArray odd = note({QStringLiteral(u"ca\U0001F431t"), "r2d2"});
     EXPECT_TRUE(odd.contains(standIn));
     EXPECT_TRUE(odd.contains(digits));
 }

@@ -106,7 +106,7 @@ TEST(FillGrid, ForeignLettersStopAtTwentyTwoKindsOfLetters) {
 
 // Words that use 22 or more characters get no foreign letters: only their own letters and vowels.
 TEST(FillGrid, ManyKindsOfLettersMeansNoForeignOnes) {
-    const QString kinds = QStringLiteral("bcdfghjklmnpqrstvwxyzA"); // no vowel, one capital
+    const QString kinds = QStringLiteral("bcdfghjklmnpqrstvwxyz1"); // no vowel, one digit
     Filled grid(50, 50, kinds);
     grid.fill();
     int vowels = 0;
@@ -121,7 +121,7 @@ TEST(FillGrid, ManyKindsOfLettersMeansNoForeignOnes) {
 }
 
 // Characters outside the basic plane count whole: 22 emoji that share their first UTF-16 unit are
-// 22 kinds, so no cell gets a foreign letter and, with no lower-case letter used, every one a vowel.
+// 22 kinds. Characters of no script fill from the words' own, so every cell gets one of them.
 TEST(FillGrid, CharactersOutsideTheBasicPlaneCountWhole) {
     Filled grid(10, 10, QString());
     for (int i = 0; i < 22; ++i) {
@@ -131,8 +131,11 @@ TEST(FillGrid, CharactersOutsideTheBasicPlaneCountWhole) {
     grid.vars.totalLetters = 22;
     grid.random.draws = {0.99};
     grid.fill();
+    QSet<QString> emoji;
+    for (int i = 0; i < 22; ++i)
+        emoji << grid.vars.grid[1 + i / 10][1 + i % 10];
     for (int i = 22; i < 100; ++i)
-        EXPECT_TRUE(isVowel(grid.vars.grid[1 + i / 10][1 + i % 10])) << i;
+        EXPECT_TRUE(emoji.contains(grid.vars.grid[1 + i / 10][1 + i % 10])) << i;
 }
 
 // The draws: the share first, then for each foreign cell the cell among those still empty and the
@@ -164,11 +167,12 @@ TEST(FillGrid, DrawsComeInTheirOrder) {
 
 // A grid set by hand may hold texts of more than one character. Each counts as one character of
 // the words, told by its first whole character: one that starts with a letter fills cells like any
-// letter the words use (the cells share its text), one that does not never fills a cell.
+// letter the words use (the cells share its text); one that does not is a character of no script,
+// which fills from the words' own such characters: here itself alone, in every cell.
 TEST(FillGrid, LongerTextsCountByTheirFirstCharacter) {
     struct Case {
         QString text;
-        bool fills;
+        bool letter;
     };
     const Case cases[] = {{QStringLiteral("qu"), true},
                           {QStringLiteral(u"e\u0301"), true},
@@ -187,10 +191,10 @@ TEST(FillGrid, LongerTextsCountByTheirFirstCharacter) {
             return cell == c.text || isLowerCaseLetter(cell);
         }));
         // Weighed 20 against the five vowels the words do not use: most of the 98 cells take it.
-        if (c.fills)
+        if (c.letter)
             EXPECT_GT(withText, 2 + 98 / 2);
         else
-            EXPECT_EQ(withText, 2);
+            EXPECT_EQ(withText, 100);
     }
 }
 

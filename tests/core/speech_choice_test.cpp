@@ -102,6 +102,12 @@ TEST(SpokenLanguage, ScriptOfTheList) {
         {{"կատու"}, "hy"},
         {{"კატა"}, "ka"},
         {{"बिल्ली"}, "hi"},
+        {{"แมว", "ช้าง"}, "th"},
+        {{"猫", "熊猫"}, "zh"},
+        {{"고양이", "호랑이"}, "ko"},
+        {{"ねこ", "イヌ"}, "ja"},
+        // Kanji among kana are Japanese.
+        {{"猫", "犬", "熊", "ねこ"}, "ja"},
         // Mostly Greek with a Latin word among them.
         {{"γάτα", "σκύλος", "ok"}, "el"},
         {{}, ""},
