@@ -7,6 +7,7 @@
 #include "output/BrailleLists.h"
 #include "output/BrailleNote.h"
 #include "output/BrailleNumberedPages.h"
+#include "text/WordCharacters.h"
 
 #include <algorithm>
 
@@ -69,6 +70,45 @@ void AddEntries(NumberedPages& pages, const std::vector<std::vector<QByteArray>>
 bool BrailleFileFits(const modVars& vars) {
     const GridSpelling spelling(vars, CodesFor(WordsOf(vars)));
     return LayOutGrid(vars, spelling, TextCells(vars)).fits;
+}
+
+int MostBrailleColumns(const modVars& vars) {
+    const GridSpelling spelling(vars, CodesFor(WordsOf(vars)));
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    qsizetype widest = 1;
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            widest = std::max(widest, spelling.alone(vars.grid[r][c]).cells.size());
+            if (c > 1)
+                widest = std::max(widest, spelling.after(vars.grid[r][c - 1], vars.grid[r][c]).size());
+        }
+    }
+    return TextCells(vars) / static_cast<int>(widest);
+}
+
+QStringList UnbrailledLetters(const modVars& vars) {
+    const QStringList words = WordsOf(vars);
+    const GridSpelling spelling(vars, CodesFor(words));
+    QStringList letters;
+    const auto look = [&](const QString& letter) {
+        const QList<uint> codes = letter.toUcs4();
+        if (codes.isEmpty() || !QChar::isLetter(codes.front()) || letters.contains(letter))
+            return;
+        if (spelling.alone(letter).standIn)
+            letters << letter;
+    };
+    for (const QString& word : words) {
+        for (const QString& letter : Characters(word))
+            look(letter);
+    }
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            look(vars.grid[r][c]);
+    }
+    return letters;
 }
 
 QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<void()>& processEvents) {

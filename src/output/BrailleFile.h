@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -24,6 +25,15 @@ inline const QString kBrailleFileExtension = QStringLiteral("brf");
 
 // Whether the grid fits the braille line in the file, even with its letters side by side.
 bool BrailleFileFits(const modVars& vars);
+
+// The most columns of this grid's letters that fit the braille line side by side: each column as
+// wide as the widest letter of the grid.
+int MostBrailleColumns(const modVars& vars);
+
+// The letters of the words and the grid that no braille table here writes (Thai, kana), each once,
+// in the order met; empty when every letter has its braille sign. Marks and emoji are not letters:
+// they may stand as the full cell.
+QStringList UnbrailledLetters(const modVars& vars);
 
 // The puzzle in the braille layout (note, word list, grid, and the solution when asked for), as
 // the bytes of a .brf file. The grid must fit the braille line.

@@ -53,6 +53,14 @@ std::vector<QByteArray> TranscribersNote(const NoteFacts& facts, const GridLayou
         sentences << QStringLiteral("A mark in the grid is its own sign.");
     if (grid.dialytika)
         sentences << QStringLiteral("Dots 45 before a letter mark its dialytika.");
+    // Hebrew braille writes a final form as its plain letter: the fill draws no final form, so
+    // the letters the reader feels spell no word that the board would refuse.
+    for (const auto& [script, code] : facts.codes.byScript) {
+        if (script == QChar::Script_Hebrew)
+            sentences << QStringLiteral(
+                "A final letter shares its plain letter's cell; only words hold final "
+                "letters.");
+    }
     if (facts.divided)
         sentences << QStringLiteral("A divided word ends its line with dot 5.");
 

@@ -8,6 +8,7 @@
 #include "output/SavedPuzzle.h"
 #include "text/NumberEntry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -30,8 +31,39 @@ const QString kSolutionTitle = QStringLiteral("Solution?");
 const QString kWillNotFit = QStringLiteral(
     "Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different "
     "printer, or choose a smaller font size.");
-const QString kTooWideForBraille = QStringLiteral(
-    "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.");
+// The fewest columns a puzzle has.
+constexpr int kMinGridSize = 5;
+
+// The most columns of this puzzle's letters that fit the line, so the player knows what to ask for.
+QString TooWideForBraille(const modVars& vars) {
+    const int most = MostBrailleColumns(vars);
+    if (most < kMinGridSize)
+        return QCoreApplication::translate(
+                   "output",
+                   "The puzzle is too wide for your braille page: a line of %1 cells holds fewer than "
+                   "%2 columns of these letters. Please choose a longer braille line.")
+            .arg(vars.brailleLineLength)
+            .arg(kMinGridSize);
+    return QCoreApplication::translate(
+               "output", "The puzzle is too wide for your braille page: a line of %1 cells holds "
+                         "at most %2 columns of these letters. Please create a puzzle of %2 "
+                         "columns or fewer and try again.")
+        .arg(vars.brailleLineLength)
+        .arg(std::min(most, kMaxGridSize));
+}
+
+// Letters no braille table writes would come out as full cells: a page of them says nothing.
+bool RefuseUnbrailled(const modVars& vars, Platform& platform) {
+    const QStringList letters = UnbrailledLetters(vars);
+    if (letters.isEmpty())
+        return false;
+    platform.dialogs.Message(QCoreApplication::translate("output",
+                                                         "The puzzle cannot be put into braille: no braille "
+                                                         "table here writes the letters %1. Please choose a "
+                                                         "word list in another script.")
+                                 .arg(letters.join(QLatin1Char(' '))));
+    return true;
+}
 
 // The size the font list proposes.
 constexpr int kProposedFontSize = 12;
@@ -148,7 +180,7 @@ bool AskBraillePage(modVars& vars, Platform& platform) {
 
 QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
     if (outputKind == kBrailleKind && !FitsBrailleLine(vars)) {
-        platform.dialogs.Message(kTooWideForBraille);
+        platform.dialogs.Message(TooWideForBraille(vars));
         return {};
     }
 
@@ -159,7 +191,7 @@ QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks,
         // A braille queue gets the braille-ready file: drawn as graphics, the layout would not
         // survive the way to the embosser. Letters of more than one cell may make it too wide.
         if (!BrailleFileFits(vars)) {
-            platform.dialogs.Message(kTooWideForBraille);
+            platform.dialogs.Message(TooWideForBraille(vars));
             return {};
         }
         const bool solution =
@@ -241,16 +273,16 @@ QString PrintPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) 
 }
 
 QString BraillePuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    if (!AskBraillePage(vars, platform))
+    if (RefuseUnbrailled(vars, platform) || !AskBraillePage(vars, platform))
         return {};
     return OutputPuzzle(vars, platform, hooks, kBrailleKind);
 }
 
 QString SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hooks) {
-    if (!AskBraillePage(vars, platform))
+    if (RefuseUnbrailled(vars, platform) || !AskBraillePage(vars, platform))
         return {};
     if (!BrailleFileFits(vars)) {
-        platform.dialogs.Message(kTooWideForBraille);
+        platform.dialogs.Message(TooWideForBraille(vars));
         return {};
     }
     const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);

@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include "support/ScriptLists.h"
+
 #include <gtest/gtest.h>
 
 #include <liblouis.h>
@@ -25,8 +27,10 @@ namespace {
 
 using output::BrailleCode;
 
+// A line of 35 cells and letters of one cell each.
 const QString kTooWide =
-    "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.";
+    "The puzzle is too wide for your braille page: a line of 35 cells holds at most 35 columns "
+    "of these letters. Please create a puzzle of 35 columns or fewer and try again.";
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -361,6 +365,8 @@ TEST(BrailleFileScripts, WordsAndGridRowsComeBackInTheirOwnCode) {
          {"\u043b\u0438\u0441\u0430", "\u0432\u043e\u043b\u043a", "\u0451\u0436", "\u0449\u0443\u043a\u0430"},
          "\u0436",
          "ru-litbrl.ctb"},
+        // Hangul in Korean braille, several cells a syllable.
+        {"Korean", {"곰", "토끼", "사자", "다람쥐"}, "강", "ko-g1.ctb"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -802,3 +808,117 @@ TEST_F(BrailleFileTest, BrailleQueueGetsTheFileInsteadOfGraphics) {
 }
 
 } // namespace
+
+namespace {
+
+// A braille page for the script lists: 25 lines of 40 cells.
+void ScriptPage(modVars& vars) {
+    vars.brailleLinesPerPage = 25;
+    vars.brailleLineLength = 40;
+}
+
+const ScriptList& ListNamed(const char* name) {
+    for (const ScriptList& list : ScriptLists()) {
+        if (std::string(list.name) == name)
+            return list;
+    }
+    ADD_FAILURE() << "no list " << name;
+    return ScriptLists().front();
+}
+
+} // namespace
+
+TEST(BrailleFileScripts, EveryListIsWrittenInItsCodeOrRefusedByItsLetters) {
+    // A list of a script that no table writes (Thai, kana) is refused with its letters named,
+    // before any question; every other list's grid holds no full cell, except where a sign
+    // (an emoji) has no braille at all.
+    for (const ScriptList& list : ScriptLists()) {
+        SCOPED_TRACE(list.name);
+        modVars vars;
+        ASSERT_TRUE(MakeScriptPuzzle(vars, list.words, 10, 10, 3));
+        ScriptPage(vars);
+        const QStringList unbrailled = output::UnbrailledLetters(vars);
+        const std::string name = list.name;
+        if (name == "Thai" || name == "Japanese kana") {
+            ASSERT_FALSE(unbrailled.isEmpty());
+            FakePlatform fake;
+            output::BoardHooks hooks;
+            EXPECT_TRUE(output::SaveBrailleFile(vars, fake.platform, hooks).isEmpty());
+            ASSERT_EQ(fake.dialogs.messageTexts().size(), 1);
+            const QString message = fake.dialogs.messageTexts().front();
+            EXPECT_TRUE(message.startsWith("The puzzle cannot be put into braille")) << message.toStdString();
+            for (const QString& letter : unbrailled)
+                EXPECT_TRUE(message.contains(letter)) << letter.toStdString();
+            // Each of the list's letters that no table writes is named.
+            for (const QString& word : list.words) {
+                for (const QString& letter : Characters(word)) {
+                    const char32_t first = letter.toUcs4().front();
+                    if (QChar::isLetter(first) && QChar::script(first) != QChar::Script_Han) {
+                        EXPECT_TRUE(unbrailled.contains(letter)) << letter.toStdString();
+                    }
+                }
+            }
+            EXPECT_TRUE(fake.dialogs.inputs.empty());
+            continue;
+        }
+        EXPECT_TRUE(unbrailled.isEmpty()) << unbrailled.join(' ').toStdString();
+        if (name == "emoji" || !output::BrailleFileFits(vars))
+            continue;
+        const Reading reading(output::BrailleFileBytes(vars, false, {}));
+        EXPECT_FALSE(
+            reading.note().contains(output::BrailleText("A full cell is a letter with no braille sign.")));
+    }
+}
+
+TEST(BrailleFileScripts, ChineseLettersAreWrittenByTheirSound) {
+    // Chinese braille spells a letter by its sound: each grid row reads back, through the table,
+    // as letters the table writes exactly as the grid's own, one for each cell of the grid.
+    modVars vars;
+    ASSERT_TRUE(MakeScriptPuzzle(vars, ListNamed("Chinese").words, 8, 8, 5));
+    vars.brailleLinesPerPage = 25;
+    vars.brailleLineLength = 40;
+    const BrailleCode code{"zh-chn.ctb", "Chinese braille"};
+    ASSERT_EQ(output::CodeFor(ListNamed("Chinese").words), code);
+    ASSERT_TRUE(output::BrailleFileFits(vars));
+    const Reading reading(output::BrailleFileBytes(vars, false, {}));
+    EXPECT_TRUE(reading.note().contains(output::BrailleText("Code: Chinese braille.")));
+    const QList<QByteArray> rows = reading.section(",PUZZLE");
+    ASSERT_EQ(rows.size(), 8);
+    for (int r = 1; r <= 8; ++r) {
+        const QStringList back = Characters(RowBack(rows[r - 1], code));
+        ASSERT_EQ(back.size(), 8) << rows[r - 1].toStdString();
+        for (int c = 1; c <= 8; ++c) {
+            EXPECT_EQ(QChar::script(back[c - 1].toUcs4().front()), QChar::Script_Han);
+            EXPECT_EQ(output::Translate(back[c - 1], code).cells,
+                      output::Translate(vars.grid[r][c], code).cells)
+                << vars.grid[r][c].toStdString();
+        }
+    }
+}
+
+TEST(BrailleFileScripts, TooWideSaysHowManyColumnsFit) {
+    // A Chinese 20 x 20 grid takes two or three cells a letter: too wide for 35 cells. The message
+    // says how many columns fit, and a puzzle of that many does.
+    modVars vars;
+    const QStringList& words = ListNamed("Chinese").words;
+    ASSERT_TRUE(MakeScriptPuzzle(vars, words, 20, 20, 7));
+    ScriptPage(vars);
+    vars.brailleLineLength = 35;
+    ASSERT_FALSE(output::BrailleFileFits(vars));
+    const int most = output::MostBrailleColumns(vars);
+    FakePlatform fake;
+    fake.dialogs.typed = {"25", "35"};
+    output::BoardHooks hooks;
+    output::SaveBrailleFile(vars, fake.platform, hooks);
+    ASSERT_EQ(fake.dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(
+        fake.dialogs.messageTexts().front(),
+        QString("The puzzle is too wide for your braille page: a line of 35 cells holds at most %1 columns "
+                "of these letters. Please create a puzzle of %1 columns or fewer and try again.")
+            .arg(most));
+    modVars smaller;
+    ASSERT_TRUE(MakeScriptPuzzle(smaller, words, 20, most, 7));
+    ScriptPage(smaller);
+    smaller.brailleLineLength = 35;
+    EXPECT_TRUE(output::BrailleFileFits(smaller));
+}

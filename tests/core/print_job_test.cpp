@@ -17,8 +17,10 @@ using output::PrintJob;
 const QString kWillNotFit =
     "Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a "
     "different printer, or choose a smaller font size.";
+// A line of 35 cells and letters of one cell each.
 const QString kTooWide =
-    "The puzzle is too wide for your braille page. Please create a smaller puzzle and try again.";
+    "The puzzle is too wide for your braille page: a line of 35 cells holds at most 35 columns "
+    "of these letters. Please create a puzzle of 35 columns or fewer and try again.";
 const QString kSolutionQuestion = "Do you want to print a solution page as well? The solution page specifies "
                                   "where in the puzzle the words can be found.";
 const QString kPrintFailed =
