@@ -19,6 +19,27 @@ const QString kMeasure = QStringLiteral("X");
 // The grid stays on the word list's page only when its rows and this many more lines are free.
 constexpr int kLinesAroundGrid = 7;
 
+// Every distinct letter of the words and the grid, in the order met.
+QStringList PuzzleLetters(const modVars& vars) {
+    QStringList letters;
+    const auto add = [&](const QString& letter) {
+        if (!letter.isEmpty() && !letters.contains(letter))
+            letters << letter;
+    };
+    const int count = std::clamp(vars.wordCount, 0, kMaxWords);
+    for (int i = 1; i <= count; ++i) {
+        for (const QString& letter : Characters(vars.words[i]))
+            add(letter);
+    }
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            add(vars.grid[r][c]);
+    }
+    return letters;
+}
+
 } // namespace
 
 PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
@@ -29,6 +50,7 @@ PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
 void PrintJob::Start(int copies) {
     m_printer.SetCopies(copies);
     m_printer.SetFontName(QStringLiteral("Courier New"));
+    m_missingLetters = m_printer.SetFontFor(PuzzleLetters(m_vars));
     // Counted in whatever size the printer holds now: this job has set none yet.
     printerLinesAtStart = freePrinterLines();
     const int offset = printerLinesAtStart - m_vars.brailleLinesPerPage;
@@ -60,7 +82,7 @@ bool PrintJob::PrintPuzzlePages() {
     // The letters stand side by side, so they must really fit the width: a line that holds 47.7
     // characters takes 47 letters, though it counts as 48 for centring. Braille counts whole cells.
     const bool fits = braille() ? m_vars.puzzleCols <= CharsPerLine()
-                                : m_vars.puzzleCols * charWidth() <= m_printer.ScaleWidth();
+                                : m_vars.puzzleCols * GridPitch() <= m_printer.ScaleWidth();
     if (!fits) {
         // A puzzle cut at the page edge is no puzzle: the word list already sent goes too.
         m_printer.KillDoc();
@@ -158,12 +180,31 @@ void PrintJob::PrintWordList(int columns) {
         PrintLine(QString(), false);
 }
 
+double PrintJob::GridPitch() {
+    const int rows = std::clamp<int>(m_vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(m_vars.puzzleCols, 0, kMaxGridSize);
+    double pitch = charWidth();
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c)
+            pitch = std::max(pitch, m_printer.TextWidth(m_vars.grid[r][c]));
+    }
+    return pitch;
+}
+
 void PrintJob::PrintGrid() {
     const int rows = std::clamp<int>(m_vars.puzzleRows, 0, kMaxGridSize);
     const int cols = std::clamp<int>(m_vars.puzzleCols, 0, kMaxGridSize);
+    // Braille counts cells, one a letter. On paper every column has the same width and each
+    // letter stands in the middle of it, as on the board, so that columns and diagonals can be
+    // followed whatever the letters' own widths.
+    const double pitch = braille() ? 0 : GridPitch();
     for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
-            PrintLine(m_vars.grid[r][c], true);
+        for (int c = 1; c <= cols; ++c) {
+            const QString& letter = m_vars.grid[r][c];
+            if (!braille())
+                m_printer.SetCurrentX((c - 1) * pitch + (pitch - m_printer.TextWidth(letter)) / 2);
+            PrintLine(letter, true);
+        }
         PrintLine(QString(), false);
     }
 }

@@ -10,6 +10,7 @@
 #include "shell/modVars.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -29,9 +30,15 @@ public:
     // outputKind is kPrintKind or kBrailleKind.
     PrintJob(modVars& vars, PrintingService& printer, QString outputKind);
 
-    // The job's setup: copies, the fixed-pitch font, and the lines the first page holds in it
-    // (stored with brailleLinesPerPage as brailleLineOffset, in both modes).
+    // The job's setup: copies, the fixed-pitch font (or one that draws every letter of the puzzle,
+    // where it does not), and the lines the first page holds in it (stored with brailleLinesPerPage
+    // as brailleLineOffset, in both modes).
     void Start(int copies);
+    // The letters of the words and the grid that no font draws, as Start found them.
+    const QStringList& missingLetters() const { return m_missingLetters; }
+    // The distance from one grid column to the next on paper: the widest letter of the grid in the
+    // print font, and never less than a letter of the fixed-pitch font.
+    double GridPitch();
 
     // The word list and the grid. When the grid is wider than a line, the document is cancelled
     // and the result is false: nothing of the job is printed.
@@ -72,6 +79,7 @@ private:
     QString m_outputKind;
     int m_printerLinesUsed = 0; // lines ended on this page, counted in braille mode
     bool m_pageEmpty = true;    // nothing has been printed on this page yet
+    QStringList m_missingLetters;
 };
 
 } // namespace output

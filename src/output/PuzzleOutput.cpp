@@ -211,6 +211,16 @@ QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks,
         PrintFailed(printer, platform);
         return {};
     }
+    // A letter no font draws would come out as a blank or a box: told before anything is printed.
+    if (!job.missingLetters().isEmpty()) {
+        printer.KillDoc();
+        platform.dialogs.Message(
+            QCoreApplication::translate("output", "The puzzle cannot be printed: no font on this "
+                                                  "computer draws the letters %1. Please install a "
+                                                  "font that has them and try again.")
+                .arg(job.missingLetters().join(QLatin1Char(' '))));
+        return {};
+    }
 
     job.printFontSize = kDefaultBodySize;
     if (outputKind == kPrintKind)

@@ -26,13 +26,37 @@ QString WordListText(const modVars& vars) {
     return text;
 }
 
+bool NeedsSeparateCells(const modVars& vars) {
+    const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
+    const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= cols; ++c) {
+            for (const char32_t code : vars.grid[r][c].toUcs4()) {
+                const auto direction = QChar::direction(code);
+                const auto category = QChar::category(code);
+                if (direction == QChar::DirR || direction == QChar::DirAL ||
+                    QChar::joiningType(code) != QChar::Joining_None || category == QChar::Mark_NonSpacing ||
+                    category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 QString PuzzleText(const modVars& vars) {
     QString text;
     const int rows = std::clamp<int>(vars.puzzleRows, 0, kMaxGridSize);
     const int cols = std::clamp<int>(vars.puzzleCols, 0, kMaxGridSize);
+    // Letters that an editor would join, reorder or stack on their neighbours each stand alone,
+    // after a left-to-right mark, so that the rows read left to right as on the board.
+    const bool separate = NeedsSeparateCells(vars);
     for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= cols; ++c)
+        for (int c = 1; c <= cols; ++c) {
+            if (separate)
+                text += c == 1 ? QString(kLeftToRightMark) : QString(kCellSeparator) + kLeftToRightMark;
             text += vars.grid[r][c];
+        }
         text += kLineEnd;
     }
     return text;

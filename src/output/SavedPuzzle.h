@@ -17,7 +17,15 @@ inline const QString kPuzzleHeader = QStringLiteral("***Lexomir Puzzle:");
 // "1. cat" CR LF "2. dog" CR LF ..., for words 1 to wordCount; empty with no words.
 QString WordListText(const modVars& vars);
 
-// One line of puzzleCols letters per grid row, each ended by CR LF.
+inline constexpr QChar kLeftToRightMark = QChar(0x200E);
+inline constexpr QChar kCellSeparator = QLatin1Char(' ');
+
+// Whether a cell of the grid holds a right-to-left letter, one that joins its neighbours or a
+// combining mark: an editor would then show the row otherwise than the board does.
+bool NeedsSeparateCells(const modVars& vars);
+
+// One line of puzzleCols letters per grid row, each ended by CR LF. In a grid that needs separate
+// cells, every cell starts with a left-to-right mark and cells are separated by a space.
 QString PuzzleText(const modVars& vars);
 
 // The word list and the grid in one file.

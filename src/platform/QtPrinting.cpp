@@ -5,15 +5,36 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRawFont>
 
 namespace {
 
 // The size the printer holds until a job sets one, as a printer's own default font would be.
 constexpr double kStartSize = 10;
+
+// Whether the font draws the letter itself, every character of it with an outline: a font of
+// coloured pictures (emoji) has none to print, and they would come out blank. Joiners and
+// variation selectors only choose among the font's drawings.
+bool Draws(const QRawFont& font, const QString& letter) {
+    for (const char32_t code : letter.toUcs4()) {
+        if (QChar::category(code) == QChar::Other_Format || (code >= 0xFE00 && code <= 0xFE0F))
+            continue;
+        if (!font.supportsCharacter(code))
+            return false;
+    }
+    for (const quint32 glyph : font.glyphIndexesForString(letter)) {
+        if (glyph != 0 && font.pathForGlyph(glyph).isEmpty())
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -145,6 +166,53 @@ void QtPrintingService::drawPages(QPainter& painter, const std::function<bool()>
             painter.drawText(item.position + QPointF(0, ascent), item.text);
         }
     }
+}
+
+QStringList QtPrintingService::SetFontFor(const QStringList& letters) {
+    // The job's own font first, then the fixed-pitch ones, then every other.
+    QStringList families{QFontInfo(m_font).family()};
+    QStringList others;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family == families.front())
+            continue;
+        (QFontDatabase::isFixedPitch(family) ? families : others) << family;
+    }
+    families += others;
+
+    QString best;
+    int bestCount = -1;
+    std::vector<bool> drawn(static_cast<std::size_t>(letters.size()), false);
+    for (const QString& family : families) {
+        QFont font(m_font);
+        font.setFamily(family);
+        const QRawFont raw = QRawFont::fromFont(font);
+        if (!raw.isValid() || raw.familyName() != family)
+            continue;
+        int count = 0;
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            if (Draws(raw, letters[i])) {
+                ++count;
+                drawn[static_cast<std::size_t>(i)] = true;
+            }
+        }
+        if (count > bestCount) {
+            best = family;
+            bestCount = count;
+        }
+        if (count == letters.size())
+            break;
+    }
+    if (!best.isEmpty() && best != families.front()) {
+        m_font.setFamily(best);
+        m_font.setFixedPitch(QFontDatabase::isFixedPitch(best));
+        m_font.setStyleHint(QFont::AnyStyle);
+    }
+    QStringList missing;
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        if (!drawn[static_cast<std::size_t>(i)])
+            missing << letters[i];
+    }
+    return missing;
 }
 
 QString QtPrintingService::PrinterName() {

@@ -42,6 +42,7 @@ public:
     bool Failed() override;
     QString OutputFile() override;
     QString PrinterName() override;
+    QStringList SetFontFor(const QStringList& letters) override;
 
 private:
     struct Text {

@@ -194,6 +194,12 @@ public:
     virtual QString OutputFile() { return {}; }
     // The printer's name as the print dialog lists it, or the empty text when it has none.
     virtual QString PrinterName() { return {}; }
+    // Makes the font of what follows one that draws every one of the letters, where the system has
+    // one; returns the letters that no font of the system draws (none by default).
+    virtual QStringList SetFontFor(const QStringList& letters) {
+        (void)letters;
+        return {};
+    }
 };
 
 // Everything the windows reach the system through, plus the game's folder.
