@@ -16,7 +16,7 @@ packages=(
     espeak-ng sox
     poppler-utils
     liblouis-dev liblouis-data libcups2-dev
-    liblouis-bin fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+    liblouis-bin fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-symbola
     cups cups-daemon cups-client cups-bsd cups-filters
     xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
     dpkg-dev desktop-file-utils appstream

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/PuzzleOutput.h"
+#include "output/SavedPuzzle.h"
 #include "platform/QtBrailleQueue.h"
 #include "platform/QtPrinting.h"
 
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
 #include "support/PuzzleFixture.h"
+#include "support/ScriptLists.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +348,161 @@ TEST_F(PdfPrintingTest, APdfThatCannotBeWrittenWholeKeepsTheOldFileAndSaysWhichF
     EXPECT_EQ(fake.dialogs.messages.size(), 1u);
     EXPECT_TRUE(ReadAll(pdfPath).startsWith("%PDF"));
     EXPECT_TRUE(pdfText().contains("Word List"));
+}
+
+namespace {
+
+// The real printing service, with a record of where each text went and how wide it was there.
+class RecordingService : public PrintingService {
+public:
+    struct Placed {
+        double x;
+        double width;
+        QString text;
+    };
+    RecordingService(std::unique_ptr<QtPrintingService> real, std::vector<Placed>& placed)
+        : m_real(std::move(real))
+        , m_placed(placed) {}
+    int ScaleWidth() override { return m_real->ScaleWidth(); }
+    int ScaleHeight() override { return m_real->ScaleHeight(); }
+    double CurrentX() override { return m_real->CurrentX(); }
+    double CurrentY() override { return m_real->CurrentY(); }
+    void SetCurrentX(double x) override { m_real->SetCurrentX(x); }
+    void SetCurrentY(double y) override { m_real->SetCurrentY(y); }
+    void SetFontName(const QString& name) override { m_real->SetFontName(name); }
+    void SetFontSize(double points) override { m_real->SetFontSize(points); }
+    double FontSize() override { return m_real->FontSize(); }
+    double TextWidth(const QString& text) override { return m_real->TextWidth(text); }
+    double TextHeight(const QString& text) override { return m_real->TextHeight(text); }
+    void Print(const QString& text, bool keepLine) override {
+        m_placed.push_back({m_real->CurrentX(), m_real->TextWidth(text), text});
+        m_real->Print(text, keepLine);
+    }
+    void NewPage() override { m_real->NewPage(); }
+    void SetCopies(int copies) override { m_real->SetCopies(copies); }
+    bool EndDoc() override { return m_real->EndDoc(); }
+    void KillDoc() override { m_real->KillDoc(); }
+    bool Failed() override { return m_real->Failed(); }
+    QString OutputFile() override { return m_real->OutputFile(); }
+    QString PrinterName() override { return m_real->PrinterName(); }
+    QStringList SetFontFor(const QStringList& letters) override { return m_real->SetFontFor(letters); }
+
+private:
+    std::unique_ptr<QtPrintingService> m_real;
+    std::vector<Placed>& m_placed;
+};
+
+const ScriptList& ListNamed(const char* name) {
+    for (const ScriptList& list : ScriptLists()) {
+        if (std::string(list.name) == name)
+            return list;
+    }
+    ADD_FAILURE() << "no list " << name;
+    return ScriptLists().front();
+}
+
+} // namespace
+
+TEST_F(PdfPrintingTest, GridColumnsKeepOnePitchInEveryScript) {
+    // Whatever the letters' own widths in the font that draws them, the middle of the letter in
+    // column c lies c - 1/2 pitches from the edge, within a tenth of a letter of the fixed-pitch
+    // font; the pitch is the widest letter, and the grid is in the PDF.
+    for (const char* name : {"Hebrew", "Hindi", "Thai", "emoji", "Chinese"}) {
+        SCOPED_TRACE(name);
+        modVars puzzle;
+        ASSERT_TRUE(MakeScriptPuzzle(puzzle, ListNamed(name).words, 20, 20, 11));
+        std::vector<RecordingService::Placed> placed;
+        fake.printDialog.makePrinter = [&] {
+            return std::make_unique<RecordingService>(
+                std::make_unique<QtPrintingService>(PdfPrinter(pdfPath, paper)), placed);
+        };
+        fake.dialogs.messages.clear();
+        fake.dialogs.answers = {modAPI::Answer::No};
+        ASSERT_FALSE(output::PrintPuzzle(puzzle, fake.platform, hooks).isEmpty())
+            << fake.dialogs.lastMessage().toStdString();
+        // The grid: the last 400 texts printed, row by row.
+        std::vector<RecordingService::Placed> cells;
+        for (const auto& item : placed) {
+            if (!item.text.isEmpty())
+                cells.push_back(item);
+        }
+        ASSERT_GE(cells.size(), 400u);
+        cells.erase(cells.begin(), cells.end() - 400);
+        double pitch = 0;
+        for (const auto& cell : cells)
+            pitch = std::max(pitch, cell.width);
+        measureLikeThePdf(likeThePdf);
+        const double letter = likeThePdf.charWidth(12);
+        for (int k = 0; k < 400; ++k) {
+            const int c = k % 20 + 1;
+            ASSERT_EQ(cells[k].text, puzzle.grid[k / 20 + 1][c]);
+            const double middle = cells[k].x + cells[k].width / 2;
+            EXPECT_NEAR(middle, (c - 0.5) * pitch, letter / 10)
+                << cells[k].text.toStdString() << " column " << c;
+        }
+        EXPECT_TRUE(QFile::exists(pdfPath));
+    }
+}
+
+TEST_F(PdfPrintingTest, ALetterNoFontDrawsIsToldBeforeAnythingIsPrinted) {
+    // Every list of the game's scripts finds a font that draws all its letters; a letter that no
+    // font has is named, and nothing is printed.
+    for (const ScriptList& list : ScriptLists()) {
+        SCOPED_TRACE(list.name);
+        modVars puzzle;
+        ASSERT_TRUE(MakeScriptPuzzle(puzzle, list.words, 12, 12, 2));
+        QtPrintingService service(PdfPrinter(QString(), paper));
+        service.SetFontName("Courier New");
+        QStringList letters;
+        for (int r = 1; r <= 12; ++r)
+            for (int c = 1; c <= 12; ++c)
+                letters << puzzle.grid[r][c];
+        letters.removeDuplicates();
+        EXPECT_EQ(service.SetFontFor(letters), QStringList()) << list.name;
+    }
+    const QString unknown = QString::fromUcs4(U"\U0010FFFD");
+    vars.grid[4][4] = unknown;
+    fake.dialogs.messages.clear();
+    EXPECT_TRUE(output::PrintPuzzle(vars, fake.platform, hooks).isEmpty());
+    EXPECT_FALSE(QFile::exists(pdfPath));
+    ASSERT_EQ(fake.dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(fake.dialogs.messageTexts().front(),
+              "The puzzle cannot be printed: no font on this computer draws the letters " + unknown +
+                  ". Please install a font that has them and try again.");
+}
+
+TEST(SavedPuzzleText, ARightToLeftRowReadsInTheBoardsOrder) {
+    // Laid out as an editor lays out a line whose direction it finds itself, each cell of a
+    // Hebrew or Arabic row stands to the right of the one before it, as on the board, and no
+    // Arabic letter joins its neighbour.
+    for (const char* name : {"Hebrew", "Arabic", "Hindi"}) {
+        SCOPED_TRACE(name);
+        modVars puzzle;
+        ASSERT_TRUE(MakeScriptPuzzle(puzzle, ListNamed(name).words, 10, 10, 4));
+        const QStringList lines = output::PuzzleText(puzzle).split(QStringLiteral("\r\n"));
+        for (int r = 1; r <= 10; ++r) {
+            const QString& line = lines[r - 1];
+            QTextLayout layout(line, QFont("Noto Sans"));
+            QTextOption option;
+            option.setTextDirection(Qt::LayoutDirectionAuto);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            qsizetype at = 0;
+            double before = -1;
+            for (int c = 1; c <= 10; ++c) {
+                const QString& cell = puzzle.grid[r][c];
+                at = line.indexOf(cell, at);
+                ASSERT_GE(at, 0);
+                const QTextLine shown = layout.lineAt(0);
+                const double left = std::min(shown.cursorToX(at), shown.cursorToX(at + cell.size()));
+                EXPECT_GT(left, before) << "row " << r << ", column " << c;
+                before = left;
+                at += cell.size();
+            }
+        }
+    }
 }
 
 TEST(BrailleQueueFormats, BrailleFormatsMakeABrailleQueueWhateverTheDevice) {
