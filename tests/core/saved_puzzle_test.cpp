@@ -251,3 +251,30 @@ TEST_F(SavePuzzleTest, ADiskThatFillsUpLeavesTheOldFileWholeAndIsTold) {
 #endif
 
 } // namespace
+
+TEST(PuzzleText, LettersAnEditorWouldReorderOrJoinStandApart) {
+    // A grid holding a right-to-left, joining or combining letter anywhere puts a left-to-right
+    // mark before every cell and a space between cells, in every row; any other grid is written
+    // letter after letter as before.
+    struct Case {
+        QStringList rows;
+        QString text;
+    } const cases[] = {
+        {{"cat", "dog"}, "cat\r\ndog\r\n"},
+        {{u"αβγ"_qs, u"жзи"_qs}, u"αβγ\r\nжзи\r\n"_qs},
+        {{u"שלו"_qs, "abc"}, u"\u200eש \u200eל \u200eו\r\n\u200ea \u200eb \u200ec\r\n"_qs},
+        {{u"قطة"_qs}, u"\u200eق \u200eط \u200eة\r\n"_qs},
+    };
+    for (const Case& c : cases) {
+        modVars vars;
+        SetGrid(vars, c.rows);
+        EXPECT_EQ(output::PuzzleText(vars), c.text);
+    }
+    // A Devanagari letter with its vowel sign is one cell.
+    modVars vars;
+    vars.puzzleRows = 1;
+    vars.puzzleCols = 2;
+    vars.grid[1][1] = u"बि"_qs;
+    vars.grid[1][2] = u"ल"_qs;
+    EXPECT_EQ(output::PuzzleText(vars), u"\u200eबि \u200eल\r\n"_qs);
+}
