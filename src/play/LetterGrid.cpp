@@ -26,6 +26,10 @@ LetterGrid::LetterGrid(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Scrolled by whole cells, a grid a little wider than its window is put flush right at the end
+    // of the scroll bar, cutting into the first column even with the cursor on it.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setItemDelegate(new LetterCellPainter(m_look, this));
 }
 
