@@ -444,6 +444,22 @@ TEST_F(PdfPrintingTest, GridColumnsKeepOnePitchInEveryScript) {
     }
 }
 
+TEST_F(PdfPrintingTest, AGridOfWideLettersThatCannotFitSaysSo) {
+    // 50 Chinese letters at 18 points are wider than A4, though 50 X's are not: the message, and
+    // no file.
+    modVars puzzle;
+    ASSERT_TRUE(MakeScriptPuzzle(puzzle, ListNamed("Chinese").words, 50, 50, 3));
+    hooks.chooseFontSize = [] { return 18; };
+    QtPrintingService measure(PdfPrinter(QString(), paper));
+    measure.SetFontName("Courier New");
+    measure.SetFontSize(18);
+    ASSERT_LE(50 * measure.TextWidth("X"), measure.ScaleWidth());
+    fake.dialogs.answers = {modAPI::Answer::No};
+    EXPECT_TRUE(output::PrintPuzzle(puzzle, fake.platform, hooks).isEmpty());
+    EXPECT_TRUE(fake.dialogs.lastMessage().startsWith("Error. The puzzle will not fit on the page."));
+    EXPECT_FALSE(QFile::exists(pdfPath));
+}
+
 TEST_F(PdfPrintingTest, ALetterNoFontDrawsIsToldBeforeAnythingIsPrinted) {
     // Every list of the game's scripts finds a font that draws all its letters; a letter that no
     // font has is named, and nothing is printed.
