@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Grid completion: gives every empty cell of the puzzle a random lower-case letter, most of them
-// letters the words use, so the words do not stand out.
+// Grid completion: gives every empty cell of the puzzle a random letter of the words' scripts, in
+// their case, most of them letters the words use, so the words do not stand out.
 
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
