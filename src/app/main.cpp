@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QStringLiteral("Lexomir"));
     application.setApplicationVersion(ProgramVersion());
     // The desktop ties the windows to the menu entry of this id, and shows its icon on them.
-    application.setDesktopFileName(QStringLiteral("org.lexomir.Lexomir"));
+    application.setDesktopFileName(QStringLiteral("org.lexomir.lexomir"));
     application.setWindowIcon(
         QIcon::fromTheme(QStringLiteral("lexomir"), QIcon(QStringLiteral(":/icons/lexomir.png"))));
     // The main menu is hidden while another window is in use; the program ends only through it.
