@@ -5,6 +5,11 @@
 # debhelper passes these flags itself; this is for a package made by cpack.
 option(LEXOMIR_DPKG_BUILDFLAGS "Compile and link with the flags dpkg-buildflags gives (for the Debian package)" OFF)
 if(LEXOMIR_DPKG_BUILDFLAGS)
+    if(LEXOMIR_BUILD_TESTS)
+        # The tests' own code is compiled without optimising, where _FORTIFY_SOURCE warns.
+        message(WARNING "LEXOMIR_DPKG_BUILDFLAGS is meant for the package's build: configure it with "
+                        "-DLEXOMIR_BUILD_TESTS=OFF (with -DLEXOMIR_WERROR=ON the tests do not build)")
+    endif()
     find_program(LEXOMIR_DPKG_BUILDFLAGS_PROGRAM dpkg-buildflags)
     if(NOT LEXOMIR_DPKG_BUILDFLAGS_PROGRAM)
         message(FATAL_ERROR "LEXOMIR_DPKG_BUILDFLAGS needs dpkg-buildflags (Debian's dpkg-dev)")
