@@ -8,32 +8,41 @@
 #include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/QtSpeech.h"
+#include "shell/CommandLine.h"
 #include "shell/SpeechChoice.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QSettings>
 
-#include <cstdio>
-
 int main(int argc, char* argv[]) {
+    // --help, --version and a bad --speech need no display, so they are answered before the
+    // application is made; an argument the game does not know may still be one of Qt's.
+    if (const CommandLine asked = ReadCommandLine(ArgumentList(argc, argv));
+        asked.action != CommandAction::Play && !asked.unknownArgument)
+        return AnswerCommandLine(asked);
     // Before any thread starts: the sound client's threads write files too.
     IgnoreFileSizeSignal();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Lexomir"));
+    application.setApplicationVersion(ProgramVersion());
+    // The desktop ties the windows to the menu entry of this id, and shows its icon on them.
+    application.setDesktopFileName(QStringLiteral("org.lexomir.lexomir"));
+    application.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("lexomir"), QIcon(QStringLiteral(":/icons/lexomir.png"))));
     // The main menu is hidden while another window is in use; the program ends only through it.
     application.setQuitOnLastWindowClosed(false);
 
-    const SpeechOption speechOption = SpeechOptionIn(QCoreApplication::arguments());
-    if (!speechOption.error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(speechOption.error));
-        return 2;
-    }
+    // Qt has taken its own options off the line by now; what is left must be the game's.
+    const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
+    if (commandLine.action != CommandAction::Play)
+        return AnswerCommandLine(commandLine);
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexomir"),
                        QStringLiteral("Lexomir"));
     QtSpeech speech;
     QtScreenReaderStatus screenReader;
-    QtGameVoice voice(speech, screenReader, speechOption.mode.value_or(StoredSpeechMode(settings)),
+    QtGameVoice voice(speech, screenReader, commandLine.speech.value_or(StoredSpeechMode(settings)),
                       [&settings](SpeechMode mode) { StoreSpeechMode(settings, mode); });
 
     QtDialogs shownDialogs;

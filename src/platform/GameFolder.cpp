@@ -2,6 +2,7 @@
 #include "platform/GameFolder.h"
 
 #include "files/ReplaceFile.h"
+#include "platform/StockSounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,7 @@ SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder
     QStringList given = ReadRecord(recordPath);
     const QSet<QString> givenBefore(given.cbegin(), given.cend());
 
+    StockSoundRecord sounds(gameFolder);
     // Hidden files too: the full stop's sound is "..wav".
     const QDir stock(stockFolder);
     const QStringList names = stock.entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -118,7 +120,12 @@ SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder
         const bool list = IsStockList(name);
         if ((!list && !IsStockSound(name)) || !QFileInfo(from).isFile())
             continue;
-        if (list && givenBefore.contains(name))
+        if (!list) {
+            if (!sounds.bring(from, game.filePath(name)))
+                outcome.notCopied << name;
+            continue;
+        }
+        if (givenBefore.contains(name))
             continue;
         const QFileInfo to(game.filePath(name));
         const bool held = to.exists() || to.isSymLink();
@@ -126,9 +133,9 @@ SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder
             outcome.notCopied << name;
             continue;
         }
-        if (list)
-            given << name;
+        given << name;
     }
+    sounds.save();
     // Should the record not be written, the lists are there all the same; a list the player then
     // deletes comes back once, at a later start.
     if (given.size() != givenBefore.size())

@@ -44,7 +44,8 @@ struct SeedOutcome {
 
 // Makes gameFolder when needed and copies into it what it lacks of the sounds (*.wav) and lists
 // (*.wds) of stockFolder: every sound whose name is not there, and every stock list it has never been given
-// (so a list the player deleted stays deleted). A file of the player's, of the same name or not, is never
+// (so a list the player deleted stays deleted). A stock sound still as it was copied is refreshed when
+// the stock one changed (see StockSounds.h). A file of the player's, of the same name or not, is never
 // replaced; every copy is written whole or not at all. Nothing is written to stockFolder.
 SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameFolder.h"
+#include "platform/StockSounds.h"
 
 #include "support/FakePlatform.h"
 #include "support/FileSizeLimit.h"
@@ -107,7 +108,7 @@ TEST_F(SeedGameFolderTest, FirstStartCopiesEverySoundAndList) {
     const QStringList copied = {"..wav", "a.wav", "animals.wds", "space.wds"};
     for (const QString& name : copied)
         EXPECT_EQ(read(inGame(name)), read(stock + '/' + name)) << name.toStdString();
-    QStringList expected = QStringList(copied) << kStockListsRecord;
+    QStringList expected = QStringList(copied) << kStockListsRecord << kStockSoundsRecord;
     expected.sort();
     EXPECT_EQ(gameFiles(), expected);
     EXPECT_EQ(QDir(stock).entryList(QDir::Files | QDir::Hidden, QDir::Name), stockBefore);
