@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,12 +65,14 @@ bool RemoveFile(const QString& path) {
 #endif
 }
 
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, Links links) {
 #ifdef Q_OS_UNIX
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
     if (fd < 0)
-        return outcome(ReadOutcome::Unreadable);
+        return outcome(errno == ELOOP && noFollow ? ReadOutcome::NotAFile : ReadOutcome::Unreadable);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -94,6 +97,8 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
 #else
     // Windows has no pipe under an ordinary name: the file opened is looked at through its handle.
     QFile file(path);
+    if (links == Links::Refuse && QFileInfo(path).isSymLink())
+        return outcome(ReadOutcome::NotAFile);
     if (!QFileInfo(path).isFile())
         return outcome(QFileInfo::exists(path) ? ReadOutcome::NotAFile : ReadOutcome::Unreadable);
     if (!file.open(QIODevice::ReadOnly))

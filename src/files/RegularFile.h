@@ -12,6 +12,9 @@ namespace files {
 
 enum class ReadOutcome { Read, NotAFile, TooLarge, Unreadable };
 
+// Whether a link at the path is followed to its file, or is refused as not being the file itself.
+enum class Links { Follow, Refuse };
+
 struct FileBytes {
     ReadOutcome outcome = ReadOutcome::Unreadable;
     QByteArray bytes; // the whole file, when read
@@ -19,8 +22,8 @@ struct FileBytes {
 
 // The bytes of path when it is (or a link leads to) a regular file of at most maxBytes. A pipe,
 // a device or a folder is NotAFile without a read that could block; a file that grows past
-// maxBytes while it is read is TooLarge.
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes);
+// maxBytes while it is read is TooLarge. With Links::Refuse, a link is NotAFile too.
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, Links links = Links::Follow);
 
 // The bytes the system names path by. A file whose name is not valid UTF-8 is listed under a
 // readable form of its name (RememberNativePath); it is still opened and removed under its own

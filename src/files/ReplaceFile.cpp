@@ -7,9 +7,11 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #endif
 
@@ -124,6 +126,51 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal)
     if (replacing)
         QFile::setPermissions(target, permissions);
     return true;
+#endif
+}
+
+bool ReplaceOwnFile(const QString& path, const QByteArray& bytes) {
+#ifdef Q_OS_UNIX
+    const QByteArray named = QFile::encodeName(path);
+    struct stat old {};
+    if (::lstat(named.constData(), &old) == 0 && S_ISDIR(old.st_mode))
+        return false;
+    // mkstemp opens a name of its own making, never one that was there.
+    QByteArray temporary = named + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (qsizetype at = 0; written && at < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at));
+        if (wrote > 0)
+            at += wrote;
+        else if (wrote < 0 && errno == EINTR)
+            continue;
+        else
+            written = false;
+    }
+    written = ::close(fd) == 0 && written;
+    // rename takes the name's place itself: a link or a pipe there is replaced, not opened.
+    if (!written || ::rename(temporary.constData(), named.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+#else
+    if (QFileInfo(path).isDir())
+        return false;
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 #endif
 }
 

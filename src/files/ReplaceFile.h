@@ -17,6 +17,11 @@ namespace files {
 // path; its other names keep the old content.
 bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal = nullptr);
 
+// Writes bytes to a new regular file that takes path's place once complete, whatever stood under
+// the name but a folder: a link is replaced itself and what it leads to is never opened, nor is a
+// pipe or a device that stood there. For a file of the program's own that nothing else may name.
+bool ReplaceOwnFile(const QString& path, const QByteArray& bytes);
+
 // Whether ReplaceFile(path) has what it needs, looked at before anything is written: no file of
 // another kind under the name (refusal says what is there, as ReplaceFile's does), a name no longer
 // than its folder allows, a folder that is there and may be written to. It cannot foresee a full

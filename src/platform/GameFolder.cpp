@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameFolder.h"
 
+#include "files/RegularFile.h"
 #include "files/ReplaceFile.h"
 
 #include <QDir>
@@ -24,14 +25,26 @@ bool IsStockSound(const QString& name) {
     return name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
 }
 
+// No stock file the game reads is larger: neither a list nor a sound is read past 1 MiB.
+constexpr qint64 kMaxStockFileBytes = 1024 * 1024;
+
+// The names in the record, each once. Only a regular file of the record's own name is read, not a
+// link nor a pipe, and only up to a size no record of file names comes near; anything else is no
+// record, and the start goes on without it.
 QStringList ReadRecord(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const files::FileBytes record =
+        files::ReadRegularFile(path, kMaxStockListsRecordBytes, files::Links::Refuse);
+    if (record.outcome != files::ReadOutcome::Read)
         return {};
     QStringList names;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty())
-            names << QString::fromUtf8(line);
+    QSet<QString> seen;
+    for (const QByteArray& line : record.bytes.split('\n')) {
+        const QString name = QString::fromUtf8(line);
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    }
     return names;
 }
 
@@ -39,17 +52,14 @@ bool WriteRecord(const QString& path, const QStringList& names) {
     QByteArray bytes;
     for (const QString& name : names)
         bytes += name.toUtf8() + '\n';
-    return files::ReplaceFile(path, bytes);
+    return files::ReplaceOwnFile(path, bytes);
 }
 
 bool CopyWhole(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    const files::FileBytes source = files::ReadRegularFile(from, kMaxStockFileBytes);
+    if (source.outcome != files::ReadOutcome::Read)
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    return files::ReplaceFile(to, bytes);
+    return files::ReplaceFile(to, source.bytes);
 }
 
 } // namespace

@@ -35,6 +35,8 @@ bool FolderIsWritable(const QString& folder);
 
 // The hidden file in the game's folder naming the stock lists it has been given.
 inline constexpr char kStockListsRecord[] = ".stock-lists";
+// The largest record read: thousands of file names. A larger one is taken for no record.
+inline constexpr qint64 kMaxStockListsRecordBytes = 1024 * 1024;
 
 struct SeedOutcome {
     bool folderMade = false; // false: the game's folder is not there and could not be made
@@ -45,7 +47,9 @@ struct SeedOutcome {
 // Makes gameFolder when needed and copies into it what it lacks of the sounds (*.wav) and lists
 // (*.wds) of stockFolder: every sound whose name is not there, and every stock list it has never been given
 // (so a list the player deleted stays deleted). A file of the player's, of the same name or not, is never
-// replaced; every copy is written whole or not at all. Nothing is written to stockFolder.
+// replaced; every copy is written whole or not at all. Nothing is written to stockFolder. The record
+// is written only when it gains a name, as a regular file of its own: whatever else stood under its
+// name (a link, a pipe) is replaced, never written through, and a folder there is left alone.
 SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder);
 
 // Seeds an installed game's folder as the program starts and tells the player what could not be

@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // The portable game stays in its own folder; an installed one, or one that may not write where it
@@ -146,6 +152,74 @@ TEST_F(SeedGameFolderTest, LaterStartsKeepThePlayersChoices) {
 }
 
 #ifndef _WIN32
+// Whatever the player's folder holds under the record's name, the start goes on at once: a link is
+// replaced by a record of its own and what it leads to is not touched, a pipe is not waited on, a
+// folder is left alone, a record too large to be one is not read.
+TEST_F(SeedGameFolderTest, TheRecordIsOnlyEverARegularFileOfItsOwn) {
+    const QString outside = root.filePath("outside");
+    const QString record = inGame(kStockListsRecord);
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        bool replaced; // a regular record stands there afterwards
+    };
+    const Case cases[] = {
+        {"a link to a file", [&] { write(outside, "keep me\n"), QFile::link(outside, record); }, true},
+        {"a link to nothing", [&] { QFile::link(outside + "-none", record); }, true},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(record).constData(), 0600); }, true},
+        {"a folder", [&] { QDir().mkpath(record); }, false},
+        {"a record of 120 MB",
+         [&] {
+             write(record, "animals.wds\n");
+             QFile(record).resize(120 * 1000 * 1000);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        QDir(game).removeRecursively();
+        QFile::remove(outside);
+        ASSERT_TRUE(QDir().mkpath(game));
+        c.put();
+        const SeedOutcome outcome = SeedGameFolder(stock, game);
+        EXPECT_TRUE(outcome.folderMade) << c.what;
+        EXPECT_TRUE(outcome.notCopied.isEmpty()) << c.what;
+        EXPECT_EQ(read(inGame("animals.wds")), read(stock + "/animals.wds")) << c.what;
+        const QFileInfo after(record);
+        if (c.replaced) {
+            EXPECT_TRUE(after.isFile() && !after.isSymLink()) << c.what;
+            EXPECT_EQ(read(record), "animals.wds\nspace.wds\n") << c.what;
+        } else {
+            EXPECT_TRUE(after.isDir()) << c.what;
+        }
+        if (QFileInfo::exists(outside)) {
+            EXPECT_EQ(read(outside), "keep me\n") << c.what;
+        }
+        EXPECT_FALSE(QFileInfo::exists(outside + "-none")) << c.what;
+    }
+}
+
+// A record is rewritten only when it gains a name: one holding a name twice is read as holding it
+// once and stays as it is, start after start.
+TEST_F(SeedGameFolderTest, TheRecordIsRewrittenOnlyWhenItChanges) {
+    ASSERT_TRUE(QDir().mkpath(game));
+    const QString record = inGame(kStockListsRecord);
+    write(record, "animals.wds\nspace.wds\nanimals.wds\n");
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(record).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t before = inode();
+    SeedGameFolder(stock, game);
+    SeedGameFolder(stock, game);
+    EXPECT_EQ(inode(), before);
+    EXPECT_FALSE(QFile::exists(inGame("animals.wds")));
+
+    putStock("fruit.wds", "apple\r\n");
+    SeedGameFolder(stock, game);
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(read(record), "animals.wds\nspace.wds\nfruit.wds\n");
+}
+
 // A copy stopped part way (a full disk) leaves no file behind that would pass for the stock one:
 // nothing of that name is there, the list is not counted as given, and the next start copies both.
 TEST_F(SeedGameFolderTest, ACopyStoppedPartWayIsTriedAgain) {
