@@ -113,7 +113,7 @@ bool QtSpeechEngine::open() {
             if (!ready) {
                 qWarning("The game's own speech is not available: the speech service did not start.");
                 m_failed = true;
-                m_waiting.clear();
+                m_queue.stop();
                 return;
             }
             if (makeEngine())
@@ -158,57 +158,45 @@ bool QtSpeechEngine::makeEngine() {
             m_begun = true;
         } else if (m_begun || state == QTextToSpeech::Error) {
             m_begun = false;
-            m_busy = false;
             sayNext();
         }
     });
     return true;
 }
 
-void QtSpeechEngine::speak(const QString& text, const QString& language) {
-    if (language != m_language) {
-        m_engine->setLocale(language.isEmpty() ? m_playerLocale : QLocale(language));
-        m_language = language;
+void QtSpeechEngine::speak(const SpokenText& spoken) {
+    if (spoken.language != m_language) {
+        m_engine->setLocale(spoken.language.isEmpty() ? m_playerLocale : QLocale(spoken.language));
+        m_language = spoken.language;
     }
     m_begun = false;
-    m_busy = true;
-    m_engine->say(text);
+    m_engine->say(spoken.text);
 }
 
 void QtSpeechEngine::say(const QString& text, const QString& language) {
-    m_waiting.clear();
-    if (!open()) {
-        if (m_starting)
-            m_waiting.emplace_back(text, language);
+    const bool ready = open();
+    if (!ready && !m_starting) {
+        m_queue.stop();
         return;
     }
-    speak(text, language);
+    if (const auto now = m_queue.say({text, language}, ready))
+        speak(*now);
 }
 
 void QtSpeechEngine::sayAfter(const QString& text, const QString& language) {
-    if (!open()) {
-        if (m_starting)
-            m_waiting.emplace_back(text, language);
+    const bool ready = open();
+    if (!ready && !m_starting)
         return;
-    }
-    if (m_busy) {
-        m_waiting.emplace_back(text, language);
-        return;
-    }
-    speak(text, language);
+    if (const auto now = m_queue.sayAfter({text, language}, ready))
+        speak(*now);
 }
 
 void QtSpeechEngine::sayNext() {
-    if (m_waiting.empty())
-        return;
-    auto [text, language] = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    speak(text, language);
+    if (const auto now = m_queue.next())
+        speak(*now);
 }
 
 void QtSpeechEngine::stop() {
-    m_waiting.clear();
-    if (m_engine && m_busy)
+    if (m_queue.stop() && m_engine)
         m_engine->stop();
-    m_busy = false;
 }
