@@ -57,6 +57,25 @@ void RememberNativePath(const QString& path, const QByteArray& nativePath) {
     nativePaths().insert(path, nativePath);
 }
 
+QString FolderPathOf(const QByteArray& folder) {
+    const QString decoded = QFile::decodeName(folder);
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(decoded) == folder)
+        return decoded;
+    // Made a step at a time, as mkdir -p would, each step by its own bytes.
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0; slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // Open for as long as the program runs, so the name below stays valid.
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+#else
+    return decoded;
+#endif
+}
+
 bool RemoveFile(const QString& path) {
 #ifdef Q_OS_UNIX
     return ::unlink(NativePath(path).constData()) == 0;

@@ -31,6 +31,12 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, Links links = Li
 QByteArray NativePath(const QString& path);
 void RememberNativePath(const QString& path, const QByteArray& nativePath);
 
+// A path for the folder the system names by these bytes, that every file operation reaches it by.
+// Bytes that are not UTF-8 (a folder named on an older system) would be lost in decoding and lead
+// to another folder: that folder is made when it is not there, kept open for the program's life and
+// reached through the system's name for the open folder. Empty when it cannot be had.
+QString FolderPathOf(const QByteArray& folder);
+
 // Removes the file at path (reached as NativePath gives it).
 bool RemoveFile(const QString& path);
 

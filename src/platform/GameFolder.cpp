@@ -74,10 +74,43 @@ GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolde
     return {QDir(dataHome).filePath(QStringLiteral("lexomir")), stockInstalled ? stockFolder : programFolder};
 }
 
-QString DataHomeFrom(const QString& xdgDataHome, const QString& home) {
-    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
-        return QDir::cleanPath(xdgDataHome);
-    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+namespace {
+
+// The path less its redundant separators and dots, its bytes otherwise as they are.
+QByteArray CleanPath(const QByteArray& path) {
+    return QDir::cleanPath(QString::fromLatin1(path)).toLatin1();
+}
+
+QByteArray XdgHomeFrom(const QByteArray& xdgHome, const QByteArray& home, const char* underHome) {
+    if (!xdgHome.isEmpty() && xdgHome.startsWith('/'))
+        return CleanPath(xdgHome);
+#ifdef Q_OS_WIN
+    if (!xdgHome.isEmpty() && QDir::isAbsolutePath(QString::fromLatin1(xdgHome)))
+        return CleanPath(xdgHome);
+#endif
+    return CleanPath(home + underHome);
+}
+
+#ifndef Q_OS_WIN
+// $HOME, or the user's home from the system's user list when HOME is empty (Qt would take the
+// root folder).
+QByteArray PlayerHome() {
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && *user->pw_dir)
+            home = user->pw_dir;
+    }
+    if (home.isEmpty())
+        home = QFile::encodeName(QDir::homePath());
+    return home;
+}
+#endif
+
+} // namespace
+
+QByteArray DataHomeFrom(const QByteArray& xdgDataHome, const QByteArray& home) {
+    return XdgHomeFrom(xdgDataHome, home, "/.local/share");
 }
 
 QString PlayerDataHome() {
@@ -85,15 +118,15 @@ QString PlayerDataHome() {
     // The user's own application data folder (AppData/Local).
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty()) {
-        const passwd* user = ::getpwuid(::getuid());
-        if (user && user->pw_dir && *user->pw_dir)
-            home = QFile::decodeName(user->pw_dir);
-    }
-    if (home.isEmpty())
-        home = QDir::homePath();
-    return DataHomeFrom(qEnvironmentVariable("XDG_DATA_HOME"), home);
+    return files::FolderPathOf(DataHomeFrom(qgetenv("XDG_DATA_HOME"), PlayerHome()));
+#endif
+}
+
+QString PlayerConfigHome() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#else
+    return files::FolderPathOf(XdgHomeFrom(qgetenv("XDG_CONFIG_HOME"), PlayerHome(), "/.config"));
 #endif
 }
 

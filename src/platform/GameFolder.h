@@ -24,11 +24,17 @@ GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolde
 
 // The player's data folder: xdgDataHome when it is an absolute path (a relative one is ignored, as
 // the desktop's rules say), else home's ".local/share".
-QString DataHomeFrom(const QString& xdgDataHome, const QString& home);
+// Both are bytes, as the environment holds them: a folder's name need not be UTF-8.
+QByteArray DataHomeFrom(const QByteArray& xdgDataHome, const QByteArray& home);
 
 // The same for this process: $XDG_DATA_HOME and $HOME, or the user's home from the system's user
-// list when HOME is empty (Qt would take the root folder). On Windows, the user's AppData/Local.
+// list when HOME is empty (Qt would take the root folder), as a path that reaches that very folder
+// whatever its bytes (files::FolderPathOf). On Windows, the user's AppData/Local.
 QString PlayerDataHome();
+
+// The player's settings folder, by the same rules: $XDG_CONFIG_HOME when absolute, else the home's
+// ".config".
+QString PlayerConfigHome();
 
 // Whether this process may create files in folder, without writing anything to find out.
 bool FolderIsWritable(const QString& folder);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #ifndef _WIN32
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -63,12 +64,50 @@ TEST(GameFolder, DataHomeFollowsTheDesktopsRules) {
         {"/players/ann/data/", "/home/ann", "/players/ann/data"},
         {"", "/home/ann", "/home/ann/.local/share"},
         {"data", "/home/ann", "/home/ann/.local/share"},
+        {"/players/caf\xe9/data", "/home/ann", "/players/caf\xe9/data"},
+        {"", "/home/caf\xe9//", "/home/caf\xe9/.local/share"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataHomeFrom(QString::fromUtf8(c.xdg), QString::fromUtf8(c.home)),
-                  QString::fromUtf8(c.expected))
-            << "XDG_DATA_HOME=" << c.xdg;
+        EXPECT_EQ(DataHomeFrom(c.xdg, c.home), QByteArray(c.expected)) << "XDG_DATA_HOME=" << c.xdg;
 }
+
+#ifndef _WIN32
+// A data folder whose name is not UTF-8 is the very folder the game opens: what it writes there
+// is found under the folder's own bytes, not in a folder of a lookalike name.
+TEST(GameFolder, APathFromTheEnvironmentIsTakenAsItsBytes) {
+    QTemporaryDir root;
+    const QByteArray home = QFile::encodeName(root.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home);
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home + "/conf\xe9");
+    const QString data = PlayerDataHome();
+    const QString config = PlayerConfigHome();
+    qputenv("HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    QFile inData(data + "/lexomir.txt");
+    ASSERT_TRUE(inData.open(QIODevice::WriteOnly)) << data.toStdString();
+    inData.close();
+    QFile inConfig(config + "/settings.txt");
+    ASSERT_TRUE(inConfig.open(QIODevice::WriteOnly)) << config.toStdString();
+    inConfig.close();
+    struct stat st {};
+    EXPECT_EQ(::stat((home + "/.local/share/lexomir.txt").constData(), &st), 0);
+    EXPECT_EQ(::stat((home + "/conf\xe9/settings.txt").constData(), &st), 0);
+    int entries = 0;
+    if (DIR* dir = ::opendir(QFile::encodeName(root.path()).constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            entries += entry->d_name[0] == '.' ? 0 : 1;
+        ::closedir(dir);
+    }
+    EXPECT_EQ(entries, 1) << "no folder of a lookalike name";
+}
+#endif
 
 class SeedGameFolderTest : public ::testing::Test {
 protected:
