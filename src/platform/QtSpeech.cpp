@@ -48,6 +48,37 @@ bool Listening(const QString& socketPath) {
 }
 #endif
 
+// Starts the speech service as its desktop would (--spawn: not when the player's settings forbid
+// it), ending by itself once it has had no client for 5 s, and sees that it does end once the game
+// has: a speech-dispatcher can hang as it ends, and then ignores SIGTERM. One that has had no client
+// (a connection whose other end is still open) for 7 s after the game's end is ended, by SIGKILL
+// when SIGTERM is not enough. Without ss there is no telling whether others use it: it is left be.
+// $1 is the game's process, $2 the socket.
+constexpr char kServiceKeeper[] = R"keeper(
+game=$1 socket=$2
+speech-dispatcher -s --spawn -t 5 --communication-method unix_socket --socket-path "$socket" \
+    </dev/null >/dev/null 2>&1 &
+service=$!
+alive() { [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" != Z ]; }
+while alive "$game"; do sleep 1; done
+command -v ss >/dev/null 2>&1 || exit 0
+idle=0
+while alive "$service"; do
+    if ss -xpH 2>/dev/null | grep "pid=$service," | grep ESTAB | grep -vq ' \* 0 '; then
+        idle=0
+    else
+        idle=$((idle + 1))
+    fi
+    if [ "$idle" -ge 14 ]; then
+        kill -TERM "$service" 2>/dev/null
+        sleep 1
+        kill -KILL "$service" 2>/dev/null
+        exit 0
+    fi
+    sleep 0.5
+done
+)keeper";
+
 // How long the speech service may take to start.
 constexpr int kStartMs = 5000;
 constexpr int kLookMs = 100;
@@ -65,8 +96,9 @@ QtSpeech::QtSpeech()
 
 QtSpeech::~QtSpeech() {
     m_thread->quit();
-    // A speech service that never answers keeps its thread: it ends with the program.
-    if (m_thread->wait(1000))
+    // A speech service that never answers keeps its thread waiting for a reply: it is left to end
+    // with the program, which does not wait for it.
+    if (m_thread->wait(100))
         delete m_thread;
 }
 
@@ -98,9 +130,9 @@ bool QtSpeechEngine::open() {
     const QString socket = speechd ? SpeechServiceSocket() : QString();
     if (!socket.isEmpty() && !Listening(socket)) {
         m_starting = true;
-        QProcess::startDetached(QStringLiteral("speech-dispatcher"),
-                                {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
-                                 QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket});
+        QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), QString::fromLatin1(kServiceKeeper),
+                                 QStringLiteral("lexomir-speech"), QString::number(::getpid()), socket});
         auto* look = new QTimer(this);
         look->setInterval(kLookMs);
         connect(look, &QTimer::timeout, this, [this, look, socket, looked = 0]() mutable {
