@@ -36,16 +36,7 @@ QStringList ReadRecord(const QString& path) {
         files::ReadRegularFile(path, kMaxStockListsRecordBytes, files::Links::Refuse);
     if (record.outcome != files::ReadOutcome::Read)
         return {};
-    QStringList names;
-    QSet<QString> seen;
-    for (const QByteArray& line : record.bytes.split('\n')) {
-        const QString name = QString::fromUtf8(line);
-        if (!name.isEmpty() && !seen.contains(name)) {
-            seen.insert(name);
-            names << name;
-        }
-    }
-    return names;
+    return StockListsIn(record.bytes);
 }
 
 bool WriteRecord(const QString& path, const QStringList& names) {
@@ -63,6 +54,19 @@ bool CopyWhole(const QString& from, const QString& to) {
 }
 
 } // namespace
+
+QStringList StockListsIn(const QByteArray& record) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const QByteArray& line : record.split('\n')) {
+        const QString name = QString::fromUtf8(line);
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    }
+    return names;
+}
 
 GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
                                  const QString& stockFolder, const QString& dataHome) {

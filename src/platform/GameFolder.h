@@ -44,6 +44,9 @@ inline constexpr char kStockListsRecord[] = ".stock-lists";
 // The largest record read: thousands of file names. A larger one is taken for no record.
 inline constexpr qint64 kMaxStockListsRecordBytes = 1024 * 1024;
 
+// The names a record's bytes hold, one a line, each once, in their order; empty lines are none.
+QStringList StockListsIn(const QByteArray& record);
+
 struct SeedOutcome {
     bool folderMade = false; // false: the game's folder is not there and could not be made
     QString folderError;     // why, when it could not

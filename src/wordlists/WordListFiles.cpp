@@ -77,6 +77,24 @@ QStringDecoder::Encoding decoderFor(ListEncoding encoding) {
     return QStringDecoder::Utf8;
 }
 
+// UTF-32 after its mark; a unit that is no character, and bytes short of a whole unit at the end,
+// read as U+FFFD (Qt's decoder would make halves of characters of them).
+QString utf32(const QByteArray& bytes, bool littleEndian) {
+    QString text;
+    text.reserve((bytes.size() - 4) / 4 + 1);
+    for (qsizetype at = 4; at < bytes.size(); at += 4) {
+        if (bytes.size() - at < 4) {
+            text += QChar(QChar::ReplacementCharacter);
+            break;
+        }
+        const char* unit = bytes.constData() + at;
+        const char32_t code = littleEndian ? qFromLittleEndian<quint32>(unit) : qFromBigEndian<quint32>(unit);
+        const bool character = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        text += QString::fromUcs4(character ? &code : U"\uFFFD", 1);
+    }
+    return text;
+}
+
 // Control characters no list of words holds, but UTF-16 without its mark and binary files do.
 bool isPlainText(const QByteArray& bytes) {
     for (char byte : bytes) {
@@ -203,6 +221,8 @@ QString DecodeListText(const QByteArray& fileBytes, ListEncoding* encoding) {
     if (const auto marked = markedEncoding(fileBytes)) {
         if (encoding)
             *encoding = *marked;
+        if (*marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE)
+            return utf32(fileBytes, *marked == ListEncoding::Utf32LE);
         QStringDecoder decoder(decoderFor(*marked), QStringDecoder::Flag::Stateless);
         return decoder.decode(fileBytes);
     }
@@ -332,12 +352,11 @@ std::optional<ListFile> ReadListFile(const QString& path, ReadProblem* problem) 
 
 QString WhyListCannotBeEdited(const QByteArray& bytes) {
     if (const auto marked = markedEncoding(bytes)) {
-        QStringDecoder decoder(decoderFor(*marked), QStringDecoder::Flag::Stateless);
-        const QString text = decoder.decode(bytes);
-        const bool utf32 = *marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE;
-        if (decoder.hasError() || EncodeListText(text, *marked) != bytes)
-            return utf32 ? QStringLiteral("it is marked as UTF-32 but is not all UTF-32")
-                         : QStringLiteral("it is marked as UTF-16 but is not all UTF-16");
+        const bool wide = *marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE;
+        // Bytes that are not all of the encoding read as replacement characters, written back whole.
+        if (EncodeListText(DecodeListText(bytes), *marked) != bytes)
+            return wide ? QStringLiteral("it is marked as UTF-32 but is not all UTF-32")
+                        : QStringLiteral("it is marked as UTF-16 but is not all UTF-16");
         return {};
     }
     if (!isPlainText(bytes))
