@@ -112,7 +112,7 @@ bool CanReplaceFile(const QString& path, QString* refusal) {
     const QByteArray folderName = QFile::encodeName(folder);
     const long longestName = longestNameIn(folderName);
     if (QFile::encodeName(targetInfo.fileName()).size() > longestName)
-        return refuse(refusal, nameTooLong(longestName));
+        return false;
     return ::access(folderName.constData(), W_OK | X_OK) == 0;
 #else
     if (targetInfo.exists() && !targetInfo.isFile())
