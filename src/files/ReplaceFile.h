@@ -11,7 +11,9 @@ namespace files {
 // Writes bytes to a temporary file beside path and renames it over path only once complete, so a
 // failure leaves an old file whole. A path that exists and is not a regular file (a folder, a
 // device, a pipe, a socket, a link leading to none) is never replaced: false, and refusal, when
-// given, says what it is ("a pipe, not a file"); it stays empty for any other failure. A link to a regular
+// given, says what it is ("a pipe, not a file"), or that the name is longer than its folder allows; it
+// stays empty for any other failure. The new file is written under a short name of its own beside
+// path, so the longest name a folder allows can be written too. A link to a regular
 // file stays a link: its file is replaced. Where the process may, the replaced file keeps its owner, group
 // and mode, set-id bits included. A file with more than one hard link is replaced by a new one under this
 // path; its other names keep the old content.
