@@ -177,7 +177,7 @@ KeptSettings::KeptSettings(QString path)
 }
 
 KeptSettings::~KeptSettings() {
-    waitForWrites(100);
+    waitForWrites(50);
     std::lock_guard lock(m_writer->mutex);
     m_writer->ending = true;
     m_writer->changed.notify_all();

@@ -27,7 +27,7 @@ QByteArray WithIniValue(const QByteArray& ini, const QString& group, const QStri
 class KeptSettings : public QObject {
 public:
     explicit KeptSettings(QString path);
-    // Waits a moment for a write under way; a write that takes longer is left to end with the game.
+    // Waits 50 ms at most for a write under way; one that takes longer is left to end with the game.
     ~KeptSettings() override;
     KeptSettings(const KeptSettings&) = delete;
     KeptSettings& operator=(const KeptSettings&) = delete;

@@ -46,7 +46,6 @@ bool Listening(const QString& socketPath) {
     ::close(fd);
     return connected;
 }
-#endif
 
 // Starts the speech service as its desktop would (--spawn: not when the player's settings forbid
 // it), ending by itself once it has had no client for 5 s, and sees that it does end once the game
@@ -78,6 +77,7 @@ while alive "$service"; do
     sleep 0.5
 done
 )keeper";
+#endif
 
 // How long the speech service may take to start.
 constexpr int kStartMs = 5000;
