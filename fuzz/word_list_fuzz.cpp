@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the word list reader: whatever bytes a .wds file holds are read by lines
 // and by fields without a crash, counted as many lines as they read, and a list saved from those
-// lines reads back as exactly the same lines.
+// lines reads back as exactly the same lines. The first byte puts a byte-order mark before the
+// rest (none, UTF-16 or UTF-32 of either order), so every encoding the reader knows is reached; a
+// list the editor may open is one whose bytes its encoding gives back whole.
 
 #include "wordlists/WordListFiles.h"
 
@@ -26,13 +28,25 @@ void check(bool holds, const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir folder;
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    static const QByteArray marks[] = {{},
+                                       QByteArray("\xFF\xFE", 2),
+                                       QByteArray("\xFE\xFF", 2),
+                                       QByteArray("\xFF\xFE\x00\x00", 4),
+                                       QByteArray("\x00\x00\xFE\xFF", 4)};
+    if (size == 0)
+        return 0;
+    const QByteArray bytes = marks[data[0] % 5] + QByteArray(reinterpret_cast<const char*>(data + 1),
+                                                             static_cast<qsizetype>(size - 1));
 
     // The text the bytes stand for is the text its own encoding reads back as.
     wordlists::ListEncoding encoding{};
     const QString text = wordlists::DecodeListText(bytes, &encoding);
     check(wordlists::DecodeListText(wordlists::EncodeListText(text, encoding)) == text,
           "decode(encode(text))");
+    // A marked list the editor opens is saved as the very bytes it came in.
+    if (encoding != wordlists::ListEncoding::Cp1252OrUtf8 &&
+        wordlists::WhyListCannotBeEdited(bytes).isEmpty())
+        check(wordlists::EncodeListText(text, encoding) == bytes, "an editable marked list's bytes");
 
     const QString path = folder.filePath(QStringLiteral("list.wds"));
     {

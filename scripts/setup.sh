@@ -27,6 +27,7 @@ packages=(
     cups cups-daemon cups-client cups-bsd cups-filters
     xvfb xauth xdotool x11-utils openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
     desktop-file-utils appstream lintian
+    iproute2
 )
 
 case "${1:-}" in

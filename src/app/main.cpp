@@ -2,6 +2,7 @@
 #include "app/WindowChain.h"
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
+#include "platform/KeptSettings.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtGameVoice.h"
 #include "platform/QtOutputDialogs.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QSettings>
 
 int main(int argc, char* argv[]) {
     // --help, --version and a bad --speech need no display, so they are answered before the
@@ -38,12 +38,27 @@ int main(int argc, char* argv[]) {
     const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());
     if (commandLine.action != CommandAction::Play)
         return AnswerCommandLine(commandLine);
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexomir"),
-                       QStringLiteral("Lexomir"));
+    KeptSettings settings(KeptSettings::PlayerFile());
+    const QString speechGroup = QStringLiteral("speech");
+    const QString speechKey = QStringLiteral("mode");
+    const SpeechMode storedSpeech =
+        SpeechModeNamed(settings.value(speechGroup, speechKey).value_or(QString()))
+            .value_or(SpeechMode::Auto);
     QtSpeech speech;
     QtScreenReaderStatus screenReader;
-    QtGameVoice voice(speech, screenReader, commandLine.speech.value_or(StoredSpeechMode(settings)),
-                      [&settings](SpeechMode mode) { StoreSpeechMode(settings, mode); });
+    QtGameVoice* speaker = nullptr;
+    // The switch itself says "Speech on" or "Speech off" at once; a choice that could not be kept
+    // says so as soon as the write has failed.
+    QtGameVoice voice(speech, screenReader, commandLine.speech.value_or(storedSpeech), [&](SpeechMode mode) {
+        settings.setValue(
+            speechGroup, speechKey, SpeechModeName(mode), [&speech, &speaker](const QString& why) {
+                const bool on = speaker && speaker->speaking();
+                speech.say(QStringLiteral("%1, but it could not be remembered: %2.")
+                               .arg(on ? QStringLiteral("Speech on") : QStringLiteral("Speech off"), why),
+                           {});
+            });
+    });
+    speaker = &voice;
 
     QtDialogs shownDialogs;
     SpokenDialogs dialogs(shownDialogs);

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,25 @@ void RememberNativePath(const QString& path, const QByteArray& nativePath) {
     nativePaths().insert(path, nativePath);
 }
 
+QString FolderPathOf(const QByteArray& folder) {
+    const QString decoded = QFile::decodeName(folder);
+#ifdef Q_OS_UNIX
+    if (QFile::encodeName(decoded) == folder)
+        return decoded;
+    // Made a step at a time, as mkdir -p would, each step by its own bytes.
+    for (qsizetype slash = folder.indexOf('/', 1); slash > 0; slash = folder.indexOf('/', slash + 1))
+        ::mkdir(folder.left(slash).constData(), 0700);
+    ::mkdir(folder.constData(), 0700);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    // Open for as long as the program runs, so the name below stays valid.
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+#else
+    return decoded;
+#endif
+}
+
 bool RemoveFile(const QString& path) {
 #ifdef Q_OS_UNIX
     return ::unlink(NativePath(path).constData()) == 0;
@@ -64,12 +84,14 @@ bool RemoveFile(const QString& path) {
 #endif
 }
 
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, Links links) {
 #ifdef Q_OS_UNIX
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow);
     if (fd < 0)
-        return outcome(ReadOutcome::Unreadable);
+        return outcome(errno == ELOOP && noFollow ? ReadOutcome::NotAFile : ReadOutcome::Unreadable);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -94,6 +116,8 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
 #else
     // Windows has no pipe under an ordinary name: the file opened is looked at through its handle.
     QFile file(path);
+    if (links == Links::Refuse && QFileInfo(path).isSymLink())
+        return outcome(ReadOutcome::NotAFile);
     if (!QFileInfo(path).isFile())
         return outcome(QFileInfo::exists(path) ? ReadOutcome::NotAFile : ReadOutcome::Unreadable);
     if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameFolder.h"
 
+#include "files/RegularFile.h"
 #include "files/ReplaceFile.h"
 #include "platform/StockSounds.h"
 
@@ -25,35 +26,48 @@ bool IsStockSound(const QString& name) {
     return name.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive);
 }
 
+// No stock file the game reads is larger: neither a list nor a sound is read past 1 MiB.
+constexpr qint64 kMaxStockFileBytes = 1024 * 1024;
+
+// The names in the record, each once. Only a regular file of the record's own name is read, not a
+// link nor a pipe, and only up to a size no record of file names comes near; anything else is no
+// record, and the start goes on without it.
 QStringList ReadRecord(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const files::FileBytes record =
+        files::ReadRegularFile(path, kMaxStockListsRecordBytes, files::Links::Refuse);
+    if (record.outcome != files::ReadOutcome::Read)
         return {};
-    QStringList names;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (!line.isEmpty())
-            names << QString::fromUtf8(line);
-    return names;
+    return StockListsIn(record.bytes);
 }
 
 bool WriteRecord(const QString& path, const QStringList& names) {
     QByteArray bytes;
     for (const QString& name : names)
         bytes += name.toUtf8() + '\n';
-    return files::ReplaceFile(path, bytes);
+    return files::ReplaceOwnFile(path, bytes);
 }
 
 bool CopyWhole(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    const files::FileBytes source = files::ReadRegularFile(from, kMaxStockFileBytes);
+    if (source.outcome != files::ReadOutcome::Read)
         return false;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return false;
-    return files::ReplaceFile(to, bytes);
+    return files::ReplaceFile(to, source.bytes);
 }
 
 } // namespace
+
+QStringList StockListsIn(const QByteArray& record) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const QByteArray& line : record.split('\n')) {
+        const QString name = QString::fromUtf8(line);
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    }
+    return names;
+}
 
 GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolderWritable,
                                  const QString& stockFolder, const QString& dataHome) {
@@ -65,10 +79,43 @@ GameFolderPlace ChooseGameFolder(const QString& programFolder, bool programFolde
     return {QDir(dataHome).filePath(QStringLiteral("lexomir")), stockInstalled ? stockFolder : programFolder};
 }
 
-QString DataHomeFrom(const QString& xdgDataHome, const QString& home) {
-    if (!xdgDataHome.isEmpty() && QDir::isAbsolutePath(xdgDataHome))
-        return QDir::cleanPath(xdgDataHome);
-    return QDir::cleanPath(home + QStringLiteral("/.local/share"));
+namespace {
+
+// The path less its redundant separators and dots, its bytes otherwise as they are.
+QByteArray CleanPath(const QByteArray& path) {
+    return QDir::cleanPath(QString::fromLatin1(path)).toLatin1();
+}
+
+QByteArray XdgHomeFrom(const QByteArray& xdgHome, const QByteArray& home, const char* underHome) {
+    if (!xdgHome.isEmpty() && xdgHome.startsWith('/'))
+        return CleanPath(xdgHome);
+#ifdef Q_OS_WIN
+    if (!xdgHome.isEmpty() && QDir::isAbsolutePath(QString::fromLatin1(xdgHome)))
+        return CleanPath(xdgHome);
+#endif
+    return CleanPath(home + underHome);
+}
+
+#ifndef Q_OS_WIN
+// $HOME, or the user's home from the system's user list when HOME is empty (Qt would take the
+// root folder).
+QByteArray PlayerHome() {
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        const passwd* user = ::getpwuid(::getuid());
+        if (user && user->pw_dir && *user->pw_dir)
+            home = user->pw_dir;
+    }
+    if (home.isEmpty())
+        home = QFile::encodeName(QDir::homePath());
+    return home;
+}
+#endif
+
+} // namespace
+
+QByteArray DataHomeFrom(const QByteArray& xdgDataHome, const QByteArray& home) {
+    return XdgHomeFrom(xdgDataHome, home, "/.local/share");
 }
 
 QString PlayerDataHome() {
@@ -76,15 +123,15 @@ QString PlayerDataHome() {
     // The user's own application data folder (AppData/Local).
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
-    QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty()) {
-        const passwd* user = ::getpwuid(::getuid());
-        if (user && user->pw_dir && *user->pw_dir)
-            home = QFile::decodeName(user->pw_dir);
-    }
-    if (home.isEmpty())
-        home = QDir::homePath();
-    return DataHomeFrom(qEnvironmentVariable("XDG_DATA_HOME"), home);
+    return files::FolderPathOf(DataHomeFrom(qgetenv("XDG_DATA_HOME"), PlayerHome()));
+#endif
+}
+
+QString PlayerConfigHome() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#else
+    return files::FolderPathOf(XdgHomeFrom(qgetenv("XDG_CONFIG_HOME"), PlayerHome(), "/.config"));
 #endif
 }
 

@@ -46,6 +46,37 @@ bool Listening(const QString& socketPath) {
     ::close(fd);
     return connected;
 }
+
+// Starts the speech service as its desktop would (--spawn: not when the player's settings forbid
+// it), ending by itself once it has had no client for 5 s, and sees that it does end once the game
+// has: a speech-dispatcher can hang as it ends, and then ignores SIGTERM. One that has had no client
+// (a connection whose other end is still open) for 7 s after the game's end is ended, by SIGKILL
+// when SIGTERM is not enough. Without ss there is no telling whether others use it: it is left be.
+// $1 is the game's process, $2 the socket.
+constexpr char kServiceKeeper[] = R"keeper(
+game=$1 socket=$2
+speech-dispatcher -s --spawn -t 5 --communication-method unix_socket --socket-path "$socket" \
+    </dev/null >/dev/null 2>&1 &
+service=$!
+alive() { [ -r "/proc/$1/stat" ] && [ "$(cut -d' ' -f3 "/proc/$1/stat")" != Z ]; }
+while alive "$game"; do sleep 1; done
+command -v ss >/dev/null 2>&1 || exit 0
+idle=0
+while alive "$service"; do
+    if ss -xpH 2>/dev/null | grep "pid=$service," | grep ESTAB | grep -vq ' \* 0 '; then
+        idle=0
+    else
+        idle=$((idle + 1))
+    fi
+    if [ "$idle" -ge 14 ]; then
+        kill -TERM "$service" 2>/dev/null
+        sleep 1
+        kill -KILL "$service" 2>/dev/null
+        exit 0
+    fi
+    sleep 0.5
+done
+)keeper";
 #endif
 
 // How long the speech service may take to start.
@@ -65,8 +96,9 @@ QtSpeech::QtSpeech()
 
 QtSpeech::~QtSpeech() {
     m_thread->quit();
-    // A speech service that never answers keeps its thread: it ends with the program.
-    if (m_thread->wait(1000))
+    // A speech service that never answers keeps its thread waiting for a reply: it is left to end
+    // with the program, which does not wait for it.
+    if (m_thread->wait(100))
         delete m_thread;
 }
 
@@ -98,9 +130,9 @@ bool QtSpeechEngine::open() {
     const QString socket = speechd ? SpeechServiceSocket() : QString();
     if (!socket.isEmpty() && !Listening(socket)) {
         m_starting = true;
-        QProcess::startDetached(QStringLiteral("speech-dispatcher"),
-                                {QStringLiteral("--spawn"), QStringLiteral("--communication-method"),
-                                 QStringLiteral("unix_socket"), QStringLiteral("--socket-path"), socket});
+        QProcess::startDetached(QStringLiteral("/bin/sh"),
+                                {QStringLiteral("-c"), QString::fromLatin1(kServiceKeeper),
+                                 QStringLiteral("lexomir-speech"), QString::number(::getpid()), socket});
         auto* look = new QTimer(this);
         look->setInterval(kLookMs);
         connect(look, &QTimer::timeout, this, [this, look, socket, looked = 0]() mutable {
@@ -113,7 +145,7 @@ bool QtSpeechEngine::open() {
             if (!ready) {
                 qWarning("The game's own speech is not available: the speech service did not start.");
                 m_failed = true;
-                m_waiting.clear();
+                m_queue.stop();
                 return;
             }
             if (makeEngine())
@@ -158,57 +190,45 @@ bool QtSpeechEngine::makeEngine() {
             m_begun = true;
         } else if (m_begun || state == QTextToSpeech::Error) {
             m_begun = false;
-            m_busy = false;
             sayNext();
         }
     });
     return true;
 }
 
-void QtSpeechEngine::speak(const QString& text, const QString& language) {
-    if (language != m_language) {
-        m_engine->setLocale(language.isEmpty() ? m_playerLocale : QLocale(language));
-        m_language = language;
+void QtSpeechEngine::speak(const SpokenText& spoken) {
+    if (spoken.language != m_language) {
+        m_engine->setLocale(spoken.language.isEmpty() ? m_playerLocale : QLocale(spoken.language));
+        m_language = spoken.language;
     }
     m_begun = false;
-    m_busy = true;
-    m_engine->say(text);
+    m_engine->say(spoken.text);
 }
 
 void QtSpeechEngine::say(const QString& text, const QString& language) {
-    m_waiting.clear();
-    if (!open()) {
-        if (m_starting)
-            m_waiting.emplace_back(text, language);
+    const bool ready = open();
+    if (!ready && !m_starting) {
+        m_queue.stop();
         return;
     }
-    speak(text, language);
+    if (const auto now = m_queue.say({text, language}, ready))
+        speak(*now);
 }
 
 void QtSpeechEngine::sayAfter(const QString& text, const QString& language) {
-    if (!open()) {
-        if (m_starting)
-            m_waiting.emplace_back(text, language);
+    const bool ready = open();
+    if (!ready && !m_starting)
         return;
-    }
-    if (m_busy) {
-        m_waiting.emplace_back(text, language);
-        return;
-    }
-    speak(text, language);
+    if (const auto now = m_queue.sayAfter({text, language}, ready))
+        speak(*now);
 }
 
 void QtSpeechEngine::sayNext() {
-    if (m_waiting.empty())
-        return;
-    auto [text, language] = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    speak(text, language);
+    if (const auto now = m_queue.next())
+        speak(*now);
 }
 
 void QtSpeechEngine::stop() {
-    m_waiting.clear();
-    if (m_engine && m_busy)
+    if (m_queue.stop() && m_engine)
         m_engine->stop();
-    m_busy = false;
 }

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/SpeechQueue.h"
 #include "shell/modAPI.h"
 
 #include <QLocale>
 #include <QObject>
-
-#include <deque>
-#include <utility>
 
 class QTextToSpeech;
 
@@ -46,15 +44,14 @@ public:
 private:
     bool open();
     bool makeEngine();
-    void speak(const QString& text, const QString& language);
+    void speak(const SpokenText& spoken);
     void sayNext();
 
     QTextToSpeech* m_engine = nullptr;
     bool m_failed = false;
     bool m_starting = false; // the speech service is being started
-    bool m_busy = false;     // a text was handed to the engine and is not done yet
     bool m_begun = false;    // the engine has begun saying it
     QLocale m_playerLocale;  // the engine's own language as it opened
     QString m_language;      // the language set last, empty for the player's own
-    std::deque<std::pair<QString, QString>> m_waiting;
+    SpeechQueue m_queue;
 };

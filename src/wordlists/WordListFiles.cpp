@@ -43,6 +43,67 @@ const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
 const QByteArray kUtf16LeBom = QByteArrayLiteral("\xFF\xFE");
 const QByteArray kUtf16BeBom = QByteArrayLiteral("\xFE\xFF");
+// Tested before UTF-16's: the little-endian mark begins with UTF-16's.
+const QByteArray kUtf32LeBom = QByteArrayLiteral("\xFF\xFE\x00\x00");
+const QByteArray kUtf32BeBom = QByteArrayLiteral("\x00\x00\xFE\xFF");
+
+// The encoding a byte-order mark at the start of the bytes names; nothing without one of UTF-16
+// or UTF-32.
+std::optional<ListEncoding> markedEncoding(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf32LeBom))
+        return ListEncoding::Utf32LE;
+    if (bytes.startsWith(kUtf32BeBom))
+        return ListEncoding::Utf32BE;
+    if (bytes.startsWith(kUtf16LeBom))
+        return ListEncoding::Utf16LE;
+    if (bytes.startsWith(kUtf16BeBom))
+        return ListEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+QStringDecoder::Encoding decoderFor(ListEncoding encoding) {
+    switch (encoding) {
+    case ListEncoding::Utf16LE:
+        return QStringDecoder::Utf16LE;
+    case ListEncoding::Utf16BE:
+        return QStringDecoder::Utf16BE;
+    case ListEncoding::Utf32LE:
+        return QStringDecoder::Utf32LE;
+    case ListEncoding::Utf32BE:
+        return QStringDecoder::Utf32BE;
+    case ListEncoding::Cp1252OrUtf8:
+        break;
+    }
+    return QStringDecoder::Utf8;
+}
+
+// UTF-32 after its mark; a unit that is no character, and bytes short of a whole unit at the end,
+// read as U+FFFD (Qt's decoder would make halves of characters of them).
+QString utf32(const QByteArray& bytes, bool littleEndian) {
+    QString text;
+    text.reserve((bytes.size() - 4) / 4 + 1);
+    for (qsizetype at = 4; at < bytes.size(); at += 4) {
+        if (bytes.size() - at < 4) {
+            text += QChar(QChar::ReplacementCharacter);
+            break;
+        }
+        const char* unit = bytes.constData() + at;
+        const char32_t code = littleEndian ? qFromLittleEndian<quint32>(unit) : qFromBigEndian<quint32>(unit);
+        const bool character = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        text += QString::fromUcs4(character ? &code : U"\uFFFD", 1);
+    }
+    return text;
+}
+
+// Control characters no list of words holds, but UTF-16 without its mark and binary files do.
+bool isPlainText(const QByteArray& bytes) {
+    for (char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0x7F)
+            return false;
+    }
+    return true;
+}
 
 QString cp1252(QByteArrayView bytes) {
     QString text;
@@ -155,15 +216,15 @@ std::optional<std::int32_t> CountWords(const QString& folder, const QString& fil
 }
 
 QString DecodeListText(const QByteArray& fileBytes, ListEncoding* encoding) {
-    // A UTF-16 list (what Windows Notepad calls "Unicode") is told by its byte-order mark, which the
-    // decoder takes off; a second one is a character of the first word.
-    const bool littleEndian = fileBytes.startsWith(kUtf16LeBom);
-    if (littleEndian || fileBytes.startsWith(kUtf16BeBom)) {
+    // A UTF-16 or UTF-32 list (what Windows Notepad calls "Unicode") is told by its byte-order mark,
+    // which the decoder takes off; a second one is a character of the first word.
+    if (const auto marked = markedEncoding(fileBytes)) {
         if (encoding)
-            *encoding = littleEndian ? ListEncoding::Utf16LE : ListEncoding::Utf16BE;
-        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
-                             QStringDecoder::Flag::Stateless);
-        return utf16.decode(fileBytes);
+            *encoding = *marked;
+        if (*marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE)
+            return utf32(fileBytes, *marked == ListEncoding::Utf32LE);
+        QStringDecoder decoder(decoderFor(*marked), QStringDecoder::Flag::Stateless);
+        return decoder.decode(fileBytes);
     }
     if (encoding)
         *encoding = ListEncoding::Cp1252OrUtf8;
@@ -189,6 +250,21 @@ QString DecodeListText(const QByteArray& fileBytes, ListEncoding* encoding) {
 }
 
 QByteArray EncodeListText(const QString& text, ListEncoding encoding) {
+    if (encoding == ListEncoding::Utf32LE || encoding == ListEncoding::Utf32BE) {
+        const bool littleEndian = encoding == ListEncoding::Utf32LE;
+        QByteArray bytes = littleEndian ? kUtf32LeBom : kUtf32BeBom;
+        const QList<uint> codes = text.toUcs4();
+        bytes.resize(4 + codes.size() * 4);
+        char* at = bytes.data() + 4;
+        for (const uint code : codes) {
+            if (littleEndian)
+                qToLittleEndian<quint32>(code, at);
+            else
+                qToBigEndian<quint32>(code, at);
+            at += 4;
+        }
+        return bytes;
+    }
     if (encoding == ListEncoding::Utf16LE || encoding == ListEncoding::Utf16BE) {
         const bool littleEndian = encoding == ListEncoding::Utf16LE;
         QByteArray bytes = littleEndian ? kUtf16LeBom : kUtf16BeBom;
@@ -264,6 +340,43 @@ std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* probl
     return SplitLines(DecodeListText(*bytes, encoding));
 }
 
+std::optional<ListFile> ReadListFile(const QString& path, ReadProblem* problem) {
+    auto bytes = readAll(path, problem);
+    if (!bytes)
+        return std::nullopt;
+    ListFile file;
+    file.lines = SplitLines(DecodeListText(*bytes, &file.encoding));
+    file.bytes = std::move(*bytes);
+    return file;
+}
+
+QString WhyListCannotBeEdited(const QByteArray& bytes) {
+    if (const auto marked = markedEncoding(bytes)) {
+        const bool wide = *marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE;
+        // Bytes that are not all of the encoding read as replacement characters, written back whole.
+        if (EncodeListText(DecodeListText(bytes), *marked) != bytes)
+            return wide ? QStringLiteral("it is marked as UTF-32 but is not all UTF-32")
+                        : QStringLiteral("it is marked as UTF-16 but is not all UTF-16");
+        return {};
+    }
+    if (!isPlainText(bytes))
+        return QStringLiteral("it holds bytes that are not text (a NUL byte, say), so it is not written in "
+                              "an encoding the game knows");
+    return {};
+}
+
+QByteArray WordListBytes(const QStringList& words, ListEncoding encoding) {
+    QString text;
+    for (const QString& word : words)
+        text += word + QStringLiteral("\r\n");
+    return EncodeListText(text, encoding);
+}
+
+bool WriteWordListBytes(const QString& folder, const QString& name, const QByteArray& bytes,
+                        QString* refusal) {
+    return files::ReplaceFile(WordListPath(folder, name), bytes, refusal);
+}
+
 std::optional<QStringList> ReadWordFields(const QString& path) {
     const auto bytes = readAll(path, nullptr);
     if (!bytes)
@@ -308,10 +421,7 @@ std::optional<QStringList> ReadWordFields(const QString& path) {
 
 bool WriteWordList(const QString& folder, const QString& name, const QStringList& words, QString* refusal,
                    ListEncoding encoding) {
-    QString text;
-    for (const QString& word : words)
-        text += word + QStringLiteral("\r\n");
-    return files::ReplaceFile(WordListPath(folder, name), EncodeListText(text, encoding), refusal);
+    return WriteWordListBytes(folder, name, WordListBytes(words, encoding), refusal);
 }
 
 bool DeleteWordList(const QString& folder, const QString& name) {

@@ -20,10 +20,10 @@ inline const QString kExtension = QStringLiteral(".wds");
 // file would hold up the chooser every time it opens.
 inline constexpr qint64 kMaxListBytes = 1024 * 1024;
 
-// How a list file is written: in Windows-1252 or UTF-8 (as its text needs), or in UTF-16 with a
-// byte-order mark (what Windows Notepad saves as "Unicode"), little- or big-endian. A list read in
-// one is saved back in it.
-enum class ListEncoding { Cp1252OrUtf8, Utf16LE, Utf16BE };
+// How a list file is written: in Windows-1252 or UTF-8 (as its text needs), or in UTF-16 or UTF-32
+// with a byte-order mark (what Windows Notepad saves as "Unicode"), little- or big-endian. A list
+// read in one is saved back in it.
+enum class ListEncoding { Cp1252OrUtf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
 // Why a list file could not be read.
 enum class ReadProblem { None, Unreadable, TooLarge };
@@ -52,6 +52,28 @@ std::optional<QStringList> ReadWordLines(const QString& path, ReadProblem* probl
 // quotes runs to the next quote and may hold commas).
 std::optional<QStringList> ReadWordFields(const QString& path);
 
+// A list file as the editor opens it: its lines, how it is written and its very bytes, so that a
+// list saved unchanged is written back byte for byte.
+struct ListFile {
+    QStringList lines;
+    ListEncoding encoding = ListEncoding::Cp1252OrUtf8;
+    QByteArray bytes;
+};
+std::optional<ListFile> ReadListFile(const QString& path, ReadProblem* problem = nullptr);
+
+// Why the editor may not save a list of these bytes, for the player; empty when it may. A list whose
+// bytes do not read as its encoding (UTF-16 or UTF-32 broken part way), or that has no mark and is
+// not plain text (a NUL byte or another control character: UTF-16 without its mark, say), would be
+// changed by a save that did not mean to change it. Such a list is still played.
+QString WhyListCannotBeEdited(const QByteArray& bytes);
+
+// The bytes of a list of these words, one line each ended by CR LF, in that encoding.
+QByteArray WordListBytes(const QStringList& words, ListEncoding encoding = ListEncoding::Cp1252OrUtf8);
+
+// Creates or replaces the list's file with these bytes, as WriteWordList does.
+bool WriteWordListBytes(const QString& folder, const QString& name, const QByteArray& bytes,
+                        QString* refusal = nullptr);
+
 // Creates or replaces the list's file with one line per word. The old file is replaced only once
 // the new content is completely written, so a failed save leaves it whole.
 // refusal, when given, says why a path that is not a regular file was left alone.
@@ -68,13 +90,14 @@ QString WordListFilePath(const QString& folder, const QString& fileName);
 // Removes the file exactly as ListWordLists named it.
 bool DeleteWordListFile(const QString& folder, const QString& fileName);
 
-// The bytes a list is stored as, and the text those bytes stand for. A file beginning with a UTF-16
-// byte-order mark is UTF-16 of that order (the mark taken off). Any other file is UTF-8 when its
+// The bytes a list is stored as, and the text those bytes stand for. A file beginning with a UTF-32
+// byte-order mark is UTF-32 of that order, one beginning with a UTF-16 mark UTF-16 (the mark taken
+// off). Any other file is UTF-8 when its
 // bytes are valid UTF-8 with at least one non-ASCII byte, otherwise each line is UTF-8 when it is
 // valid UTF-8 and Windows-1252 (one byte, one character) when not; a UTF-8 byte-order mark at its
 // start is dropped. encoding, when given, says which it is. Writing in Cp1252OrUtf8 uses
 // Windows-1252 when every character fits and those bytes read back as the same text, UTF-8
-// otherwise; in UTF-16, the mark and then the text. Reading a list back always gives the text that
+// otherwise; in UTF-16 or UTF-32, the mark and then the text. Reading a list back always gives the text that
 // was written.
 QString DecodeListText(const QByteArray& bytes, ListEncoding* encoding = nullptr);
 QByteArray EncodeListText(const QString& text, ListEncoding encoding = ListEncoding::Cp1252OrUtf8);

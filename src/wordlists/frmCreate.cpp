@@ -101,17 +101,28 @@ bool frmCreate::Form_Load() {
     auto& vars = m_navigation.vars();
 
     lstWords->clear();
-    m_encoding = wordlists::ListEncoding::Cp1252OrUtf8;
+    m_loaded = {};
     if (vars.editingExisting) {
         // Read by lines: every word comes back exactly as it was saved, commas and quotes included,
         // and is saved in the encoding it came in.
-        const auto lines = wordlists::ReadWordLines(vars.wordListName, nullptr, &m_encoding);
-        if (!lines) {
-            m_navigation.platform().dialogs.Message(QStringLiteral("The word list could not be opened."));
+        auto& dialogs = m_navigation.platform().dialogs;
+        auto loaded = wordlists::ReadListFile(vars.wordListName);
+        if (!loaded) {
+            dialogs.Message(QStringLiteral("The word list could not be opened."));
             m_navigation.showChoose();
             return false;
         }
-        lstWords->addItems(*lines);
+        // A list a save would change without meaning to is not opened here; it is still played.
+        const QString refusal = wordlists::WhyListCannotBeEdited(loaded->bytes);
+        if (!refusal.isEmpty()) {
+            dialogs.Message(
+                QStringLiteral("This word list can be played but not edited: %1. It was left as it is.")
+                    .arg(refusal));
+            m_navigation.showChoose();
+            return false;
+        }
+        m_loaded = std::move(*loaded);
+        lstWords->addItems(m_loaded.lines);
         if (lstWords->count() > 0)
             lstWords->setCurrentRow(0);
     }
@@ -208,8 +219,19 @@ void frmCreate::cmdSave_Click() {
     QStringList words;
     for (int i = 0; i < lstWords->count(); ++i)
         words << lstWords->item(i)->text();
+    // A list saved as it was opened is written back byte for byte, line ends and marks included.
+    const QByteArray bytes = vars.editingExisting && words == m_loaded.lines
+                                 ? m_loaded.bytes
+                                 : wordlists::WordListBytes(words, m_loaded.encoding);
+    if (bytes.size() > wordlists::kMaxListBytes) {
+        dialogs.Message(
+            QStringLiteral("Your word list could not be saved: it would be larger than the %1 bytes "
+                           "a word list may have, and could then not be read.")
+                .arg(wordlists::kMaxListBytes));
+        return;
+    }
     QString refusal;
-    if (!wordlists::WriteWordList(platform.programFolder, name, words, &refusal, m_encoding)) {
+    if (!wordlists::WriteWordListBytes(platform.programFolder, name, bytes, &refusal)) {
         // Nothing is lost: the words stay here, and an old list of that name is still whole.
         dialogs.Message(
             refusal.isEmpty()

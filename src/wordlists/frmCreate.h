@@ -41,7 +41,7 @@ private:
     void Leave();
 
     Navigation& m_navigation;
-    wordlists::ListEncoding m_encoding = wordlists::ListEncoding::Cp1252OrUtf8; // of the list being edited
+    wordlists::ListFile m_loaded; // the list being edited as it was read; empty for a new list
     QLineEdit* txtWord;
     QPushButton* cmdAdd;
     QPushButton* cmdRemove;

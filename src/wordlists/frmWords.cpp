@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wordlists/frmWords.h"
 
+#include "platform/QtNewsLine.h"
 #include "shell/Navigation.h"
 #include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +21,16 @@ namespace {
 // Each list's entry keeps the exact file it was made from, so a file name holding "-" or in
 // upper case is chosen and deleted as itself; the random entry keeps none.
 constexpr int kFileNameRole = Qt::UserRole;
+
+// How many lists are counted at a time, and for how long at most: short enough for a key to be
+// answered at once. A folder of thousands of lists is counted a moment at a time.
+constexpr int kCountedAtOnce = 500;
+constexpr int kCountingMs = 20;
+
+QString EntryText(const QString& fileName, std::int32_t count) {
+    return wordlists::ListNameOf(fileName) + QStringLiteral(" - ") + QString::number(count) +
+           QStringLiteral(" words");
+}
 
 QString FileNameOf(const QListWidgetItem* item) {
     return item->data(kFileNameRole).toString();
@@ -45,9 +58,20 @@ frmWords::frmWords(Navigation& navigation)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    lblNews = new QtScreenReader::NewsLine(this);
+    m_counting = new QTimer(this);
+    m_counting->setInterval(0);
+    connect(m_counting, &QTimer::timeout, this, [this] {
+        if (CountSome()) {
+            m_counting->stop();
+            lblNews->hide();
+        }
+    });
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lstWords);
     layout->addLayout(buttons);
+    layout->addWidget(lblNews);
     resize(Navigation::twips(4800), Navigation::twips(3600));
 
     setTabOrder(lstWords, cmdOK);
@@ -70,19 +94,39 @@ bool frmWords::Form_Load() {
         return false;
     }
 
+    // Each entry shows its list's name until its words are counted.
     for (const QString& fileName : files) {
-        // A file that cannot be read still gets its entry, so it can be seen and deleted.
-        const auto count = wordlists::CountWords(platform.programFolder, fileName).value_or(0);
-        auto* item = new QListWidgetItem(wordlists::ListNameOf(fileName) + QStringLiteral(" - ") +
-                                         QString::number(count) + QStringLiteral(" words"));
+        auto* item = new QListWidgetItem(wordlists::ListNameOf(fileName));
         item->setData(kFileNameRole, fileName);
         lstWords->addItem(item);
     }
     if (vars.listMode != QStringLiteral("edit"))
         lstWords->addItem(QStringLiteral("Choose random list"));
+    m_nextToCount = 0;
+    if (!CountSome()) {
+        lblNews->tell(QStringLiteral("Counting the words of %1 word lists.").arg(files.size()));
+        m_counting->start();
+    }
 
     lstWords->setCurrentRow(0);
     lstWords->setFocus();
+    return true;
+}
+
+bool frmWords::CountSome() {
+    const QString& folder = m_navigation.platform().programFolder;
+    QElapsedTimer counting;
+    counting.start();
+    for (int counted = 0; m_nextToCount < lstWords->count(); ++m_nextToCount, ++counted) {
+        if (counted == kCountedAtOnce || counting.elapsed() >= kCountingMs)
+            return false;
+        QListWidgetItem* item = lstWords->item(m_nextToCount);
+        const QString fileName = FileNameOf(item);
+        if (fileName.isEmpty())
+            continue; // the random entry
+        // A file that cannot be read still gets its entry, so it can be seen and deleted.
+        item->setText(EntryText(fileName, wordlists::CountWords(folder, fileName).value_or(0)));
+    }
     return true;
 }
 
@@ -162,6 +206,8 @@ bool frmWords::lstWords_KeyDown(int keyCode) {
         return true;
     }
     RemoveEntryAndSelectNext(lstWords, k);
+    if (k < m_nextToCount)
+        --m_nextToCount;
     platform.dialogs.Message(QStringLiteral("The word list was deleted."));
     return true;
 }

@@ -6,7 +6,11 @@
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 class Navigation;
+namespace QtScreenReader {
+class NewsLine;
+}
 
 // The word list chooser: picks a list for a puzzle (with a random choice) or for the editor
 // (where the Delete key deletes lists).
@@ -31,9 +35,14 @@ private:
 
     int SelectedIndex() const;
     void Leave();
+    // Counts the words of the entries not yet counted for a moment at most; true once all are.
+    bool CountSome();
 
     Navigation& m_navigation;
     QListWidget* lstWords;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
+    QtScreenReader::NewsLine* lblNews; // says the lists are being counted, when that takes a while
+    QTimer* m_counting;                // counts the rest, a moment at a time, between the player's keys
+    int m_nextToCount = 0;             // the first entry not counted yet
 };

@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifndef _WIN32
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // The portable game stays in its own folder; an installed one, or one that may not write where it
@@ -58,12 +65,50 @@ TEST(GameFolder, DataHomeFollowsTheDesktopsRules) {
         {"/players/ann/data/", "/home/ann", "/players/ann/data"},
         {"", "/home/ann", "/home/ann/.local/share"},
         {"data", "/home/ann", "/home/ann/.local/share"},
+        {"/players/caf\xe9/data", "/home/ann", "/players/caf\xe9/data"},
+        {"", "/home/caf\xe9//", "/home/caf\xe9/.local/share"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataHomeFrom(QString::fromUtf8(c.xdg), QString::fromUtf8(c.home)),
-                  QString::fromUtf8(c.expected))
-            << "XDG_DATA_HOME=" << c.xdg;
+        EXPECT_EQ(DataHomeFrom(c.xdg, c.home), QByteArray(c.expected)) << "XDG_DATA_HOME=" << c.xdg;
 }
+
+#ifndef _WIN32
+// A data folder whose name is not UTF-8 is the very folder the game opens: what it writes there
+// is found under the folder's own bytes, not in a folder of a lookalike name.
+TEST(GameFolder, APathFromTheEnvironmentIsTakenAsItsBytes) {
+    QTemporaryDir root;
+    const QByteArray home = QFile::encodeName(root.path()) + "/caf\xe9";
+    ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home);
+    qunsetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", home + "/conf\xe9");
+    const QString data = PlayerDataHome();
+    const QString config = PlayerConfigHome();
+    qputenv("HOME", savedHome);
+    qputenv("XDG_DATA_HOME", savedData);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    QFile inData(data + "/lexomir.txt");
+    ASSERT_TRUE(inData.open(QIODevice::WriteOnly)) << data.toStdString();
+    inData.close();
+    QFile inConfig(config + "/settings.txt");
+    ASSERT_TRUE(inConfig.open(QIODevice::WriteOnly)) << config.toStdString();
+    inConfig.close();
+    struct stat st {};
+    EXPECT_EQ(::stat((home + "/.local/share/lexomir.txt").constData(), &st), 0);
+    EXPECT_EQ(::stat((home + "/conf\xe9/settings.txt").constData(), &st), 0);
+    int entries = 0;
+    if (DIR* dir = ::opendir(QFile::encodeName(root.path()).constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            entries += entry->d_name[0] == '.' ? 0 : 1;
+        ::closedir(dir);
+    }
+    EXPECT_EQ(entries, 1) << "no folder of a lookalike name";
+}
+#endif
 
 class SeedGameFolderTest : public ::testing::Test {
 protected:
@@ -147,6 +192,74 @@ TEST_F(SeedGameFolderTest, LaterStartsKeepThePlayersChoices) {
 }
 
 #ifndef _WIN32
+// Whatever the player's folder holds under the record's name, the start goes on at once: a link is
+// replaced by a record of its own and what it leads to is not touched, a pipe is not waited on, a
+// folder is left alone, a record too large to be one is not read.
+TEST_F(SeedGameFolderTest, TheRecordIsOnlyEverARegularFileOfItsOwn) {
+    const QString outside = root.filePath("outside");
+    const QString record = inGame(kStockListsRecord);
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+        bool replaced; // a regular record stands there afterwards
+    };
+    const Case cases[] = {
+        {"a link to a file", [&] { write(outside, "keep me\n"), QFile::link(outside, record); }, true},
+        {"a link to nothing", [&] { QFile::link(outside + "-none", record); }, true},
+        {"a pipe", [&] { ::mkfifo(QFile::encodeName(record).constData(), 0600); }, true},
+        {"a folder", [&] { QDir().mkpath(record); }, false},
+        {"a record of 120 MB",
+         [&] {
+             write(record, "animals.wds\n");
+             QFile(record).resize(120 * 1000 * 1000);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        QDir(game).removeRecursively();
+        QFile::remove(outside);
+        ASSERT_TRUE(QDir().mkpath(game));
+        c.put();
+        const SeedOutcome outcome = SeedGameFolder(stock, game);
+        EXPECT_TRUE(outcome.folderMade) << c.what;
+        EXPECT_TRUE(outcome.notCopied.isEmpty()) << c.what;
+        EXPECT_EQ(read(inGame("animals.wds")), read(stock + "/animals.wds")) << c.what;
+        const QFileInfo after(record);
+        if (c.replaced) {
+            EXPECT_TRUE(after.isFile() && !after.isSymLink()) << c.what;
+            EXPECT_EQ(read(record), "animals.wds\nspace.wds\n") << c.what;
+        } else {
+            EXPECT_TRUE(after.isDir()) << c.what;
+        }
+        if (QFileInfo::exists(outside)) {
+            EXPECT_EQ(read(outside), "keep me\n") << c.what;
+        }
+        EXPECT_FALSE(QFileInfo::exists(outside + "-none")) << c.what;
+    }
+}
+
+// A record is rewritten only when it gains a name: one holding a name twice is read as holding it
+// once and stays as it is, start after start.
+TEST_F(SeedGameFolderTest, TheRecordIsRewrittenOnlyWhenItChanges) {
+    ASSERT_TRUE(QDir().mkpath(game));
+    const QString record = inGame(kStockListsRecord);
+    write(record, "animals.wds\nspace.wds\nanimals.wds\n");
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(record).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    const ino_t before = inode();
+    SeedGameFolder(stock, game);
+    SeedGameFolder(stock, game);
+    EXPECT_EQ(inode(), before);
+    EXPECT_FALSE(QFile::exists(inGame("animals.wds")));
+
+    putStock("fruit.wds", "apple\r\n");
+    SeedGameFolder(stock, game);
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(read(record), "animals.wds\nspace.wds\nfruit.wds\n");
+}
+
 // A copy stopped part way (a full disk) leaves no file behind that would pass for the stock one:
 // nothing of that name is there, the list is not counted as given, and the next start copies both.
 TEST_F(SeedGameFolderTest, ACopyStoppedPartWayIsTriedAgain) {

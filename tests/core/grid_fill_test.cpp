@@ -315,23 +315,35 @@ TEST(FillGrid, FillsInTheWordsOwnScriptAndCase) {
 }
 
 // A list mixing scripts fills each cell from one of them, in proportion to the words' letters:
-// 30 Latin letters and 10 Cyrillic ones fill about three cells in four with Latin letters.
+// 30 Latin letters and 10 Cyrillic ones fill about three cells in four with Latin letters, and a
+// script of a single letter, first or last, still fills its one cell in forty.
 TEST(FillGrid, MixedScriptsShareTheCellsByTheirLetters) {
-    const QString latin = QStringLiteral("catdogmouse").repeated(3).left(30);
-    const QString cyrillic = QStringLiteral(u"кошкасобак");
-    Filled grid(50, 50, latin + cyrillic);
-    grid.fill();
-    int latinCells = 0;
-    int cyrillicCells = 0;
-    for (int i = 40; i < 2500; ++i) {
-        const QString& cell = grid.vars.grid[1 + i / 50][1 + i % 50];
-        const QChar::Script script = cell[0].script();
-        latinCells += script == QChar::Script_Latin && cell[0].isLower() ? 1 : 0;
-        cyrillicCells += script == QChar::Script_Cyrillic && cell[0].isLower() ? 1 : 0;
+    const struct {
+        int latinLetters;
+        double latinShare;
+        double tolerance; // about five standard deviations of 2460 cells
+    } cases[] = {
+        {30, 0.75, 110},
+        {1, 0.025, 40},
+        {39, 0.975, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.latinLetters);
+        const QString latin = QStringLiteral("catdogmouse").repeated(4).left(c.latinLetters);
+        const QString cyrillic = QStringLiteral(u"кошкасобак").repeated(4).left(40 - c.latinLetters);
+        Filled grid(50, 50, latin + cyrillic);
+        grid.fill();
+        int latinCells = 0;
+        int cyrillicCells = 0;
+        for (int i = 40; i < 2500; ++i) {
+            const QString& cell = grid.vars.grid[1 + i / 50][1 + i % 50];
+            const QChar::Script script = cell[0].script();
+            latinCells += script == QChar::Script_Latin && cell[0].isLower() ? 1 : 0;
+            cyrillicCells += script == QChar::Script_Cyrillic && cell[0].isLower() ? 1 : 0;
+        }
+        EXPECT_EQ(latinCells + cyrillicCells, 2460);
+        EXPECT_NEAR(latinCells, 2460 * c.latinShare, c.tolerance);
     }
-    EXPECT_EQ(latinCells + cyrillicCells, 2460);
-    // 1845 expected, with a standard deviation of about 21.
-    EXPECT_NEAR(latinCells, 1845, 110);
 }
 
 // An empty list: 3 to 8 per cent of all cells get any letter, the others vowels.

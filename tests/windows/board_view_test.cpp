@@ -261,6 +261,15 @@ TEST_F(BoardViewTest, FoundWordsAndThePendingMarkAreFilled) {
     EXPECT_EQ(fillOf(shot(), 5, 5), plain);
     EXPECT_EQ(accessibleNames(), expected);
 
+    // Backspace takes a pending mark back: its fill and its "marked" go with it.
+    moveTo({5, 5});
+    press(Qt::Key_Space);
+    moveTo({5, 4});
+    ASSERT_EQ(accessibleNames(), marked);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(fillOf(shot(), 5, 5), plain);
+    EXPECT_EQ(accessibleNames(), expected);
+
     // A found cell marked as the first letter of another selection is both.
     moveTo({1, 3});
     press(Qt::Key_Space);

@@ -70,6 +70,34 @@ TEST_F(ChooserTest, ShowsEveryListWithItsLineCountAndTheRandomEntryOnlyOnThePlay
     EXPECT_TRUE(fake.dialogs.messages.empty());
 }
 
+TEST_F(ChooserTest, ThousandsOfListsAreCountedAMomentAtATimeAndSaidToBe) {
+    // The chooser opens at once on its entries, says it is counting, answers keys meanwhile, and
+    // shows every count once done.
+    for (int i = 0; i < 1200; ++i)
+        fake.writeFile(QStringLiteral("list%1.wds").arg(i, 4, 10, QLatin1Char('0')), "cat\r\ndog\r\n");
+    choose(PlayAPuzzle);
+    ASSERT_NE(chain.words(), nullptr);
+    const auto* news = chain.words()->findChild<QLabel*>(QStringLiteral("lblNews"));
+    ASSERT_NE(news, nullptr);
+    EXPECT_TRUE(news->isVisible());
+    EXPECT_EQ(news->text(), "Counting the words of 1200 word lists.");
+    EXPECT_EQ(lstWords()->count(), 1201);
+    EXPECT_EQ(lstWords()->item(1199)->text(), "list1199") << "not counted yet";
+    press(Qt::Key_Down);
+    EXPECT_EQ(lstWords()->currentRow(), 1);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (news->isVisible() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(news->isVisible());
+    for (int i = 0; i < 1200; ++i)
+        ASSERT_EQ(lstWords()->item(i)->text(),
+                  QStringLiteral("list%1 - 2 words").arg(i, 4, 10, QLatin1Char('0')));
+    EXPECT_EQ(lstWords()->item(1200)->text(), "Choose random list");
+    EXPECT_EQ(lstWords()->currentRow(), 1);
+}
+
 TEST_F(ChooserTest, KeyboardControlsAreInPlace) {
     // List, OK, Cancel in tab order; OK for Enter; every control named for a screen reader.
     writeLists({"pets"});

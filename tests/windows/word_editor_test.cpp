@@ -23,12 +23,15 @@ protected:
     }
     // The list the chooser's first entry names, from "Edit Existing Word List".
     frmCreate* openExisting() {
+        chooseToEdit();
+        EXPECT_NE(chain.create(), nullptr);
+        return chain.create();
+    }
+    void chooseToEdit() {
         choose(EditExistingWordList);
         EXPECT_NE(chain.words(), nullptr);
         QTest::keyClick(child<QListWidget>(chain.words(), "lstWords"), Qt::Key_Return);
         settle();
-        EXPECT_NE(chain.create(), nullptr);
-        return chain.create();
     }
 
     QListWidget* lstWords() { return child<QListWidget>(chain.create(), "lstWords"); }
@@ -338,44 +341,110 @@ TEST_F(EditorTest, AListOpenedAndSavedUnchangedKeepsEveryByte) {
     EXPECT_EQ(bytesOf("awkward.wds"), original);
 }
 
-TEST_F(EditorTest, AUnicodeListOpenedAndSavedUnchangedKeepsEveryByte) {
-    // A UTF-16 list (Notepad's "Unicode"), of either byte order, is shown as its words and saved
-    // back as it came; a UTF-8 list with one stray byte shows every word, the stray byte's line read
-    // one byte a character.
-    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
-    const QString text = "cat\r\n" + hebrew + "\r\n";
-    QByteArray littleEndian("\xFF\xFE", 2);
-    QByteArray bigEndian("\xFE\xFF", 2);
-    for (const QChar ch : text) {
-        const char low = char(ch.unicode() & 0xFF);
-        const char high = char(ch.unicode() >> 8);
-        littleEndian += QByteArray(1, low) + QByteArray(1, high);
-        bigEndian += QByteArray(1, high) + QByteArray(1, low);
+// text in UTF-16 (2) or UTF-32 (4), little- or big-endian, behind its byte-order mark when marked.
+QByteArray Unicode(const QString& text, int unit, bool little, bool marked = true) {
+    QList<uint> codes = text.toUcs4();
+    if (unit == 2) {
+        codes.clear();
+        for (const QChar ch : text)
+            codes << ch.unicode();
     }
+    if (marked)
+        codes.prepend(0xFEFF);
+    QByteArray bytes;
+    for (const uint code : codes) {
+        for (int i = 0; i < unit; ++i) {
+            const int shift = 8 * (little ? i : unit - 1 - i);
+            bytes += char((code >> shift) & 0xFF);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(EditorTest, EveryListOpenedAndSavedUnchangedIsTheSameOrRefusedBeforeWriting) {
+    // Whatever encoding the game reads a list in, a list saved as it was opened keeps every byte;
+    // one a save would change without meaning to (no encoding the game knows) is refused as it
+    // opens, and is not touched. A list that is changed reads back as its new words.
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    const QString laugh = QString::fromUtf8("\xF0\x9F\x98\x80"); // beyond UTF-16's single units
+    const QString text = "cat\r\n" + hebrew + "\r\n" + laugh + "\r\n";
+    const QStringList words{"cat", hebrew, laugh};
+    const QString cafe = QString::fromUtf8("caf\xC3\xA9");
     const struct {
         const char* name;
         QByteArray bytes;
-        QStringList words;
+        QStringList words; // empty: refused
     } cases[] = {
-        {"utf-16 little-endian", littleEndian, {"cat", hebrew}},
-        {"utf-16 big-endian", bigEndian, {"cat", hebrew}},
-        {"utf-8 with a stray byte",
-         "caf\xC3\xA9\r\nna\xEFve\r\n",
-         {QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("na\xC3\xAFve")}},
+        {"windows-1252", "caf\xE9\r\n", {cafe}},
+        {"utf-8", "caf\xC3\xA9\r\n", {cafe}},
+        {"utf-8 with a mark",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\r\n",
+         {cafe}},
+        {"utf-8 with a stray byte", "caf\xC3\xA9\r\nna\xEFve\r\n", {cafe, QString::fromUtf8("na\xC3\xAFve")}},
+        {"line feeds alone", "cat\ndog\n", {"cat", "dog"}},
+        {"carriage returns alone, no last line end", "cat\rdog", {"cat", "dog"}},
+        {"utf-16 little-endian", Unicode(text, 2, true), words},
+        {"utf-16 big-endian", Unicode(text, 2, false), words},
+        {"utf-32 little-endian", Unicode(text, 4, true), words},
+        {"utf-32 big-endian", Unicode(text, 4, false), words},
+        {"utf-16 without its mark", Unicode("cat\r\ndog\r\n", 2, true, false), {}},
+        {"a NUL byte", QByteArray("cat\0dog\r\n", 9), {}},
+        {"utf-16 cut short", Unicode(text, 2, true).chopped(1), {}},
+        {"utf-32 beyond unicode", Unicode("cat", 4, true) + QByteArray("\x00\x00\x11\x00", 4), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fake.writeFile("pets.wds", c.bytes);
         fake.dialogs.messages.clear();
-        openExisting();
+        fake.dialogs.typed = {"pets"};
+        chooseToEdit();
+        if (c.words.isEmpty()) {
+            ASSERT_EQ(fake.dialogs.messageTexts().size(), 1);
+            EXPECT_TRUE(
+                fake.dialogs.messageTexts()[0].startsWith("This word list can be played but not edited: "))
+                << fake.dialogs.messageTexts()[0].toStdString();
+            EXPECT_TRUE(editorGone());
+            EXPECT_TRUE(menuShown());
+            EXPECT_EQ(bytesOf("pets.wds"), c.bytes);
+            continue;
+        }
         EXPECT_EQ(entries(lstWords()), c.words);
         save();
         EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
-        if (std::string_view(c.name).starts_with("utf-16"))
-            EXPECT_EQ(bytesOf("pets.wds"), c.bytes);
-        else
-            EXPECT_EQ(bytesOf("pets.wds"), "caf\xE9\r\nna\xEFve\r\n") << "both fit one byte a character";
+        EXPECT_EQ(bytesOf("pets.wds"), c.bytes);
+
+        fake.dialogs.typed = {"pets"};
+        openExisting();
+        add("owl");
+        save();
+        EXPECT_EQ(wordlists::ReadWordLines(fake.path("pets.wds")), QStringList(c.words) << "owl");
     }
+}
+
+TEST_F(EditorTest, AListTooLargeToBeReadAgainIsNotSaved) {
+    // A list of exactly the largest size is saved unchanged as it is; one word more and it could
+    // no longer be read, so nothing is written and the words stay.
+    const QByteArray full = QByteArray(wordlists::kMaxListBytes - 5, 'a') + "\r\ncat";
+    fake.writeFile("big.wds", full);
+    fake.dialogs.typed = {"big"};
+    openExisting();
+    save();
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{kSaved});
+    EXPECT_EQ(bytesOf("big.wds"), full);
+
+    fake.dialogs.messages.clear();
+    openExisting();
+    add("dog");
+    fake.dialogs.typed = {"big"};
+    save();
+    EXPECT_EQ(
+        fake.dialogs.messageTexts(),
+        QStringList{"Your word list could not be saved: it would be larger than the 1048576 bytes a word "
+                    "list may have, and could then not be read."});
+    EXPECT_FALSE(editorGone());
+    EXPECT_EQ(entries(lstWords()).size(), 3);
+    EXPECT_EQ(bytesOf("big.wds"), full);
 }
 
 TEST_F(EditorTest, AnEmptyListFileOpensEmptyAndCannotBeSavedEmpty) {
@@ -409,17 +478,21 @@ TEST_F(EditorTest, AFailedSaveSaysSoAndKeepsEveryWord) {
     add("dog");
     fake.dialogs.typed = {QString(300, QLatin1Char('a'))};
     save();
-    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{"Your word list could not be saved."});
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{
+                  "Your word list could not be saved: " + fake.path(QString(300, QLatin1Char('a')) + ".wds") +
+                  " is a name longer than its folder allows (255 bytes)."});
     ASSERT_FALSE(editorGone());
     EXPECT_TRUE(chain.create()->isVisible());
     EXPECT_FALSE(menuShown());
     EXPECT_EQ(entries(lstWords()), (QStringList{"cat", "dog"}));
     EXPECT_TRUE(listFiles().isEmpty());
 
-    // Nothing was lost: the same words save under a name that works.
-    fake.dialogs.typed = {"pets"};
+    // Nothing was lost: the same words save under a name that works, the longest one too.
+    const QString longest(251, QLatin1Char('a'));
+    fake.dialogs.typed = {longest};
     save();
-    EXPECT_EQ(bytesOf("pets.wds"), "cat\r\ndog\r\n");
+    EXPECT_EQ(bytesOf(longest + ".wds"), "cat\r\ndog\r\n");
     EXPECT_EQ(fake.dialogs.lastMessage(), kSaved);
     EXPECT_TRUE(editorGone());
 }
