@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The board's choices that let a player who listens go faster: each off unless the player turns
+// it on in the Puzzle menu, and kept between runs.
+
+class QSettings;
+
+namespace play {
+
+struct PlayChoices {
+    bool briefFinds = false; // a find told on the news line, not in a message box
+    bool briefMoves = false; // a move says only the row or the column that changed
+    bool lineJumps = false;  // with a first mark, a typed letter jumps along the mark's eight lines
+    bool stopClock = false;  // the clock stops with the last word
+    friend bool operator==(const PlayChoices&, const PlayChoices&) = default;
+};
+
+// The choices kept in the game's settings; each off when none is kept.
+PlayChoices StoredPlayChoices(QSettings& settings);
+void StorePlayChoices(QSettings& settings, const PlayChoices& choices);
+
+} // namespace play
