@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/PlayChoices.h"
 
+#include <QCoreApplication>
 #include <QSettings>
-#include <QString>
 
 namespace play {
 
@@ -30,6 +30,11 @@ void StorePlayChoices(QSettings& settings, const PlayChoices& choices) {
     for (const KeptChoice& kept : kKept)
         settings.setValue(QString::fromLatin1(kept.key), choices.*kept.choice);
     settings.sync();
+}
+
+QString ChoiceCaption(const QString& caption, bool on) {
+    return caption + (on ? QCoreApplication::translate("Board", " (on)")
+                         : QCoreApplication::translate("Board", " (off)"));
 }
 
 } // namespace play

@@ -4,6 +4,8 @@
 // The board's choices that let a player who listens go faster: each off unless the player turns
 // it on in the Puzzle menu, and kept between runs.
 
+#include <QString>
+
 class QSettings;
 
 namespace play {
@@ -19,5 +21,8 @@ struct PlayChoices {
 // The choices kept in the game's settings; each off when none is kept.
 PlayChoices StoredPlayChoices(QSettings& settings);
 void StorePlayChoices(QSettings& settings, const PlayChoices& choices);
+
+// A choice's menu caption with its state, so that it is said with it: "Brief Fin&ds (on)".
+QString ChoiceCaption(const QString& caption, bool on);
 
 } // namespace play

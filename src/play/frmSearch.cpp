@@ -601,14 +601,16 @@ void frmSearch::GiveHint() {
         play::HintText(play::GiveHint(m_state, m_navigation.vars(), m_navigation.platform().random)));
 }
 
-// A choice of the Puzzle menu: checked when on, kept in the settings as it changes.
+// A choice of the Puzzle menu: checked when on and named with its state, kept in the settings as it
+// changes.
 QAction* frmSearch::addChoice(const char* name, const QString& caption, bool play::PlayChoices::*choice) {
-    QAction* item = mnuPuzzle->addAction(caption);
+    QAction* item = mnuPuzzle->addAction(play::ChoiceCaption(caption, m_choices.*choice));
     item->setObjectName(QString::fromLatin1(name));
     item->setCheckable(true);
     item->setChecked(m_choices.*choice);
-    connect(item, &QAction::toggled, this, [this, choice](bool on) {
+    connect(item, &QAction::toggled, this, [this, item, caption, choice](bool on) {
         m_choices.*choice = on;
+        item->setText(play::ChoiceCaption(caption, on));
         flex->setBriefMoves(m_choices.briefMoves);
         if (QSettings* kept = m_navigation.settings())
             play::StorePlayChoices(*kept, m_choices);

@@ -538,7 +538,9 @@ TEST_F(BoardChoicesTest, BriefMovesNameWhatChanged) {
     chain->search()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     open();
-    EXPECT_TRUE(chain->search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"))->isChecked());
+    const auto* kept = chain->search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"));
+    EXPECT_TRUE(kept->isChecked());
+    EXPECT_EQ(kept->text(), QStringLiteral("Brief M&oves (on)"));
     put(3, 4);
     press(Qt::Key_Left);
     EXPECT_EQ(cellName(3, 3), QStringLiteral("q, column 3"));

@@ -419,10 +419,10 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuNeighbours"), QStringLiteral("N&eighbours"), QStringLiteral("Ctrl+N")},
         {QStringLiteral("mnuGoTo"), QStringLiteral("&Go To Cell..."), QStringLiteral("Ctrl+G")},
         {QStringLiteral("mnuHint"), QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")},
-        {QStringLiteral("mnuBriefFinds"), QStringLiteral("Brief Fin&ds"), QString()},
-        {QStringLiteral("mnuBriefMoves"), QStringLiteral("Brief M&oves"), QString()},
-        {QStringLiteral("mnuLineJumps"), QStringLiteral("&Jumps Along the Mark"), QString()},
-        {QStringLiteral("mnuStopClock"), QStringLiteral("Stop the &Clock at the Last Word"), QString()},
+        {QStringLiteral("mnuBriefFinds"), QStringLiteral("Brief Fin&ds (off)"), QString()},
+        {QStringLiteral("mnuBriefMoves"), QStringLiteral("Brief M&oves (off)"), QString()},
+        {QStringLiteral("mnuLineJumps"), QStringLiteral("&Jumps Along the Mark (off)"), QString()},
+        {QStringLiteral("mnuStopClock"), QStringLiteral("Stop the &Clock at the Last Word (off)"), QString()},
         {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
     };
     ASSERT_EQ(items.size(), std::size(expected));
