@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 LetterGrid::LetterGrid(QWidget* parent)
     : QTableWidget(parent) {
@@ -162,13 +163,21 @@ void LetterGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     const GridCell from{previous.row(), previous.column()}, to{current.row(), current.column()};
     if (holdsLetter(from))
         nameCell(from);
-    if (m_briefMoves && holdsLetter(from) && holdsLetter(to))
+    const bool arrowMove = std::exchange(m_arrowMove, false);
+    if (m_briefMoves && arrowMove && holdsLetter(from) && holdsLetter(to))
         item(to.row, to.col)
             ->setData(Qt::AccessibleTextRole,
                       play::BriefCellName(item(to.row, to.col)->text(), from, to,
                                           m_look.found[to.row][to.col],
                                           to.row == m_look.markRow && to.col == m_look.markCol));
     QtScreenReader::announceCurrentEntry(this);
+}
+
+QModelIndex LetterGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    m_arrowMove = to != currentIndex() &&
+                  (action == MoveUp || action == MoveDown || action == MoveLeft || action == MoveRight);
+    return to;
 }
 
 void LetterGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -55,6 +55,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
@@ -62,4 +63,5 @@ private:
 
     BoardLook m_look;
     bool m_briefMoves = false;
+    bool m_arrowMove = false; // the cursor moves by an arrow key, not by a jump
 };

@@ -531,6 +531,11 @@ TEST_F(BoardChoicesTest, BriefMovesNameWhatChanged) {
     EXPECT_EQ(cellName(3, 5), QStringLiteral("s, row 3, column 5"));
     press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(cellName(5, 4), vars.grid[5][4] + QStringLiteral(", row 5, column 4"));
+    // A jump to the next cell of a row names both, as any move that is not an arrow's.
+    put(1, 1);
+    type('b');
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("b, row 1, column 2"));
+    put(5, 4);
     press(Qt::Key_Left);
     press(Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(told.last(), vars.grid[5][3] + QStringLiteral(", row 5, column 3. 0 of 1 words found."));
