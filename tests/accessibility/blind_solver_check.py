@@ -95,14 +95,21 @@ class OwnSpeech:
         with open(self.said, encoding="utf-8", errors="replace") as said:
             return [line.rstrip("\n") for line in said]
 
-    def mark(self):
-        """The texts said so far, once the game has said all it will."""
-        size, still = -1, time.time()
-        while time.time() - still < 0.3:
+    last_key = 0.0
+
+    def heard(self):
+        """Waits until what the last key said has been said: the place a move says after its letter's
+        sound (0.35 to 0.55 s) would be cut off by the next key."""
+        size, still, deadline = os.path.getsize(self.said), time.time(), time.time() + 5
+        while time.time() < deadline and (time.time() - self.last_key < 0.7 or time.time() - still < 0.2):
+            time.sleep(0.05)
             now = os.path.getsize(self.said)
             if now != size:
                 size, still = now, time.time()
-            time.sleep(0.05)
+
+    def mark(self):
+        """The texts said so far, once the game has said all it will."""
+        self.heard()
         return len(self.texts())
 
     def seconds(self, since):
@@ -110,6 +117,17 @@ class OwnSpeech:
 
 
 own = OwnSpeech()
+original_press = orca_check.press
+
+
+def press_once_heard(*names):
+    """Every key of the checks' steps waits until the game's own speech of the key before is heard."""
+    own.heard()
+    own.last_key = time.time()
+    return original_press(*names)
+
+
+orca_check.press = press_once_heard
 
 
 def speech_mark():
