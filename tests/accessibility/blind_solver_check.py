@@ -2,18 +2,21 @@
 """A blind solver: plays a 15 x 15 puzzle of 15 words in every direction under Orca, knowing only
 what Orca said, twice in one run: first with every choice of the board off, then with brief finds,
 brief moves and jumps along the lines of a mark (and the clock stopping at the last word). It hears
-the words to find in their list, learns the grid by reading each row with Shift+Right, goes to each
-word's first letter by typing letters, by arrows and diagonal moves, or by the go-to box (whichever
-takes fewest keys), marks it, goes to its other end the same way (with jumps along the mark, a typed
-letter goes along the mark's lines) and marks it. It never looks at the accessibility tree: every
-position comes from what Orca said about the cell reached. For each word it logs the keys and the
-seconds of speech Orca said (its words at 175 a minute, key echoes left out), and at the end both
-ways' averages side by side. The brief game also asks for a hint and hears the stopped clock."""
+the words to find in their list, learns the grid by reading each row with Shift+Right, then takes the
+word whose two ends it reaches with fewest keys, from either end: it goes to one end by the fewest
+keys among arrows, diagonal moves, Home, End, Ctrl+Home, Ctrl+End and typed letters, or by the go-to
+box, marks it, goes to the other end the same way (with jumps along the mark, a typed letter goes
+along the mark's lines) and marks it. It never looks at the accessibility tree: every position comes
+from what Orca said about the cell reached. For each word it logs the keys and the seconds of speech,
+the game's own and Orca's (words at 175 a minute, key echoes left out), and at the end both games'
+averages side by side. The brief game also hears each choice's state in the menu, a hint and the
+stopped clock."""
 import os
 import re
 import subprocess
 import sys
 import time
+from collections import deque
 
 import orca_check
 from orca_check import STATE, orca, step
@@ -45,8 +48,10 @@ def counted_keys(*names):
 
 
 orca_check.keys = counted_keys  # every key of the checks' helpers is counted
-# The diagonal moves: Ctrl+Shift with Home, Page Up, End and Page Down.
-DIAGONALS = {(-1, -1): "ctrl+shift+Home", (-1, 1): "ctrl+shift+Prior", (1, -1): "ctrl+shift+End", (1, 1): "ctrl+shift+Next"}
+# The moves of one cell: the arrows, and the diagonal moves, Ctrl+Shift with Home, Page Up, End and
+# Page Down.
+STEPS = {(0, 1): "Right", (0, -1): "Left", (1, 0): "Down", (-1, 0): "Up", (-1, -1): "ctrl+shift+Home",
+         (-1, 1): "ctrl+shift+Prior", (1, -1): "ctrl+shift+End", (1, 1): "ctrl+shift+Next"}
 
 
 def seconds_of(texts):
@@ -142,6 +147,7 @@ def speech_seconds(mark):
 class Solver:
     def __init__(self, brief):
         self.brief = brief
+        self._jumps = {}  # by mark (None for none): what jump_from needs
         self.grid = {}
         self.position = None
         self.mark_at = None  # the first mark, while it waits for its second
@@ -189,40 +195,76 @@ class Solver:
                     return cells[0], cells[-1], (dr, dc)
         return None
 
-    def jump_order(self, position, mark):
+    def jump_order(self, mark):
         """The cells a typed letter goes through: along the mark's lines, or in reading order."""
-        if self.brief and mark:
-            row, col = mark
-            cells = []
-            for distance in range(1, SIZE):
-                for dr, dc in CLOCKWISE:
-                    cell = (row + distance * dr, col + distance * dc)
-                    if cell in self.grid:
-                        cells.append(cell)
-            start = cells.index(position) + 1 if position in cells else 0
-            return cells[start:] + cells[:start]
-        order = sorted(self.grid)
-        index = order.index(position) + 1
-        return order[index:] + order[:index]
+        if not (self.brief and mark):
+            return sorted(self.grid)
+        cells = []
+        for distance in range(1, SIZE):
+            for dr, dc in CLOCKWISE:
+                cell = (mark[0] + distance * dr, mark[1] + distance * dc)
+                if cell in self.grid:
+                    cells.append(cell)
+        return cells
 
-    def jumps_to(self, target, position, mark):
-        """How many presses of the target's letter reach it from the position."""
-        letter = self.grid[target].lower()
-        count = 0
-        for cell in self.jump_order(position, mark):
-            if self.grid[cell].lower() == letter:
-                count += 1
-                if cell == target:
-                    return count
-        return None
+    def jumps(self, mark):
+        """For each letter, its cells in the order a typed letter goes through them, and where each
+        cell stands in it."""
+        if mark not in self._jumps:
+            order = self.jump_order(mark)
+            by_letter = {}
+            for cell in order:
+                by_letter.setdefault(self.grid[cell].lower(), []).append(cell)
+            places = {letter: {cell: i for i, cell in enumerate(cells)} for letter, cells in by_letter.items()}
+            self._jumps[mark] = (by_letter, places)
+        return self._jumps[mark]
 
-    def walk_costs(self, target, position=None, mark=None):
-        """Keys to the target: by its letter, by arrows and diagonal moves, by go-to."""
-        position = position or self.position
-        jumps = self.jumps_to(target, position, mark)
-        dr, dc = abs(target[0] - position[0]), abs(target[1] - position[1])
-        return {"letters": jumps if jumps is not None else 10 ** 6, "diagonals": max(dr, dc),
-                "go-to": 2 + len(f"{target[0]}, {target[1]}")}
+    def jump_from(self, cell, letter, mark):
+        """Where typing the letter goes from the cell: the next cell holding it in the order."""
+        by_letter, places = self.jumps(mark)
+        cells = by_letter.get(letter)
+        if not cells:
+            return None
+        if cell in places[letter]:
+            return cells[(places[letter][cell] + 1) % len(cells)]
+        if mark and self.brief:
+            return cells[0]
+        # In reading order, the first cell after this one, coming round after the last.
+        later = [c for c in cells if c > cell]
+        return later[0] if later else cells[0]
+
+    def moves_from(self, cell, mark):
+        """Every key that moves the cursor from the cell, and where it goes."""
+        row, col = cell
+        for (dr, dc), key in STEPS.items():
+            if (row + dr, col + dc) in self.grid:
+                yield key, (row + dr, col + dc)
+        yield from (("Home", (row, 1)), ("End", (row, SIZE)), ("ctrl+Home", (1, 1)), ("ctrl+End", (SIZE, SIZE)))
+        for letter in self.jumps(mark)[0]:
+            reached = self.jump_from(cell, letter, mark)
+            if reached and reached != cell:
+                yield letter, reached
+
+    def path(self, target, position, mark):
+        """The fewest keys from the position to the target: moves, letters, or the go-to box."""
+        if position == target:
+            return []
+        came = {position: None}
+        queue = deque([position])
+        while queue and target not in came:
+            cell = queue.popleft()
+            for key, reached in self.moves_from(cell, mark):
+                if reached not in came:
+                    came[reached] = (cell, key)
+                    queue.append(reached)
+        keys = []
+        cell = target
+        while came[cell]:
+            cell, key = came[cell]
+            keys.append(key)
+        keys.reverse()
+        go_to = f"{target[0]}, {target[1]}"
+        return keys if len(keys) <= 2 + len(go_to) else [("go-to", go_to)]
 
     def next_word(self, words):
         """The word left whose two walks take fewest keys from here, and the end to mark first: a
@@ -231,39 +273,21 @@ class Solver:
         for word in words:
             first, end, _ = self.locate(word)
             for start, other in ((first, end), (end, first)):
-                keys = 0 if start == self.position else min(self.walk_costs(start).values())
-                keys += min(self.walk_costs(other, start, start).values())
+                keys = len(self.path(start, self.position, None)) + len(self.path(other, start, start))
                 if best is None or keys < best[0]:
                     best = (keys, word, start, other)
         return best[1:]
 
     def walk_to(self, target):
-        if self.position == target:
-            return
-        costs = self.walk_costs(target, self.position, self.mark_at)
-        way = min(("letters", "diagonals", "go-to"), key=lambda name: costs[name])
-        if way == "letters":
-            for _ in range(costs["letters"]):
-                self.go([self.grid[target].lower()], f"typing {self.grid[target]!r} towards {target}")
-        elif way == "go-to":
-            global presses
-            step(["ctrl+g"], r" selected\.?$", f"the go-to box towards {target}")
-            text = f"{target[0]}, {target[1]}"
-            presses += len(text)
-            type_text(text)
-            orca.settle()
-            self.go(["Return"], f"go to {target}")
-        else:
-            while self.position != target:
-                row, col = self.position
-                dr = (target[0] > row) - (target[0] < row)
-                dc = (target[1] > col) - (target[1] < col)
-                if dr and dc:
-                    key = DIAGONALS[(dr, dc)]
-                elif dr:
-                    key = "Down" if dr > 0 else "Up"
-                else:
-                    key = "Right" if dc > 0 else "Left"
+        global presses
+        for key in self.path(target, self.position, self.mark_at):
+            if isinstance(key, tuple):
+                step(["ctrl+g"], r" selected\.?$", f"the go-to box towards {target}")
+                presses += len(key[1])
+                type_text(key[1])
+                orca.settle()
+                self.go(["Return"], f"go to {target}")
+            else:
                 self.go([key], f"{key} towards {target}")
         if self.position != target:
             fail(f"walked to {self.position}, not {target}")
