@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
 
     modVars vars;
     WindowChain windows(vars, platform);
+    windows.keptSettings = &settings;
     windows.onEndProgram = [] { QCoreApplication::exit(0); };
     if (!windows.start())
         return 1;

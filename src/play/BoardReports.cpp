@@ -4,6 +4,7 @@
 #include "play/TimeRules.h"
 #include "text/NumberEntry.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -12,9 +13,15 @@
 namespace play {
 
 QString StatusText(const QString& cellName, int wordsFound, int wordCount, std::int32_t timeLimitMinutes,
-                   std::uint32_t elapsed) {
-    QString text = QStringLiteral("%1. %2 of %3 words found.").arg(cellName).arg(wordsFound).arg(wordCount);
-    if (timeLimitMinutes != 0)
+                   std::uint32_t elapsed, int hints, std::optional<std::uint32_t> timeTaken) {
+    QString text = QStringLiteral("%1. %2 of %3 words found").arg(cellName).arg(wordsFound).arg(wordCount);
+    if (hints > 0)
+        text += hints == 1 ? QCoreApplication::translate("Board", ", 1 hint")
+                           : QCoreApplication::translate("Board", ", %1 hints").arg(hints);
+    text += QLatin1Char('.');
+    if (timeTaken)
+        text += QLatin1Char(' ') + TimeTakenText(*timeTaken);
+    else if (timeLimitMinutes != 0)
         text += QLatin1Char(' ') + TimeRemainingText(timeLimitMinutes, elapsed);
     return text;
 }

@@ -17,8 +17,11 @@ namespace play {
 
 // The cell's name, the words found of the total and, with a limit, the time left:
 // "p, row 4, column 10. 3 of 12 words found. You have 5 minutes, 20 seconds remaining."
+// After hints: "3 of 12 words found, 2 hints."; once the clock has stopped at the last word, the time
+// it took in place of the time left.
 QString StatusText(const QString& cellName, int wordsFound, int wordCount, std::int32_t timeLimitMinutes,
-                   std::uint32_t elapsed);
+                   std::uint32_t elapsed, int hints = 0,
+                   std::optional<std::uint32_t> timeTaken = std::nullopt);
 
 // The eight letters round a cell, clockwise from the one above, each after its direction:
 // "up a, up-right b found, right c, down-right d, down e, down-left f, left g, up-left h". Those

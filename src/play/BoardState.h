@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace play {
 
@@ -22,6 +23,9 @@ struct BoardState {
     std::int16_t secondRow = 0;
     std::int16_t secondCol = 0;
     bool skipNextSound = false;
+    std::int32_t hintsGiven = 0;
+    // The tick count as the last word was found: the clock stops there when the player chose so.
+    std::optional<std::uint32_t> finishTicks;
 };
 
 // The sound of a letter cell: the file named after the cell's text, beside the program.

@@ -4,6 +4,7 @@
 #include "platform/QtGameVoice.h"
 #include "platform/QtGridAccessible.h"
 #include "platform/QtScreenReader.h"
+#include "play/BriefTexts.h"
 #include "play/LineReading.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 LetterGrid::LetterGrid(QWidget* parent)
     : QTableWidget(parent) {
@@ -104,6 +106,14 @@ void LetterGrid::showMark(std::optional<GridCell> mark) {
 
 QString LetterGrid::cellName(GridCell cell) const {
     const QTableWidgetItem* letter = item(cell.row, cell.col);
+    if (!letter || !holdsLetter(cell))
+        return letter ? letter->data(Qt::AccessibleTextRole).toString() : QString();
+    const bool marked = cell.row == m_look.markRow && cell.col == m_look.markCol;
+    return play::FullCellName(letter->text(), cell, m_look.found[cell.row][cell.col], marked);
+}
+
+QString LetterGrid::spokenName(GridCell cell) const {
+    const QTableWidgetItem* letter = item(cell.row, cell.col);
     return letter ? letter->data(Qt::AccessibleTextRole).toString() : QString();
 }
 
@@ -153,7 +163,25 @@ void LetterGrid::resizeEvent(QResizeEvent* event) {
 // screen reader of the cell under the cursor itself.
 void LetterGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
+    // A brief move names the cell reached by what changed; the cell left gets its full name back.
+    const GridCell from{previous.row(), previous.column()}, to{current.row(), current.column()};
+    if (holdsLetter(from))
+        nameCell(from);
+    const bool arrowMove = std::exchange(m_arrowMove, false);
+    if (m_briefMoves && arrowMove && holdsLetter(from) && holdsLetter(to))
+        item(to.row, to.col)
+            ->setData(Qt::AccessibleTextRole,
+                      play::BriefCellName(item(to.row, to.col)->text(), from, to,
+                                          m_look.found[to.row][to.col],
+                                          to.row == m_look.markRow && to.col == m_look.markCol));
     QtScreenReader::announceCurrentEntry(this);
+}
+
+QModelIndex LetterGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    m_arrowMove = to != currentIndex() &&
+                  (action == MoveUp || action == MoveDown || action == MoveLeft || action == MoveRight);
+    return to;
 }
 
 void LetterGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {

@@ -38,6 +38,10 @@ public:
     void showMark(std::optional<GridCell> mark);
     // What the screen reader calls a letter cell: "h, row 2, column 3", then ", found" and ", marked".
     QString cellName(GridCell cell) const;
+    // With brief moves the cell an arrow reaches is called by the row or the column that changed.
+    void setBriefMoves(bool brief) { m_briefMoves = brief; }
+    // What the screen reader calls the cell now: after a brief move, its brief name.
+    QString spokenName(GridCell cell) const;
 
     // What the player hears of a letter cell in a read: its letter, and whether it is marked or found.
     play::HeardCell heardCell(GridCell cell) const;
@@ -51,10 +55,13 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void nameCell(GridCell cell);
 
     BoardLook m_look;
+    bool m_briefMoves = false;
+    bool m_arrowMove = false; // the cursor moves by an arrow key, not by a jump
 };

@@ -3,6 +3,7 @@
 
 #include "play/BoardReports.h"
 #include "play/BoardState.h"
+#include "play/BriefTexts.h"
 
 namespace play {
 
@@ -22,9 +23,10 @@ const QString kAllFound = QStringLiteral(
 
 } // namespace
 
-MarkPresenter::MarkPresenter(Platform& platform, MarkView& view)
+MarkPresenter::MarkPresenter(Platform& platform, MarkView& view, bool briefFinds)
     : m_platform(platform)
-    , m_view(view) {}
+    , m_view(view)
+    , m_briefFinds(briefFinds) {}
 
 void MarkPresenter::playCue(const char* fileName) {
     m_platform.sound.sndPlaySound(CueSoundPath(m_platform.programFolder, QString::fromLatin1(fileName)));
@@ -47,11 +49,13 @@ void MarkPresenter::present(const MarkResult& result) {
         message(kInvalidSelection);
         break;
     case MarkOutcome::Found:
-        for (const QString& word : result.wordsFound)
-            message(QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!"));
+        for (const QString& word : result.wordsFound) {
+            if (!m_briefFinds)
+                message(QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!"));
+        }
         if (result.lastWord) {
             playCue(result.inTime ? "cheer1.wav" : "cheer2.wav");
-            message(kAllFound);
+            message(m_briefFinds ? BriefAllFoundText(result.wordCount, result.elapsed) : kAllFound);
         }
         break;
     case MarkOutcome::Miss:
@@ -71,7 +75,9 @@ void MarkPresenter::present(const MarkResult& result) {
     else if (result.outcome == MarkOutcome::Miss)
         m_view.tellNews(QStringLiteral("No word found there."));
     else if (result.outcome == MarkOutcome::Found && !result.lastWord)
-        m_view.tellNews(WordsLeftText(result.wordsRemaining));
+        m_view.tellNews(
+            m_briefFinds ? BriefFoundText(result.wordsFound.join(QStringLiteral(", ")), result.wordsRemaining)
+                         : WordsLeftText(result.wordsRemaining));
 }
 
 } // namespace play

@@ -33,7 +33,8 @@ public:
 
 class MarkPresenter {
 public:
-    MarkPresenter(Platform& platform, MarkView& view);
+    // With briefFinds a find is told on the news line, the last one in a short message.
+    MarkPresenter(Platform& platform, MarkView& view, bool briefFinds = false);
 
     // The sounds and messages first, then the board's look, then its news: a first mark and a miss
     // are told on the news line, as otherwise only their sound tells them; a find that leaves words to
@@ -46,6 +47,7 @@ private:
 
     Platform& m_platform;
     MarkView& m_view;
+    bool m_briefFinds;
 };
 
 } // namespace play

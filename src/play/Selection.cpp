@@ -86,8 +86,12 @@ MarkResult CheckSelection(BoardState& state, const modVars& vars, const QString&
     result.outcome = MarkOutcome::Found;
     result.wordsRemaining = state.wordsRemaining;
     result.lastWord = state.wordsRemaining == 0;
-    if (result.lastWord)
-        result.inTime = !IsOverTime(vars.timeLimitMinutes, ElapsedMilliseconds(state.startTicks, nowTicks));
+    if (result.lastWord) {
+        result.elapsed = ElapsedMilliseconds(state.startTicks, nowTicks);
+        result.inTime = !IsOverTime(vars.timeLimitMinutes, result.elapsed);
+        result.wordCount = vars.wordCount;
+        state.finishTicks = nowTicks;
+    }
     return result;
 }
 

@@ -36,6 +36,8 @@ struct MarkResult {
     bool lastWord = false;            // the find left no word to find
     bool inTime = true;               // with lastWord: the time limit had not passed
     std::int32_t wordsRemaining = 0;  // on a find, the words still to find
+    std::int32_t wordCount = 0;       // with lastWord: the words of the puzzle
+    std::uint32_t elapsed = 0;        // with lastWord: the milliseconds the puzzle took
 };
 
 // Takes the cell as the first mark, or as the second one, which reads and checks the selection;

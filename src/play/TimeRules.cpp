@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/TimeRules.h"
 
+#include "play/BriefTexts.h"
+
+#include <QCoreApplication>
+
 namespace play {
 
 namespace {
@@ -32,6 +36,15 @@ QString TimeRemainingText(std::int32_t timeLimitMinutes, std::uint32_t elapsed) 
     return QStringLiteral("You have %1 minutes, %2 seconds remaining.")
         .arg(minutes)
         .arg(seconds - 60 * minutes);
+}
+
+std::uint32_t ClockMilliseconds(std::uint32_t startTicks, std::uint32_t now,
+                                std::optional<std::uint32_t> finishTicks, bool clockStops) {
+    return ElapsedMilliseconds(startTicks, clockStops && finishTicks ? *finishTicks : now);
+}
+
+QString TimeTakenText(std::uint32_t elapsed) {
+    return QCoreApplication::translate("Board", "It took %1.").arg(DurationText(elapsed));
 }
 
 } // namespace play

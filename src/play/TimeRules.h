@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace play {
 
@@ -16,5 +17,12 @@ bool IsOverTime(std::int32_t timeLimitMinutes, std::uint32_t elapsed);
 
 // The answer to "Time Remaining" after elapsed milliseconds.
 QString TimeRemainingText(std::int32_t timeLimitMinutes, std::uint32_t elapsed);
+
+// Milliseconds on the board's clock: to now, or to finishTicks when the clock stops there.
+std::uint32_t ClockMilliseconds(std::uint32_t startTicks, std::uint32_t now,
+                                std::optional<std::uint32_t> finishTicks, bool clockStops);
+
+// What Where Am I says of a finished puzzle's time: "It took 4 minutes 12 seconds."
+QString TimeTakenText(std::uint32_t elapsed);
 
 } // namespace play

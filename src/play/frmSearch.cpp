@@ -2,13 +2,16 @@
 #include "play/frmSearch.h"
 
 #include "output/PuzzleOutput.h"
+#include "platform/KeptSettings.h"
 #include "platform/QtMenuAlt.h"
 #include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
 #include "play/BoardReports.h"
 #include "play/BoardZoom.h"
+#include "play/Hints.h"
 #include "play/LetterGrid.h"
 #include "play/LineReading.h"
+#include "play/MarkLines.h"
 #include "play/Selection.h"
 #include "play/TimeRules.h"
 #include "play/WordsToFind.h"
@@ -93,6 +96,16 @@ frmSearch::frmSearch(Navigation& navigation)
     mnuNeighbours =
         addItem("mnuNeighbours", QStringLiteral("N&eighbours"), QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGoTo = addItem("mnuGoTo", QStringLiteral("&Go To Cell..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    // The player's choices for playing by ear, each shown with its state.
+    if (KeptSettings* kept = m_navigation.settings())
+        m_choices = play::StoredPlayChoices(
+            [kept](const QString& group, const QString& key) { return kept->value(group, key); });
+    mnuHint = addItem("mnuHint", tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuBriefFinds = addChoice("mnuBriefFinds", tr("Brief Fin&ds"), &play::PlayChoices::briefFinds);
+    mnuBriefMoves = addChoice("mnuBriefMoves", tr("Brief M&oves"), &play::PlayChoices::briefMoves);
+    mnuLineJumps = addChoice("mnuLineJumps", tr("&Jumps Along the Mark"), &play::PlayChoices::lineJumps);
+    mnuStopClock =
+        addChoice("mnuStopClock", tr("Stop the &Clock at the Last Word"), &play::PlayChoices::stopClock);
     mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
 
     // While an output command runs, the menu waits for it: a second job or leaving the board
@@ -113,6 +126,7 @@ frmSearch::frmSearch(Navigation& navigation)
     onTriggered(mnuRepeat, &frmSearch::RepeatLastTold);
     onTriggered(mnuNeighbours, &frmSearch::ReadNeighbours);
     onTriggered(mnuGoTo, &frmSearch::GoToCell);
+    onTriggered(mnuHint, &frmSearch::GiveHint);
     onTriggered(mnuExit, &frmSearch::ConfirmExit);
     connect(mnuLargerLetters, &QAction::triggered, this,
             [this] { setLetterSize(play::LargerZoom(m_navigation.vars().boardZoomPercent)); });
@@ -142,6 +156,7 @@ bool frmSearch::Form_Load() {
     const modVars& vars = m_navigation.vars();
     m_state = {};
     m_telling->forget();
+    flex->setBriefMoves(m_choices.briefMoves);
     flex->load(vars);
 
     applyLetterSize();
@@ -251,7 +266,8 @@ void frmSearch::flex_RowColChange() {
     const QTableWidgetItem* cell = flex->currentItem();
     if (!cell || cell->text().isEmpty())
         return;
-    m_voice.cellReached(m_navigation.platform(), cell->text(), flex->cellName(flex->cursor()), !m_firstMove);
+    m_voice.cellReached(m_navigation.platform(), cell->text(), flex->spokenName(flex->cursor()),
+                        !m_firstMove);
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
@@ -387,10 +403,12 @@ bool frmSearch::flex_MoveKey(const QKeyEvent& key) {
 void frmSearch::TellStatus() {
     const modVars& vars = m_navigation.vars();
     const std::uint32_t elapsed =
-        play::ElapsedMilliseconds(m_state.startTicks, m_navigation.platform().clock.GetTickCount());
-    m_telling->tellOnGrid(play::StatusText(flex->cellName(flex->cursor()),
-                                           vars.wordCount - m_state.wordsRemaining, vars.wordCount,
-                                           vars.timeLimitMinutes, elapsed));
+        play::ClockMilliseconds(m_state.startTicks, m_navigation.platform().clock.GetTickCount(),
+                                m_state.finishTicks, m_choices.stopClock);
+    const bool stopped = m_choices.stopClock && m_state.finishTicks;
+    m_telling->tellOnGrid(play::StatusText(
+        flex->cellName(flex->cursor()), vars.wordCount - m_state.wordsRemaining, vars.wordCount,
+        vars.timeLimitMinutes, elapsed, m_state.hintsGiven, stopped ? std::optional(elapsed) : std::nullopt));
 }
 
 void frmSearch::RepeatLastTold() {
@@ -454,9 +472,15 @@ void frmSearch::JumpToLetter(const QString& letter) {
     const GridCell from = flex->cursor();
     if (!flex->holdsLetter(from))
         return;
-    const std::optional<GridCell> to = play::NextCellHolding(m_navigation.vars(), from, letter);
+    // With a first mark waiting, the player looks for the word's other end on the mark's lines.
+    const bool alongMark = m_choices.lineJumps && m_state.firstMarkSet;
+    const GridCell mark{m_state.firstRow, m_state.firstCol};
+    const std::optional<GridCell> to = alongMark
+                                           ? play::NextOnMarkLines(m_navigation.vars(), mark, from, letter)
+                                           : play::NextCellHolding(m_navigation.vars(), from, letter);
     if (!to) {
-        m_telling->tellOnGrid(play::NoCellHoldingText(letter));
+        m_telling->tellOnGrid(alongMark ? play::NoCellOnMarkLinesText(letter)
+                                        : play::NoCellHoldingText(letter));
         return;
     }
     if (*to != from) {
@@ -473,7 +497,7 @@ void frmSearch::MarkCell() {
     auto& platform = m_navigation.platform();
     const play::MarkResult result =
         play::MarkCell(m_state, m_navigation.vars(), flex->cursor(), platform.clock.GetTickCount());
-    play::MarkPresenter(platform, *m_telling).present(result);
+    play::MarkPresenter(platform, *m_telling, m_choices.briefFinds).present(result);
 }
 
 bool frmSearch::AskExit() {
@@ -517,8 +541,8 @@ void frmSearch::ShowWordsToFind() {
 
 void frmSearch::ShowTimeRemaining() {
     auto& platform = m_navigation.platform();
-    const std::uint32_t elapsed =
-        play::ElapsedMilliseconds(m_state.startTicks, platform.clock.GetTickCount());
+    const std::uint32_t elapsed = play::ClockMilliseconds(m_state.startTicks, platform.clock.GetTickCount(),
+                                                          m_state.finishTicks, m_choices.stopClock);
     const QString remaining = play::TimeRemainingText(m_navigation.vars().timeLimitMinutes, elapsed);
     platform.dialogs.Message(remaining);
     m_telling->messageShown(remaining);
@@ -571,4 +595,28 @@ void frmSearch::mnuSaveBrailleFile_Click() {
     runOutput([this] {
         return output::SaveBrailleFile(m_navigation.vars(), m_navigation.platform(), HooksFor(this));
     });
+}
+
+void frmSearch::GiveHint() {
+    m_telling->tellOnGrid(
+        play::HintText(play::GiveHint(m_state, m_navigation.vars(), m_navigation.platform().random)));
+}
+
+// A choice of the Puzzle menu: checked when on and named with its state, kept in the settings as it
+// changes.
+QAction* frmSearch::addChoice(const char* name, const QString& caption, bool play::PlayChoices::*choice) {
+    QAction* item = mnuPuzzle->addAction(play::ChoiceCaption(caption, m_choices.*choice));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    item->setChecked(m_choices.*choice);
+    connect(item, &QAction::toggled, this, [this, item, caption, choice](bool on) {
+        m_choices.*choice = on;
+        item->setText(play::ChoiceCaption(caption, on));
+        flex->setBriefMoves(m_choices.briefMoves);
+        if (KeptSettings* kept = m_navigation.settings()) {
+            for (const play::KeptChoice& choice : play::KeptPlayChoices(m_choices))
+                kept->setValue(choice.group, choice.key, choice.value);
+        }
+    });
+    return item;
 }

@@ -4,6 +4,7 @@
 #include "play/BoardState.h"
 #include "play/BoardTelling.h"
 #include "play/BoardVoice.h"
+#include "play/PlayChoices.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -45,6 +46,8 @@ private:
     void RepeatLastTold();
     void ReadNeighbours();
     void GoToCell();
+    void GiveHint();
+    QAction* addChoice(const char* name, const QString& caption, bool play::PlayChoices::*choice);
     void TakeBackMark();
     void MarkCell();
     void ConfirmExit();
@@ -89,5 +92,11 @@ private:
     QAction* mnuRepeat;
     QAction* mnuNeighbours;
     QAction* mnuGoTo;
+    QAction* mnuHint;
+    QAction* mnuBriefFinds;
+    QAction* mnuBriefMoves;
+    QAction* mnuLineJumps;
+    QAction* mnuStopClock;
     QAction* mnuExit;
+    play::PlayChoices m_choices; // the player's choices, kept in the settings
 };

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class KeptSettings;
+
 // How a window reaches the shared state, the platform and the other windows. The window chain
 // implements it; a window knows only this, never the windows it opens.
 class Navigation {
@@ -16,6 +18,8 @@ public:
 
     virtual modVars& vars() = 0;
     virtual Platform& platform() = 0;
+    // Where the player's choices are kept between runs; none in a run that keeps nothing.
+    virtual KeptSettings* settings() { return nullptr; }
 
     virtual void showChoose() = 0;
     virtual void showWords() = 0;

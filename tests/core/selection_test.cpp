@@ -198,4 +198,26 @@ TEST(MarkPresenterTest, EachOutcomeIsToldItsOwnWay) {
     }
 }
 
+// Brief finds: a find is a line of news naming the word, no message; the last find keeps a message,
+// a short one with the time the puzzle took, and its cheer.
+TEST_F(SelectionTest, BriefFindsAreToldOnTheNewsLine) {
+    setWords({QStringLiteral("og"), QStringLiteral("at")});
+    FakePlatform fake;
+    RecordingView view;
+    MarkPresenter(fake.platform, view, true).present(mark({2, 1}, {2, 2}, 5000));
+    EXPECT_TRUE(fake.dialogs.messageTexts().isEmpty());
+    EXPECT_TRUE(fake.sound.names().isEmpty());
+    EXPECT_EQ(view.news, QStringList{QStringLiteral("og found, 1 left")});
+    EXPECT_EQ(view.found.size(), 2u);
+    EXPECT_FALSE(state.finishTicks);
+
+    const MarkResult last = mark({1, 3}, {1, 2}, 1000 + 4 * 60000 + 12500);
+    EXPECT_EQ(state.finishTicks, std::optional<std::uint32_t>(1000 + 4 * 60000 + 12500));
+    MarkPresenter(fake.platform, view, true).present(last);
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{QStringLiteral("All 2 words found in 4 minutes 12 seconds")});
+    EXPECT_EQ(fake.sound.names(), QStringList{QStringLiteral("cheer1.wav")});
+    EXPECT_EQ(view.news.size(), 1);
+}
+
 } // namespace

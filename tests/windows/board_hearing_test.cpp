@@ -5,6 +5,8 @@
 
 #include "app/WindowChain.h"
 #include "menu/frmChoose.h"
+#include "platform/KeptSettings.h"
+#include "play/PlayChoices.h"
 #include "play/frmSearch.h"
 #include "support/BoardWindowTest.h"
 #include "support/FakePlatform.h"
@@ -12,9 +14,11 @@
 #include "support/PuzzleFixture.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -477,6 +481,155 @@ TEST_F(BoardHearingTest, ADiagonalMoveIsHeardLikeAnArrow) {
     QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->focusChild()->text(QAccessible::Name), QStringLiteral("i, row 2, column 2"));
+}
+
+} // namespace
+
+namespace {
+
+// The board's choices for playing by ear, set through the Puzzle menu and kept in the settings.
+class BoardChoicesTest : public BoardHearingTest {
+protected:
+    void SetUp() override {
+        BoardHearingTest::SetUp();
+        settings = std::make_unique<KeptSettings>(folder.filePath(QStringLiteral("Lexomir.ini")));
+        chain->keptSettings = settings.get();
+    }
+    void choose(const char* item) {
+        auto* choice = chain->search()->findChild<QAction*>(QString::fromLatin1(item));
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(choice->isCheckable());
+        choice->trigger();
+    }
+    QString cellName(int row, int col) {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(flex());
+        return grid->tableInterface()->cellAt(row - 1, col - 1)->text(QAccessible::Name);
+    }
+    QString news() {
+        const auto* line = chain->search()->findChild<QLabel*>(QStringLiteral("lblNews"));
+        return line && line->isVisible() ? line->text() : QString();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<KeptSettings> settings;
+    play::PlayChoices stored() const {
+        return play::StoredPlayChoices(
+            [this](const QString& group, const QString& key) { return settings->value(group, key); });
+    }
+};
+
+// Brief moves: the cell an arrow reaches is called by what changed, for the screen reader as for
+// the game's own speech; the cell left gets its full name back, and Where Am I says the full place.
+// The choice is kept, and the next board opens with it.
+TEST_F(BoardChoicesTest, BriefMovesNameWhatChanged) {
+    open();
+    choose("mnuBriefMoves");
+    EXPECT_EQ(stored().briefMoves, true);
+    put(3, 4);
+    press(Qt::Key_Right);
+    EXPECT_EQ(cellName(3, 5), QStringLiteral("s, column 5"));
+    EXPECT_EQ(cellName(3, 4), QStringLiteral("r, row 3, column 4"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(cellName(4, 5), QStringLiteral("z, row 4").replace(u'z', vars.grid[4][5].at(0)));
+    EXPECT_EQ(cellName(3, 5), QStringLiteral("s, row 3, column 5"));
+    press(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(cellName(5, 4), vars.grid[5][4] + QStringLiteral(", row 5, column 4"));
+    // A jump to the next cell of a row names both, as any move that is not an arrow's.
+    put(1, 1);
+    type('b');
+    EXPECT_EQ(cellName(1, 2), QStringLiteral("b, row 1, column 2"));
+    put(5, 4);
+    press(Qt::Key_Left);
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(told.last(), vars.grid[5][3] + QStringLiteral(", row 5, column 3. 0 of 1 words found."));
+
+    chain->search()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    const auto* kept = chain->search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"));
+    EXPECT_TRUE(kept->isChecked());
+    EXPECT_EQ(kept->text(), QStringLiteral("Brief M&oves (on)"));
+    put(3, 4);
+    press(Qt::Key_Left);
+    EXPECT_EQ(cellName(3, 3), QStringLiteral("q, column 3"));
+}
+
+// Jumps along the lines of a mark: with a first mark waiting, a typed letter goes to the nearest
+// cell holding it on the mark's eight lines, not the next in reading order; none there is told.
+// Without a mark the jump is as ever.
+TEST_F(BoardChoicesTest, JumpsAlongTheLinesOfTheMark) {
+    open();
+    choose("mnuLineJumps");
+    put(5, 10); // "m"; the only "a" on its lines is at row 3, column 12
+    type('a');
+    EXPECT_EQ(flex()->currentRow() * 100 + flex()->currentColumn(), 616);
+    put(5, 10);
+    press(Qt::Key_Space);
+    type('a');
+    EXPECT_EQ(flex()->currentRow() * 100 + flex()->currentColumn(), 312);
+    put(5, 10);
+    type('m');
+    EXPECT_EQ(told, QStringList{QStringLiteral("No m on the lines of the mark")});
+    EXPECT_EQ(flex()->currentRow() * 100 + flex()->currentColumn(), 510);
+}
+
+// A hint names where a word still to find starts, under Hide Words as well, and Where Am I counts
+// the hints.
+TEST_F(BoardChoicesTest, AHintIsToldAndCounted) {
+    vars.hideWords = true;
+    vars.allowHorizontal = true;
+    open({QStringLiteral("cde"), QStringLiteral("fgh")});
+    // The board's letters repeat: each word reads in several places, and the hint names the last.
+    fake.random.draws = {0.9, 0.1};
+    put(2, 2);
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(told.last(), QStringLiteral("A word starts at row 10, column 18"));
+    press(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(told.last(), QStringLiteral("A word starts at row 10, column 15"));
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(told.last(), QStringLiteral("i, row 2, column 2. 0 of 2 words found, 2 hints."));
+    EXPECT_EQ(flex()->currentRow() * 100 + flex()->currentColumn(), 202);
+    vars.hideWords = false;
+    vars.allowHorizontal = false;
+}
+
+// Brief finds tell a find on the news line and keep the board as it is; the last find's message
+// says the time, and once the clock has stopped there Where Am I says the time the puzzle took.
+TEST_F(BoardChoicesTest, BriefFindsAndTheStoppedClock) {
+    open({QStringLiteral("cde"), QStringLiteral("fgh")});
+    choose("mnuBriefFinds");
+    choose("mnuStopClock");
+    markLine({1, 3}, {1, 5});
+    EXPECT_TRUE(fake.dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(news(), QStringLiteral("cde found, 1 left"));
+    fake.clock.now += 4 * 60000 + 12000;
+    markLine({1, 8}, {1, 6});
+    EXPECT_EQ(fake.dialogs.messageTexts(),
+              QStringList{QStringLiteral("All 2 words found in 4 minutes 12 seconds")});
+    fake.clock.now += 60000;
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(told.last(),
+              QStringLiteral("f, row 1, column 6, found. 2 of 2 words found. It took 4 minutes 12 seconds."));
+}
+
+// With every choice off the finds keep their messages and the clock runs on.
+TEST_F(BoardChoicesTest, EveryChoiceOffPlaysAsEver) {
+    open({QStringLiteral("cde"), QStringLiteral("fgh")});
+    EXPECT_EQ(stored(), play::PlayChoices{});
+    vars.timeLimitMinutes = 10;
+    markLine({1, 3}, {1, 5});
+    EXPECT_EQ(fake.dialogs.messageTexts(), QStringList{QStringLiteral("Correct! You found the word cde!")});
+    EXPECT_EQ(news(), QStringLiteral("1 word left"));
+    put(1, 4);
+    press(Qt::Key_Right);
+    EXPECT_EQ(cellName(1, 5), QStringLiteral("e, row 1, column 5, found"));
+    markLine({1, 6}, {1, 8});
+    fake.clock.now += 60000;
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(told.last(),
+              QStringLiteral("h, row 1, column 8, found. 2 of 2 words found. You have 9 minutes, 0 "
+                             "seconds remaining."));
+    vars.timeLimitMinutes = 0;
 }
 
 } // namespace

@@ -418,6 +418,11 @@ TEST_F(BoardTest, PuzzleMenu) {
         {QStringLiteral("mnuRepeat"), QStringLiteral("&Repeat"), QStringLiteral("Ctrl+R")},
         {QStringLiteral("mnuNeighbours"), QStringLiteral("N&eighbours"), QStringLiteral("Ctrl+N")},
         {QStringLiteral("mnuGoTo"), QStringLiteral("&Go To Cell..."), QStringLiteral("Ctrl+G")},
+        {QStringLiteral("mnuHint"), QStringLiteral("&Hint"), QStringLiteral("Ctrl+H")},
+        {QStringLiteral("mnuBriefFinds"), QStringLiteral("Brief Fin&ds (off)"), QString()},
+        {QStringLiteral("mnuBriefMoves"), QStringLiteral("Brief M&oves (off)"), QString()},
+        {QStringLiteral("mnuLineJumps"), QStringLiteral("&Jumps Along the Mark (off)"), QString()},
+        {QStringLiteral("mnuStopClock"), QStringLiteral("Stop the &Clock at the Last Word (off)"), QString()},
         {QStringLiteral("mnuExit"), QStringLiteral("E&xit Puzzle"), QString()},
     };
     ASSERT_EQ(items.size(), std::size(expected));
@@ -426,6 +431,9 @@ TEST_F(BoardTest, PuzzleMenu) {
         EXPECT_EQ(items[i]->text(), expected[i][1]);
         EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), expected[i][2]);
         EXPECT_TRUE(items[i]->isEnabled());
+        // The choices show their state, and a new player meets each of them off.
+        EXPECT_EQ(items[i]->isCheckable(), i >= 14 && i <= 17) << items[i]->objectName().toStdString();
+        EXPECT_FALSE(items[i]->isChecked());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "support/PuzzleFixture.h"
 #include "support/SpokenFakePlatform.h"
 
+#include <QAction>
 #include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
@@ -303,6 +304,27 @@ TEST_F(BoardSpeech, SaysTheWordsToFind) {
     EXPECT_EQ(said(), "Word List - Words Remaining, cat");
     key(Qt::Key_Down);
     EXPECT_EQ(said(), "dog");
+}
+
+// Brief moves: the game's own speech says only the row or the column an arrow changed; a
+// diagonal move both.
+TEST_F(BoardSpeech, BriefMovesSayWhatChanged) {
+    open({"αβγ", "δεζ"}, {"αβ"});
+    auto* choice = chain.search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"));
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* place;
+    } steps[] = {{Qt::Key_Right, Qt::NoModifier, "column 2"},
+                 {Qt::Key_Down, Qt::NoModifier, "row 2"},
+                 {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, "row 1, column 1"}};
+    for (const auto& step : steps) {
+        key(step.key, step.modifiers);
+        ASSERT_EQ(speech.said.size(), 2u) << said().toStdString();
+        EXPECT_EQ(speech.said[1].text, QString::fromLatin1(step.place));
+    }
 }
 
 // A list in Greek with no sound files: each letter is spoken in Greek, in place of the beep, and
