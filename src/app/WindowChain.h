@@ -27,8 +27,8 @@ public:
 
     modVars& vars() override { return m_vars; }
     Platform& platform() override { return m_platform; }
-    KeptSettings* settings() override { return keptSettings; }
-    KeptSettings* keptSettings = nullptr; // set by main
+    KeptValues* settings() override { return keptSettings; }
+    KeptValues* keptSettings = nullptr; // set by main
 
     // Creates the main menu and runs its start-up; false when the program has to end at once.
     bool start();

@@ -6,6 +6,8 @@
 // thread of its own: a slow disk or a huge file never holds up a key. A choice that cannot be kept
 // is told, with why.
 
+#include "shell/KeptValues.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -24,7 +26,7 @@ std::optional<QString> IniValue(const QByteArray& ini, const QString& group, con
 QByteArray WithIniValue(const QByteArray& ini, const QString& group, const QString& key,
                         const QString& value);
 
-class KeptSettings : public QObject {
+class KeptSettings : public QObject, public KeptValues {
 public:
     explicit KeptSettings(QString path);
     // Waits 50 ms at most for a write under way; one that takes longer is left to end with the game.
@@ -35,12 +37,16 @@ public:
     // The player's settings file: Lexomir/Lexomir.ini in the player's settings folder.
     static QString PlayerFile();
 
-    std::optional<QString> value(const QString& group, const QString& key) const;
+    std::optional<QString> value(const QString& group, const QString& key) const override;
     // Keeps group/key = value. When it cannot be kept, notKept is called later, on this object's
     // thread, with why, for the player ("the folder ... may not be written to").
     void setValue(const QString& group, const QString& key, const QString& value,
                   std::function<void(const QString& why)> notKept = {});
 
+    // The same, with nothing told when it cannot be kept.
+    void keep(const QString& group, const QString& key, const QString& value) override {
+        setValue(group, key, value);
+    }
     // Waits up to ms for the writes asked for so far; true when they are done.
     bool waitForWrites(int ms);
 

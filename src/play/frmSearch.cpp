@@ -2,7 +2,6 @@
 #include "play/frmSearch.h"
 
 #include "output/PuzzleOutput.h"
-#include "platform/KeptSettings.h"
 #include "platform/QtMenuAlt.h"
 #include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
@@ -97,7 +96,7 @@ frmSearch::frmSearch(Navigation& navigation)
         addItem("mnuNeighbours", QStringLiteral("N&eighbours"), QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuGoTo = addItem("mnuGoTo", QStringLiteral("&Go To Cell..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     // The player's choices for playing by ear, each shown with its state.
-    if (KeptSettings* kept = m_navigation.settings())
+    if (KeptValues* kept = m_navigation.settings())
         m_choices = play::StoredPlayChoices(
             [kept](const QString& group, const QString& key) { return kept->value(group, key); });
     mnuHint = addItem("mnuHint", tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -613,9 +612,9 @@ QAction* frmSearch::addChoice(const char* name, const QString& caption, bool pla
         m_choices.*choice = on;
         item->setText(play::ChoiceCaption(caption, on));
         flex->setBriefMoves(m_choices.briefMoves);
-        if (KeptSettings* kept = m_navigation.settings()) {
+        if (KeptValues* kept = m_navigation.settings()) {
             for (const play::KeptChoice& choice : play::KeptPlayChoices(m_choices))
-                kept->setValue(choice.group, choice.key, choice.value);
+                kept->keep(choice.group, choice.key, choice.value);
         }
     });
     return item;

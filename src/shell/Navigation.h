@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/KeptValues.h"
 #include "shell/modAPI.h"
 #include "shell/modVars.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-
-class KeptSettings;
 
 // How a window reaches the shared state, the platform and the other windows. The window chain
 // implements it; a window knows only this, never the windows it opens.
@@ -19,7 +18,7 @@ public:
     virtual modVars& vars() = 0;
     virtual Platform& platform() = 0;
     // Where the player's choices are kept between runs; none in a run that keeps nothing.
-    virtual KeptSettings* settings() { return nullptr; }
+    virtual KeptValues* settings() { return nullptr; }
 
     virtual void showChoose() = 0;
     virtual void showWords() = 0;
