@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WindowChain.h"
+#include "app/Program.h"
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtGameVoice.h"
-#include "platform/QtOutputDialogs.h"
 #include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/QtSpeech.h"
@@ -31,34 +29,27 @@ int main(int argc, char* argv[]) {
     }
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lexomir"),
                        QStringLiteral("Lexomir"));
-    QtSpeech speech;
-    QtScreenReaderStatus screenReader;
-    QtGameVoice voice(speech, screenReader, speechOption.mode.value_or(StoredSpeechMode(settings)),
-                      [&settings](SpeechMode mode) { StoreSpeechMode(settings, mode); });
-
-    QtDialogs shownDialogs;
-    SpokenDialogs dialogs(shownDialogs);
     // Installed, the stock lists and sounds stand at this path from the program's folder.
     const QString programFolder = QCoreApplication::applicationDirPath();
     const GameFolderPlace gameFolder = ChooseGameFolder(
         programFolder, FolderIsWritable(programFolder),
         QDir::cleanPath(programFolder + QStringLiteral("/" LEXOMIR_STOCK_FOLDER_FROM_PROGRAM)),
         PlayerDataHome());
-    if (!PrepareGameFolder(gameFolder, dialogs))
-        return 1;
+
+    QtDialogs boxes;
     SteadyTickClock clock;
     HostSystemFolder systemFolder;
     QtSoundPlayer sound;
     SeededRandom random = SeededRandom::fromTimeOfDay();
-    QtFileSaveDialog saveDialog(gameFolder.folder);
-    QtPrintDialog printDialog;
-    Platform platform{dialogs, clock,      systemFolder, sound,
-                      random,  saveDialog, printDialog,  gameFolder.folder};
-
-    modVars vars;
-    WindowChain windows(vars, platform);
-    windows.onEndProgram = [] { QCoreApplication::exit(0); };
-    if (!windows.start())
+    QtSpeech speech;
+    QtScreenReaderStatus screenReader;
+    Program program({boxes, clock, systemFolder, sound, random, speech, screenReader,
+                     speechOption.mode.value_or(StoredSpeechMode(settings)),
+                     [&settings](SpeechMode mode) { StoreSpeechMode(settings, mode); }, gameFolder.folder});
+    if (!PrepareGameFolder(gameFolder, program.dialogs()))
+        return 1;
+    program.windows().onEndProgram = [] { QCoreApplication::exit(0); };
+    if (!program.start())
         return 1;
     return application.exec();
 }

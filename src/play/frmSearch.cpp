@@ -58,7 +58,7 @@ frmSearch::frmSearch(Navigation& navigation)
     m_news = new QtScreenReader::NewsLine(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_news, 1);
-    m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_voice);
+    m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_navigation.platform().announcer);
 
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
@@ -163,6 +163,11 @@ bool frmSearch::Form_Load() {
     m_navigation.platform().saveDialog.ForgetLastName();
     fitToGrid();
     flex->setFocus();
+    m_navigation.platform().announcer.windowOpening(
+        (vars.wordCount == 1 ? QStringLiteral("%1 by %2, %3 word") : QStringLiteral("%1 by %2, %3 words"))
+            .arg(vars.puzzleRows)
+            .arg(vars.puzzleCols)
+            .arg(vars.wordCount));
     return true;
 }
 
@@ -251,7 +256,8 @@ void frmSearch::flex_RowColChange() {
     const QTableWidgetItem* cell = flex->currentItem();
     if (!cell || cell->text().isEmpty())
         return;
-    m_voice.cellReached(m_navigation.platform(), cell->text(), flex->cellName(flex->cursor()), !m_firstMove);
+    m_voice.cellReached(m_navigation.platform(), cell->text(), flex->cellName(flex->cursor()),
+                        !m_firstMove && !m_moveToldOnReturn);
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
@@ -361,8 +367,7 @@ QString TypedLetter(const QKeyEvent& key) {
 bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     if (const std::optional<GridStep> step = LineStepFor(key)) {
         const std::vector<play::HeardCell> heard = flex->readLine(*step);
-        m_voice.lineRead(heard);
-        m_telling->toldOnGrid(play::LineText(heard));
+        m_telling->tellOnGrid(play::LineText(heard), m_voice.lineRuns(heard));
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -426,7 +431,10 @@ void frmSearch::GoToCell() {
                 m_telling->tellOnGrid(flex->cellName(from));
                 return;
             }
+            // The board's return says the cell reached: the move itself says nothing.
+            m_moveToldOnReturn = true;
             flex->setCurrentCell(cell.cell->row, cell.cell->col);
+            m_moveToldOnReturn = false;
             // The box has just closed, and a screen reader may pass over a move made before the
             // board is the active window again: once it is, the cell reached is told (a screen
             // reader that has just said it lets the same focus pass).
@@ -465,7 +473,7 @@ void frmSearch::JumpToLetter(const QString& letter) {
     }
     // The only cell holding the letter is the cursor's: the cursor does not move, so the cell is
     // told and sounded here.
-    flex->tell(flex->cellName(from));
+    flex->showNews(flex->cellName(from));
     flex_RowColChange();
 }
 

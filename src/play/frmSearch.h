@@ -74,6 +74,7 @@ private:
     QtScreenReader::NewsLine* m_news;        // tells a mark and a miss, which only sound otherwise
     BoardVoice m_voice;                      // the board's part of the game's own speech
     bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
+    bool m_moveToldOnReturn = false;         // a move the board's return says (Go To Cell)
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
     QAction* mnuFind;

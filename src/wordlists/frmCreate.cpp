@@ -150,7 +150,7 @@ void frmCreate::cmdAdd_Click() {
     lstWords->addItem(word);
     lstWords->setCurrentRow(lstWords->count() - 1);
     txtWord->clear();
-    lblNews->tell(QStringLiteral("%1 added").arg(word));
+    m_navigation.platform().announcer.news(lblNews, QStringLiteral("%1 added").arg(word));
 }
 
 void frmCreate::cmdRemove_Click() {
@@ -165,9 +165,11 @@ void frmCreate::cmdRemove_Click() {
     // In the list the entry now selected is read as it takes the focus; elsewhere it is told.
     const QListWidgetItem* selected = lstWords->currentItem();
     if (!selected)
-        lblNews->tell(QStringLiteral("%1 removed, the list is empty").arg(removed));
+        m_navigation.platform().announcer.news(lblNews,
+                                               QStringLiteral("%1 removed, the list is empty").arg(removed));
     else if (focusWidget() != lstWords)
-        lblNews->tell(QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
+        m_navigation.platform().announcer.news(
+            lblNews, QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
     else
         lblNews->hide();
 }

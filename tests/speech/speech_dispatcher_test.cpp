@@ -12,10 +12,10 @@
 #include "platform/QtSpeech.h"
 #include "play/LineReading.h"
 #include "play/frmSearch.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
-#include "support/SpokenFakePlatform.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -81,15 +81,13 @@ public:
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { press(k, modifiers); }
 
-    SpokenFakePlatform spoken;
-    FakePlatform& fake = spoken.fake;
-    Platform& platform = spoken.platform;
+    FakePlatform fake;
     SeededRandom seeded{11};
-    modVars vars;
     QtSpeech speech;
     QtScreenReaderStatus screenReader;
-    QtGameVoice voice{speech, screenReader, SpeechMode::Auto};
-    WindowChain chain{vars, platform};
+    Program program{FakeHost(fake, speech, screenReader)};
+    WindowChain& chain = program.windows();
+    modVars& vars = program.vars();
     int m_heard = 0;
 };
 

@@ -160,10 +160,24 @@ public:
     int shown = 0;
 };
 
+// The screen reader's back end alone, with a record of the news told.
+class RecordingAnnouncer : public modAPI::ScreenReaderAnnouncer {
+public:
+    void news(modAPI::NewsPlace* place, const QString& text) override {
+        told << text;
+        ScreenReaderAnnouncer::news(place, text);
+    }
+    void news(modAPI::NewsPlace* place, const QString& text, const std::vector<modAPI::SpokenRun>&) override {
+        news(place, text);
+    }
+    QStringList told;
+};
+
 // A whole fake platform around a fresh program folder.
 struct FakePlatform {
     FakePlatform()
-        : platform{dialogs, clock, systemFolder, sound, random, saveDialog, printDialog, folder.path()} {}
+        : platform{dialogs,    clock,       systemFolder, sound,        random,
+                   saveDialog, printDialog, announcer,    folder.path()} {}
 
     // Writes a file into the program folder (bytes as given).
     void writeFile(const QString& name, const QByteArray& bytes) const {
@@ -181,5 +195,6 @@ struct FakePlatform {
     ScriptedRandom random;
     FakeSaveDialog saveDialog;
     FakePrintDialog printDialog;
+    RecordingAnnouncer announcer;
     Platform platform;
 };

@@ -8,12 +8,12 @@
 #include "platform/QtGameVoice.h"
 #include "play/frmSearch.h"
 #include "support/BoardOpening.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
-#include "support/SpokenFakePlatform.h"
 
 #include <QDataStream>
 #include <QLineEdit>
@@ -32,15 +32,15 @@ public:
     void SetUp() override {
         fake.writeFile("animals.wds", "cat\r\ndog\r\nhorse\r\n");
         fake.random.fallback = [this] { return seeded.Rnd(); };
-        chain.onEndProgram = [] {};
     }
     void TearDown() override { SettleWindows(); }
 
     void start(SpeechMode mode = SpeechMode::Auto) {
-        voice = std::make_unique<QtGameVoice>(speech, screenReader, mode,
-                                              [this](SpeechMode kept) { remembered = kept; });
-        ASSERT_TRUE(chain.start());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.choose()));
+        program = std::make_unique<Program>(
+            FakeHost(fake, speech, screenReader, mode, [this](SpeechMode kept) { remembered = kept; }));
+        program->windows().onEndProgram = [] {};
+        ASSERT_TRUE(program->start());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain().choose()));
         settle();
     }
 
@@ -57,15 +57,14 @@ public:
     // What was said since the last key: the texts joined, each cutting off what came before it.
     QString said() const { return speech.all(); }
 
-    SpokenFakePlatform spoken;
-    FakePlatform& fake = spoken.fake;
-    Platform& platform = spoken.platform;
+    WindowChain& chain() { return program->windows(); }
+    modVars& vars() { return program->vars(); }
+
+    FakePlatform fake;
     SeededRandom seeded{7};
-    modVars vars;
-    WindowChain chain{vars, platform};
     FakeSpeech speech;
     FakeScreenReaderStatus screenReader;
-    std::unique_ptr<QtGameVoice> voice;
+    std::unique_ptr<Program> program;
     std::optional<SpeechMode> remembered;
 };
 
@@ -73,7 +72,7 @@ public:
 // is, once: the window's title as it opens, then the control with the focus and its value.
 TEST_F(OwnSpeech, SaysWhereThePlayerIsThroughTheMenus) {
     start();
-    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Play a Puzzle");
+    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Play a Puzzle, 1 of 4");
     EXPECT_TRUE(speech.said.front().cutOff);
 
     struct Step {
@@ -82,17 +81,17 @@ TEST_F(OwnSpeech, SaysWhereThePlayerIsThroughTheMenus) {
         const char* said;
     };
     const Step steps[] = {
-        {Qt::Key_Down, Qt::NoModifier, "Create Word List"},
-        {Qt::Key_Down, Qt::NoModifier, "Edit Existing Word List"},
-        {Qt::Key_Down, Qt::NoModifier, "Count Word Lists"},
+        {Qt::Key_Down, Qt::NoModifier, "Create Word List, 2 of 4"},
+        {Qt::Key_Down, Qt::NoModifier, "Edit Existing Word List, 3 of 4"},
+        {Qt::Key_Down, Qt::NoModifier, "Count Word Lists, 4 of 4"},
         // A message: its title, its text and the button Enter presses.
         {Qt::Key_Return, Qt::NoModifier, "Lexomir, You have a total of 1 word lists. OK button"},
-        {Qt::Key_Up, Qt::NoModifier, "Edit Existing Word List"},
-        {Qt::Key_Up, Qt::NoModifier, "Create Word List"},
-        {Qt::Key_Up, Qt::NoModifier, "Play a Puzzle"},
-        {Qt::Key_Return, Qt::NoModifier, "Lexomir - Select Word List, Word Lists, animals - 3 words"},
-        {Qt::Key_Down, Qt::NoModifier, "Choose random list"},
-        {Qt::Key_Up, Qt::NoModifier, "animals - 3 words"},
+        {Qt::Key_Up, Qt::NoModifier, "Edit Existing Word List, 3 of 4"},
+        {Qt::Key_Up, Qt::NoModifier, "Create Word List, 2 of 4"},
+        {Qt::Key_Up, Qt::NoModifier, "Play a Puzzle, 1 of 4"},
+        {Qt::Key_Return, Qt::NoModifier, "Lexomir - Select Word List, Word Lists, animals - 3 words, 1 of 2"},
+        {Qt::Key_Down, Qt::NoModifier, "Choose random list, 2 of 2"},
+        {Qt::Key_Up, Qt::NoModifier, "animals - 3 words, 1 of 2"},
         {Qt::Key_Return, Qt::NoModifier, "Lexomir - Set Options, Rows of letters (20)... button"},
         {Qt::Key_Tab, Qt::NoModifier, "Columns of letters (20)... button"},
         {Qt::Key_Tab, Qt::NoModifier, "Time Limit (0)... button"},
@@ -128,10 +127,18 @@ TEST_F(OwnSpeech, SaysAnInputBoxAndEchoesTyping) {
     edit.show();
     edit.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
     settle();
     speech.clear();
     QTest::keyClick(&edit, Qt::Key_A);
     settle();
+    EXPECT_EQ(said(), "a");
+    key(Qt::Key_Space);
+    EXPECT_EQ(said(), "space");
+    // Backspace says the character it took out.
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(said(), "space");
+    key(Qt::Key_Backspace);
     EXPECT_EQ(said(), "a");
 }
 
@@ -146,7 +153,8 @@ TEST_F(OwnSpeech, SaysAQuestionWithItsDefaultButton) {
     key(Qt::Key_Return, Qt::AltModifier);
     speech.clear();
     key(Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return chain.search() && chain.search()->isActiveWindow(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return chain().search() && chain().search()->isActiveWindow(); }, 2000));
     settle();
     key(Qt::Key_Escape);
     EXPECT_TRUE(said().startsWith("Confirmation, Really exit this word search? Yes button"))
@@ -166,7 +174,7 @@ TEST_F(OwnSpeech, TheSwitchKeyTurnsSpeechOffAndOn) {
     EXPECT_EQ(said(), "Speech on");
     EXPECT_EQ(remembered, SpeechMode::Auto);
     key(Qt::Key_Down);
-    EXPECT_EQ(said(), "Edit Existing Word List");
+    EXPECT_EQ(said(), "Edit Existing Word List, 3 of 4");
 }
 
 // With a screen reader running the game says nothing itself, from the start or once it starts;
@@ -184,7 +192,7 @@ TEST_F(OwnSpeech, SilentWhileAScreenReaderRuns) {
 
     screenReader.set(false);
     settle();
-    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Edit Existing Word List");
+    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Edit Existing Word List, 3 of 4");
     screenReader.set(true);
     EXPECT_GE(speech.stops, 1);
     key(Qt::Key_Up);
@@ -194,7 +202,7 @@ TEST_F(OwnSpeech, SilentWhileAScreenReaderRuns) {
     EXPECT_EQ(said(), "Speech on");
     EXPECT_EQ(remembered, SpeechMode::On);
     key(Qt::Key_Up);
-    EXPECT_EQ(said(), "Play a Puzzle");
+    EXPECT_EQ(said(), "Play a Puzzle, 1 of 4");
 }
 
 // A letter sound of 100 ms: 800 bytes of 8-bit mono at 8 kHz.
@@ -218,12 +226,12 @@ class BoardSpeech : public OwnSpeech {
 public:
     void open(const QStringList& rows, const QStringList& words) {
         start();
-        SetGrid(vars, rows);
-        SetWords(vars, words);
-        AllowAll(vars);
+        SetGrid(vars(), rows);
+        SetWords(vars(), words);
+        AllowAll(vars());
         speech.clear();
-        ASSERT_NE(OpenBoard(chain), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.search()));
+        ASSERT_NE(OpenBoard(chain()), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain().search()));
         settle();
     }
     // What a key said once its letter's sound has been heard.
@@ -242,7 +250,7 @@ TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
     fake.writeFile("a.wav", ShortSound());
     fake.writeFile("t.wav", ShortSound());
     open({"cat", "dog"}, {"cat"});
-    EXPECT_EQ(said(), "Lexomir, Puzzle, table, c, row 1, column 1");
+    EXPECT_EQ(said(), "Lexomir, Puzzle, table, c, row 1, column 1, 2 by 3, 1 word");
 
     struct Step {
         int key;
@@ -300,9 +308,9 @@ TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
 TEST_F(BoardSpeech, SaysTheWordsToFind) {
     open({"cat", "dog"}, {"cat", "dog"});
     key(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(said(), "Word List - Words Remaining, cat");
+    EXPECT_EQ(said(), "Word List - Words Remaining, cat, 1 of 2");
     key(Qt::Key_Down);
-    EXPECT_EQ(said(), "dog");
+    EXPECT_EQ(said(), "dog, 2 of 2");
 }
 
 // A list in Greek with no sound files: each letter is spoken in Greek, in place of the beep, and
