@@ -313,19 +313,23 @@ QString CharacterSaid(const QString& character) {
     return character == QStringLiteral(" ") ? QStringLiteral("space") : character;
 }
 
-// The one character typed or deleted between two texts of a box, or nothing when the edit was more.
+// What an edit of a box says: the one character typed (in place of a selection, too), or the one
+// taken out; nothing when the edit was more (a paste, a word deleted).
 QString EditedCharacter(const QString& before, const QString& after) {
-    const QString& longer = after.size() > before.size() ? after : before;
-    const QString& shorter = after.size() > before.size() ? before : after;
-    if (longer.size() - shorter.size() < 1)
-        return {};
-    qsizetype at = 0;
-    while (at < shorter.size() && shorter.at(at) == longer.at(at))
-        ++at;
-    const qsizetype width = longer.size() - shorter.size();
-    if (longer.mid(at + width) != shorter.mid(at) || longer.mid(at, width).toUcs4().size() != 1)
-        return {};
-    return longer.mid(at, width);
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    const QString typed = after.mid(prefix, after.size() - prefix - suffix);
+    const QString removed = before.mid(prefix, before.size() - prefix - suffix);
+    if (typed.toUcs4().size() == 1)
+        return typed;
+    if (typed.isEmpty() && removed.toUcs4().size() == 1)
+        return removed;
+    return {};
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "wordlists/WordListFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,6 +115,9 @@ bool frmCreate::Form_Load() {
         lstWords->addItems(*lines);
         if (lstWords->count() > 0)
             lstWords->setCurrentRow(0);
+        // The title names no list: the player hears which one is open.
+        m_navigation.platform().announcer.windowOpening(
+            QStringLiteral("Editing the list %1").arg(QFileInfo(vars.wordListName).completeBaseName()));
     }
     txtWord->setFocus();
     return true;

@@ -3,8 +3,10 @@
 // with what the speech engine was asked to say checked after each step.
 
 #include "app/WindowChain.h"
+#include "generation/frmOptions.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtGameVoice.h"
 #include "play/frmSearch.h"
 #include "support/BoardOpening.h"
@@ -12,10 +14,12 @@
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/KeyboardPlayer.h"
+#include "support/ModalDialogs.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
 
 #include <QDataStream>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -140,6 +144,63 @@ TEST_F(OwnSpeech, SaysAnInputBoxAndEchoesTyping) {
     EXPECT_EQ(said(), "space");
     key(Qt::Key_Backspace);
     EXPECT_EQ(said(), "a");
+}
+
+// The program as main builds it, with Qt's own boxes: each character typed into a number box is
+// spoken, and the one Backspace takes out; the box emptied and answered with Enter counts as 0, so
+// the time limit goes back to none.
+TEST_F(OwnSpeech, RealNumberBoxesSpeakTypingAndTakeAnEmptyAnswerAsZero) {
+    QtDialogs boxes;
+    program = std::make_unique<Program>(HostParts{boxes,
+                                                  fake.clock,
+                                                  fake.systemFolder,
+                                                  fake.sound,
+                                                  fake.random,
+                                                  speech,
+                                                  screenReader,
+                                                  SpeechMode::Auto,
+                                                  {},
+                                                  fake.folder.path(),
+                                                  &fake.saveDialog,
+                                                  &fake.printDialog});
+    program->windows().onEndProgram = [] {};
+    ASSERT_TRUE(program->start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain().choose()));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_NE(chain().options(), nullptr);
+
+    // Types into the box that comes up, saying what each key said, and answers with Enter.
+    QStringList heard;
+    const auto answer = [&](std::vector<int> keys) {
+        WhenShown<QInputDialog>([&, keys](QInputDialog* box) {
+            auto* field = box->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            settle();
+            for (int k : keys) {
+                speech.clear();
+                QTest::keyClick(field, static_cast<Qt::Key>(k));
+                settle();
+                heard << said();
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    };
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    answer({Qt::Key_1, Qt::Key_5, Qt::Key_Backspace});
+    key(Qt::Key_Return);
+    EXPECT_EQ(heard, QStringList({"1", "5", "5"}));
+    EXPECT_EQ(vars().timeLimitMinutes, 1);
+
+    heard.clear();
+    // The offscreen platform gives the focus back to no window after a box.
+    chain().options()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain().options()));
+    answer({Qt::Key_Backspace});
+    key(Qt::Key_Return);
+    EXPECT_EQ(heard, QStringList({"0"}));
+    EXPECT_EQ(vars().timeLimitMinutes, 0);
 }
 
 // A question says its text and the button Enter presses: here leaving a puzzle, which the board
@@ -302,6 +363,22 @@ TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
         const QStringList sounds = fake.sound.names();
         EXPECT_EQ(sounds.join(' '), QString::fromLatin1(step.sound)) << where.toStdString();
     }
+}
+
+// A key that says nothing itself (a lone Ctrl, an arrow at the grid's edge) cuts nothing off: the
+// place that waits for a letter's sound is still said, and what is being said goes on.
+TEST_F(BoardSpeech, AKeyThatSaysNothingCutsNothingOff) {
+    fake.writeFile("a.wav", ShortSound());
+    open({"cat", "dog"}, {"cat"});
+    key(Qt::Key_Right);
+    key(Qt::Key_Control);
+    EXPECT_EQ(saidAfterTheSound(), "row 1, column 2");
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(said(), "a, o");
+    key(Qt::Key_Control);
+    key(Qt::Key_Up); // at the top edge
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(speech.stops, 0);
 }
 
 // The words to find, from the board: the list window says its title and first entry.
