@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/BoardKeys.h"
 #include "play/BoardState.h"
 #include "play/BoardTelling.h"
 #include "play/BoardVoice.h"
@@ -37,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void runCommand(play::BoardCommand command);
     void flex_RowColChange();
     bool flex_HearingKey(const QKeyEvent& key);
     void JumpToLetter(const QString& letter);
@@ -77,18 +79,4 @@ private:
     bool m_moveToldOnReturn = false;         // a move the board's return says (Go To Cell)
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
-    QAction* mnuFind;
-    QAction* mnuTimeRemaining;
-    QAction* mnuSavePuzzle;
-    QAction* mnuPrintPuzzle;
-    QAction* mnuBraillePuzzle;
-    QAction* mnuSaveBrailleFile;
-    QAction* mnuLargerLetters;
-    QAction* mnuSmallerLetters;
-    QAction* mnuNormalSize;
-    QAction* mnuWhereAmI;
-    QAction* mnuRepeat;
-    QAction* mnuNeighbours;
-    QAction* mnuGoTo;
-    QAction* mnuExit;
 };
