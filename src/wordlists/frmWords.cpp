@@ -78,7 +78,7 @@ bool frmWords::Form_Load() {
         item->setData(kFileNameRole, fileName);
         lstWords->addItem(item);
     }
-    if (vars.listMode != QStringLiteral("edit"))
+    if (vars.listMode != ListMode::Edit)
         lstWords->addItem(QStringLiteral("Choose random list"));
 
     lstWords->setCurrentRow(0);
@@ -108,7 +108,7 @@ void frmWords::cmdOK_Click() {
 
     // Gone before the next window opens, so a list that cannot be played can bring a fresh chooser.
     Leave();
-    if (vars.listMode == QStringLiteral("edit")) {
+    if (vars.listMode == ListMode::Edit) {
         vars.editingExisting = true;
         m_navigation.showCreate();
     } else {

@@ -3,6 +3,7 @@
 
 // Test doubles for the platform: they answer as a player would and record what was shown and heard.
 
+#include "play/BoardState.h"
 #include "shell/modAPI.h"
 
 #include <QDir>
@@ -98,11 +99,12 @@ public:
     }
     // The cue sounds played, without the letters heard on the way.
     QStringList cues() const {
-        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
-                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
+        QStringList cueNames;
+        for (const play::Cue cue : play::kCues)
+            cueNames << play::CueFileName(cue);
         QStringList result;
         for (const QString& name : names()) {
-            if (kCues.contains(name))
+            if (cueNames.contains(name))
                 result << name;
         }
         return result;
