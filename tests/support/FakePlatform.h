@@ -162,19 +162,6 @@ public:
     int shown = 0;
 };
 
-// The screen reader's back end alone, with a record of the news told.
-class RecordingAnnouncer : public modAPI::ScreenReaderAnnouncer {
-public:
-    void news(modAPI::NewsPlace* place, const QString& text) override {
-        told << text;
-        ScreenReaderAnnouncer::news(place, text);
-    }
-    void news(modAPI::NewsPlace* place, const QString& text, const std::vector<modAPI::SpokenRun>&) override {
-        news(place, text);
-    }
-    QStringList told;
-};
-
 // A whole fake platform around a fresh program folder.
 struct FakePlatform {
     FakePlatform()
@@ -197,6 +184,6 @@ struct FakePlatform {
     ScriptedRandom random;
     FakeSaveDialog saveDialog;
     FakePrintDialog printDialog;
-    RecordingAnnouncer announcer;
+    modAPI::ScreenReaderAnnouncer announcer; // the screen reader's back end alone
     Platform platform;
 };
