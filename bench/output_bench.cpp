@@ -48,7 +48,7 @@ void BM_LocateWords40On50x50(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateWords40On50x50)->Unit(benchmark::kMillisecond);
 
-void BM_PrintJobLayout(benchmark::State& state, const QString& kind) {
+void BM_PrintJobLayout(benchmark::State& state, output::OutputKind kind) {
     modVars vars = FullPuzzle();
     vars.brailleLinesPerPage = 23;
     vars.brailleLineLength = 50;

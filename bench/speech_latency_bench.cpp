@@ -10,10 +10,10 @@
 #include "platform/QtGameVoice.h"
 #include "play/frmSearch.h"
 #include "support/BoardOpening.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/PuzzleFixture.h"
-#include "support/SpokenFakePlatform.h"
 #include "support/TemporaryHome.h"
 
 #include <QApplication>
@@ -70,15 +70,13 @@ struct Game {
         return std::chrono::duration<double>(said - pressed).count();
     }
 
-    SpokenFakePlatform spoken;
-    FakePlatform& fake = spoken.fake;
-    Platform& platform = spoken.platform;
+    FakePlatform fake;
     SeededRandom seeded{5};
-    modVars vars;
     TimedSpeech speech;
     FakeScreenReaderStatus screenReader;
-    QtGameVoice voice{speech, screenReader, SpeechMode::Auto};
-    WindowChain chain{vars, platform};
+    Program program{FakeHost(fake, speech, screenReader)};
+    WindowChain& chain = program.windows();
+    modVars& vars = program.vars();
 };
 
 // Down and Up in the main menu, each saying the entry reached.

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/WindowChain.h"
+#include "app/Program.h"
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
 #include "platform/KeptSettings.h"
 #include "platform/QtDialogs.h"
-#include "platform/QtGameVoice.h"
-#include "platform/QtOutputDialogs.h"
 #include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSoundPlayer.h"
 #include "platform/QtSpeech.h"
@@ -39,51 +37,31 @@ int main(int argc, char* argv[]) {
     if (commandLine.action != CommandAction::Play)
         return AnswerCommandLine(commandLine);
     KeptSettings settings(KeptSettings::PlayerFile());
-    const QString speechGroup = QStringLiteral("speech");
-    const QString speechKey = QStringLiteral("mode");
-    const SpeechMode storedSpeech =
-        SpeechModeNamed(settings.value(speechGroup, speechKey).value_or(QString()))
-            .value_or(SpeechMode::Auto);
-    QtSpeech speech;
-    QtScreenReaderStatus screenReader;
-    QtGameVoice* speaker = nullptr;
-    // The switch itself says "Speech on" or "Speech off" at once; a choice that could not be kept
-    // says so as soon as the write has failed.
-    QtGameVoice voice(speech, screenReader, commandLine.speech.value_or(storedSpeech), [&](SpeechMode mode) {
-        settings.setValue(
-            speechGroup, speechKey, SpeechModeName(mode), [&speech, &speaker](const QString& why) {
-                const bool on = speaker && speaker->speaking();
-                speech.say(QStringLiteral("%1, but it could not be remembered: %2.")
-                               .arg(on ? QStringLiteral("Speech on") : QStringLiteral("Speech off"), why),
-                           {});
-            });
-    });
-    speaker = &voice;
-
-    QtDialogs shownDialogs;
-    SpokenDialogs dialogs(shownDialogs);
     // Installed, the stock lists and sounds stand at this path from the program's folder.
     const QString programFolder = QCoreApplication::applicationDirPath();
     const GameFolderPlace gameFolder = ChooseGameFolder(
         programFolder, FolderIsWritable(programFolder),
         QDir::cleanPath(programFolder + QStringLiteral("/" LEXOMIR_STOCK_FOLDER_FROM_PROGRAM)),
         PlayerDataHome());
-    if (!PrepareGameFolder(gameFolder, dialogs))
-        return 1;
+
+    QtDialogs boxes;
     SteadyTickClock clock;
     HostSystemFolder systemFolder;
     QtSoundPlayer sound;
     SeededRandom random = SeededRandom::fromTimeOfDay();
-    QtFileSaveDialog saveDialog(gameFolder.folder);
-    QtPrintDialog printDialog;
-    Platform platform{dialogs, clock,      systemFolder, sound,
-                      random,  saveDialog, printDialog,  gameFolder.folder};
-
-    modVars vars;
-    WindowChain windows(vars, platform);
-    windows.keptSettings = &settings;
-    windows.onEndProgram = [] { QCoreApplication::exit(0); };
-    if (!windows.start())
+    QtSpeech speech;
+    QtScreenReaderStatus screenReader;
+    HostParts host{boxes,        clock,
+                   systemFolder, sound,
+                   random,       speech,
+                   screenReader, commandLine.speech.value_or(KeptSpeechMode(settings)),
+                   {},           gameFolder.folder};
+    host.settings = &settings;
+    Program program(std::move(host));
+    if (!PrepareGameFolder(gameFolder, program.dialogs()))
+        return 1;
+    program.windows().onEndProgram = [] { QCoreApplication::exit(0); };
+    if (!program.start())
         return 1;
     return application.exec();
 }

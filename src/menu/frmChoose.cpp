@@ -74,7 +74,7 @@ void frmChoose::cmdOK_Click() {
     switch (index) {
     case 0:
         vars.editingExisting = false;
-        vars.listMode = QStringLiteral("options");
+        vars.listMode = ListMode::Options;
         m_navigation.showWords();
         break;
     case 1:
@@ -82,7 +82,7 @@ void frmChoose::cmdOK_Click() {
         m_navigation.showCreate();
         break;
     case 2:
-        vars.listMode = QStringLiteral("edit");
+        vars.listMode = ListMode::Edit;
         vars.editingExisting = true;
         m_navigation.showWords();
         break;

@@ -42,10 +42,10 @@ QStringList PuzzleLetters(const modVars& vars) {
 
 } // namespace
 
-PrintJob::PrintJob(modVars& vars, PrintingService& printer, QString outputKind)
+PrintJob::PrintJob(modVars& vars, PrintingService& printer, OutputKind outputKind)
     : m_vars(vars)
     , m_printer(printer)
-    , m_outputKind(std::move(outputKind)) {}
+    , m_outputKind(outputKind) {}
 
 void PrintJob::Start(int copies) {
     m_printer.SetCopies(copies);

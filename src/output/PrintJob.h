@@ -17,8 +17,13 @@
 
 namespace output {
 
-inline const QString kPrintKind = QStringLiteral("print");
-inline const QString kBrailleKind = QStringLiteral("braille");
+// What a job lays the puzzle out for; OutputKindName gives the one name of each.
+enum class OutputKind { Print, Braille };
+inline constexpr OutputKind kPrintKind = OutputKind::Print;
+inline constexpr OutputKind kBrailleKind = OutputKind::Braille;
+inline QString OutputKindName(OutputKind kind) {
+    return kind == OutputKind::Braille ? QStringLiteral("braille") : QStringLiteral("print");
+}
 
 // The body size both modes start from, and the one braille keeps.
 inline constexpr int kDefaultBodySize = 8;
@@ -28,7 +33,7 @@ inline constexpr int kHeadingStep = 4;
 class PrintJob {
 public:
     // outputKind is kPrintKind or kBrailleKind.
-    PrintJob(modVars& vars, PrintingService& printer, QString outputKind);
+    PrintJob(modVars& vars, PrintingService& printer, OutputKind outputKind);
 
     // The job's setup: copies, the fixed-pitch font (or one that draws every letter of the puzzle,
     // where it does not), and the lines the first page holds in it (stored with brailleLinesPerPage
@@ -60,7 +65,7 @@ public:
     void PrintWordList(int columns);
     void PrintGrid();
 
-    const QString& outputKind() const { return m_outputKind; }
+    OutputKind outputKind() const { return m_outputKind; }
     bool braille() const { return m_outputKind == kBrailleKind; }
 
     // Body size in points; headings use printFontSize + 4.
@@ -76,7 +81,7 @@ private:
 
     modVars& m_vars;
     PrintingService& m_printer;
-    QString m_outputKind;
+    OutputKind m_outputKind;
     int m_printerLinesUsed = 0; // lines ended on this page, counted in braille mode
     bool m_pageEmpty = true;    // nothing has been printed on this page yet
     QStringList m_missingLetters;

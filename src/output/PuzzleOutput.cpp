@@ -178,7 +178,7 @@ bool AskBraillePage(modVars& vars, Platform& platform) {
     return true;
 }
 
-QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, const QString& outputKind) {
+QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks, OutputKind outputKind) {
     if (outputKind == kBrailleKind && !FitsBrailleLine(vars)) {
         platform.dialogs.Message(TooWideForBraille(vars));
         return {};

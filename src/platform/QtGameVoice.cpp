@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtGameVoice.h"
 
+#include "text/LanguageRuns.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -16,11 +18,11 @@
 
 namespace {
 
-QtGameVoice* g_voice = nullptr;
-
 const char* const kOwnMoves = "lexomirTellsItsOwnMoves";
 const char* const kFollowedModel = "lexomirFollowedSelectionModel";
 const char* const kFollowed = "lexomirFollowedByVoice";
+const char* const kTextBefore = "lexomirTextBeforeEdit";
+const char* const kTextNow = "lexomirTextNow";
 
 QString WithoutAccessKey(QString caption) {
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -81,6 +83,13 @@ QString EntryName(const QModelIndex& index) {
     return accessible.isEmpty() ? index.data(Qt::DisplayRole).toString() : accessible;
 }
 
+// Where an entry stands in its list, as a screen reader says it: ", 3 of 4".
+QString PositionOf(const QModelIndex& index) {
+    if (!index.isValid() || !index.model() || index.model()->columnCount() > 1)
+        return {};
+    return QStringLiteral(", %1 of %2").arg(index.row() + 1).arg(index.model()->rowCount());
+}
+
 // What a window says as it opens: its title, and a box's text.
 QString WindowOpening(QWidget* window) {
     QStringList parts{window->windowTitle()};
@@ -99,8 +108,10 @@ QtGameVoice::QtGameVoice(modAPI::Speech& speech, modAPI::ScreenReaderStatus& sta
     , m_status(status)
     , m_mode(mode)
     , m_remember(std::move(remember))
-    , m_pause(new QTimer(this)) {
-    g_voice = this;
+    , m_pause(new QTimer(this))
+    , m_heldTimer(new QTimer(this)) {
+    m_heldTimer->setSingleShot(true);
+    connect(m_heldTimer, &QTimer::timeout, this, [this] { sayHeldNews(); });
     m_pause->setSingleShot(true);
     connect(m_pause, &QTimer::timeout, this, [this] { say(m_afterPause.text, m_afterPause.language); });
     m_wasSpeaking = speaking();
@@ -110,12 +121,6 @@ QtGameVoice::QtGameVoice(modAPI::Speech& speech, modAPI::ScreenReaderStatus& sta
 
 QtGameVoice::~QtGameVoice() {
     m_status.onChanged = nullptr;
-    if (g_voice == this)
-        g_voice = nullptr;
-}
-
-QtGameVoice* QtGameVoice::instance() {
-    return g_voice;
 }
 
 bool QtGameVoice::speaking() const {
@@ -153,8 +158,51 @@ void QtGameVoice::switchSpeech() {
 void QtGameVoice::say(const QString& text, const QString& language) {
     if (!speaking() || text.trimmed().isEmpty())
         return;
-    m_waiting.push_back({text.trimmed(), language});
+    if (!language.isEmpty()) {
+        m_waiting.push_back({text.trimmed(), language});
+    } else {
+        for (const modAPI::SpokenRun& run : LanguageRuns(text))
+            m_waiting.push_back({run.text, run.language});
+    }
     flushSoon();
+}
+
+void QtGameVoice::sayRuns(const std::vector<modAPI::SpokenRun>& runs) {
+    for (const modAPI::SpokenRun& run : runs)
+        say(run.text, run.language);
+}
+
+void QtGameVoice::news(QWidget* window, const std::vector<modAPI::SpokenRun>& runs) {
+    if (!speaking())
+        return;
+    // News told as a box closes is said once its window is in use again, after the window's return.
+    if (window && !window->isActiveWindow()) {
+        m_heldNews.insert(m_heldNews.end(), runs.begin(), runs.end());
+        m_heldFor = window;
+        m_heldTimer->start(1000);
+        return;
+    }
+    sayRuns(runs);
+}
+
+void QtGameVoice::sayHeldNews() {
+    m_heldTimer->stop();
+    std::vector<modAPI::SpokenRun> held;
+    held.swap(m_heldNews);
+    m_heldFor = nullptr;
+    sayRuns(held);
+}
+
+void QtGameVoice::boxOpening(const QString& title, const QString& text, const QString& control) {
+    if (!speaking())
+        return;
+    say(Joined({title, text, control}));
+    m_boxSaid = true;
+}
+
+void QtGameVoice::windowOpening(const QString& text) {
+    if (speaking())
+        m_opening = text;
 }
 
 void QtGameVoice::sayAfterPause(int ms, const QString& text, const QString& language) {
@@ -178,7 +226,7 @@ QString QtGameVoice::describe(QWidget* control) {
         role.clear();
     QStringList parts{name, role};
     if (auto* view = qobject_cast<QAbstractItemView*>(control)) {
-        parts << EntryName(view->currentIndex());
+        parts << EntryName(view->currentIndex()) + PositionOf(view->currentIndex());
         return Joined(parts);
     }
     const QAccessible::State state = accessible->state();
@@ -201,7 +249,7 @@ bool QtGameVoice::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::ShortcutOverride) {
             // A menu's shortcut takes the key here, before it is pressed anywhere.
             if (!switchKey) {
-                keyPressed(watched, key);
+                keyPressed();
                 m_overriddenKey = key->key();
             }
             break;
@@ -211,9 +259,8 @@ bool QtGameVoice::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (m_overriddenKey != key->key())
-            keyPressed(watched, key);
+            keyPressed();
         m_overriddenKey = 0;
-        echo(watched, key);
         break;
     }
     case QEvent::FocusIn:
@@ -222,16 +269,8 @@ bool QtGameVoice::eventFilter(QObject* watched, QEvent* event) {
             focusMovedSoon();
         break;
     case QEvent::Show:
-        if (!speaking() || !watched->isWidgetType())
-            break;
-        if (watched->inherits("QtScreenReader::NewsLine")) {
-            // News appears while its window is in use; a line shown with its window is old news.
-            auto* line = static_cast<QLabel*>(watched);
-            if (line->window()->isActiveWindow())
-                say(line->text());
-        } else if (qobject_cast<QMenu*>(watched)) {
+        if (speaking() && qobject_cast<QMenu*>(watched))
             followMenu(static_cast<QWidget*>(watched));
-        }
         break;
     default:
         break;
@@ -260,25 +299,65 @@ bool QtGameVoice::freshKey(QObject* watched, QEvent* event) {
     return fresh;
 }
 
-void QtGameVoice::keyPressed(QObject*, QKeyEvent*) {
-    m_pause->stop();
+// What a key says cuts off what was being said; a key that says nothing (a lone Ctrl, an arrow at
+// an edge) leaves it be.
+void QtGameVoice::keyPressed() {
     m_waiting.clear();
     m_keyStartsSpeech = true;
-    if (m_spokenSinceKey) {
-        m_speech.stop();
-        m_spokenSinceKey = false;
-    }
 }
 
-// Typing into a text box is echoed, a character at a time.
-void QtGameVoice::echo(QObject* watched, QKeyEvent* key) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || !speaking() || edit->isReadOnly() ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+namespace {
+
+// A character as the speech engine is given it: a space would be said as nothing.
+QString CharacterSaid(const QString& character) {
+    return character == QStringLiteral(" ") ? QStringLiteral("space") : character;
+}
+
+// What an edit of a box says: the one character typed (in place of a selection, too), or the one
+// taken out; nothing when the edit was more (a paste, a word deleted).
+QString EditedCharacter(const QString& before, const QString& after) {
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    const QString typed = after.mid(prefix, after.size() - prefix - suffix);
+    const QString removed = before.mid(prefix, before.size() - prefix - suffix);
+    if (typed.toUcs4().size() == 1)
+        return typed;
+    if (typed.isEmpty() && removed.toUcs4().size() == 1)
+        return removed;
+    return {};
+}
+
+} // namespace
+
+// A text box says each character typed into it, and the one Backspace or Delete took out.
+void QtGameVoice::followTyping(QWidget* control) {
+    auto* edit = static_cast<QLineEdit*>(control);
+    if (edit->property(kFollowed).toBool())
         return;
-    const QString typed = key->text();
-    if (typed.size() == 1 && typed.at(0).isPrint())
-        say(typed == QStringLiteral(" ") ? QStringLiteral("space") : typed);
+    edit->setProperty(kFollowed, true);
+    edit->setProperty(kTextNow, edit->text());
+    connect(edit, &QLineEdit::textChanged, this, [edit](const QString& text) {
+        edit->setProperty(kTextBefore, edit->property(kTextNow));
+        edit->setProperty(kTextNow, text);
+    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, edit = QPointer<QLineEdit>(edit)](const QString& text) {
+                if (!edit || edit->echoMode() != QLineEdit::Normal)
+                    return;
+                // Qt tells the edit before or after the change, depending on its version.
+                QString before = edit->property(kTextNow).toString();
+                if (before == text)
+                    before = edit->property(kTextBefore).toString();
+                edit->setProperty(kTextNow, text);
+                const QString character = EditedCharacter(before, text);
+                if (!character.isEmpty())
+                    say(CharacterSaid(character));
+            });
 }
 
 void QtGameVoice::focusMovedSoon() {
@@ -303,6 +382,8 @@ void QtGameVoice::focusMoved() {
         followCurrentEntry(focus);
     if (qobject_cast<QAbstractButton*>(focus))
         followCheckedState(focus);
+    if (qobject_cast<QLineEdit*>(focus))
+        followTyping(focus);
     const bool newWindow = window != m_window;
     if (!newWindow && focus == m_focus)
         return;
@@ -322,6 +403,12 @@ void QtGameVoice::focusMoved() {
         say(opening);
     }
     say(control);
+    if (newWindow && !m_opening.isEmpty()) {
+        say(m_opening);
+        m_opening.clear();
+    }
+    if (!m_heldNews.empty() && window == m_heldFor)
+        sayHeldNews();
 }
 
 void QtGameVoice::followCurrentEntry(QWidget* control) {
@@ -334,7 +421,7 @@ void QtGameVoice::followCurrentEntry(QWidget* control) {
     connect(model, &QItemSelectionModel::currentChanged, this,
             [this, view = QPointer<QAbstractItemView>(view)](const QModelIndex& current) {
                 if (view && view->hasFocus() && m_focus == view)
-                    say(EntryName(current));
+                    say(EntryName(current) + PositionOf(current));
             });
 }
 
@@ -388,31 +475,11 @@ void QtGameVoice::flush() {
             texts.push_back(part);
     }
     for (const Part& text : texts) {
-        if (m_keyStartsSpeech)
+        if (m_keyStartsSpeech) {
+            m_pause->stop();
             m_speech.say(text.text, text.language);
-        else
+        } else
             m_speech.sayAfter(text.text, text.language);
         m_keyStartsSpeech = false;
-        m_spokenSinceKey = true;
     }
-}
-
-modAPI::Answer SpokenDialogs::MsgBox(const QString& text, const QString& title, modAPI::Buttons buttons,
-                                     modAPI::Answer defaultButton) {
-    if (QtGameVoice* voice = QtGameVoice::instance(); voice && voice->speaking()) {
-        const QString button = buttons == modAPI::Buttons::OK        ? QStringLiteral("OK")
-                               : defaultButton == modAPI::Answer::No ? QStringLiteral("No")
-                                                                     : QStringLiteral("Yes");
-        voice->say(Joined({title, text, button + QStringLiteral(" button")}));
-        voice->boxSaid();
-    }
-    return m_dialogs.MsgBox(text, title, buttons, defaultButton);
-}
-
-QString SpokenDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    if (QtGameVoice* voice = QtGameVoice::instance(); voice && voice->speaking()) {
-        voice->say(Joined({title, prompt, QStringLiteral("edit"), defaultText}));
-        voice->boxSaid();
-    }
-    return m_dialogs.InputBox(prompt, title, defaultText);
 }

@@ -85,7 +85,7 @@ public:
 };
 
 QAccessibleInterface* lineEditFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QLineEdit"))
+    if (className == QLatin1String(QLineEdit::staticMetaObject.className()))
         if (auto* edit = qobject_cast<QLineEdit*>(object))
             return new LineEditAccessible(edit);
     return nullptr;

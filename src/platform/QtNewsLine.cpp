@@ -52,7 +52,8 @@ private:
 };
 
 QAccessibleInterface* newsFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("QtScreenReader::NewsLine") && object->isWidgetType())
+    if (className == QLatin1String(QtScreenReader::NewsLine::staticMetaObject.className()) &&
+        object->isWidgetType())
         return new NewsAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
@@ -76,7 +77,7 @@ NewsLine::NewsLine(QWidget* parent)
     hide();
 }
 
-void NewsLine::tell(const QString& news) {
+void NewsLine::showNews(const QString& news) {
     hide();
     setText(news);
     show();

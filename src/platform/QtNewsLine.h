@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shell/modAPI.h"
+
 #include <QLabel>
 
 class QString;
@@ -9,11 +11,11 @@ namespace QtScreenReader {
 
 // A line of news in a window: the screen reader reads out what it shows as it appears, and the
 // focus stays where it is.
-class NewsLine : public QLabel {
+class NewsLine : public QLabel, public modAPI::NewsPlace {
     Q_OBJECT
 public:
     explicit NewsLine(QWidget* parent);
-    void tell(const QString& news);
+    void showNews(const QString& news) override;
 };
 
 } // namespace QtScreenReader

@@ -94,9 +94,10 @@ NameProblem ProblemWithNewName(const QString& path) {
 // cannot see it, so Save answers every name it is given.
 class SaveDialog : public QFileDialog {
 public:
-    SaveDialog(QWidget* parent, modAPI::Dialogs& dialogs)
+    SaveDialog(QWidget* parent, modAPI::Dialogs& dialogs, modAPI::Announcer& announcer)
         : QFileDialog(parent)
-        , m_dialogs(dialogs) {
+        , m_dialogs(dialogs)
+        , m_announcer(announcer) {
         setObjectName(QStringLiteral("cDlg"));
         // Qt's own dialog, so the checks below run on every system.
         setOption(QFileDialog::DontUseNativeDialog);
@@ -125,6 +126,8 @@ public:
     void opening() {
         m_told = directory().absolutePath();
         m_folder->setText(folderText(m_told));
+        // Read with the dialog as it opens, as a screen reader reads its labels.
+        m_announcer.windowOpening(folderText(m_told));
         if (m_save)
             m_save->setEnabled(true);
     }
@@ -195,7 +198,7 @@ private:
         tell(QStringLiteral("Now in the folder %1.").arg(native(folder)));
     }
     void tell(const QString& news) {
-        m_news->tell(news);
+        m_announcer.news(m_news, news);
         if (m_name)
             m_name->setFocus();
     }
@@ -206,6 +209,7 @@ private:
     }
 
     modAPI::Dialogs& m_dialogs;
+    modAPI::Announcer& m_announcer;
     QLabel* m_folder = nullptr;
     QtScreenReader::NewsLine* m_news = nullptr;
     QPushButton* m_save = nullptr;
@@ -343,7 +347,7 @@ std::optional<QString> QtFileSaveDialog::ShowSaveWithExtension(const QString& fi
 std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QString& extension,
                                               QString& lastName) {
     const QtScreenReader::HeldBackNotices quiet(IsBackgroundNotice);
-    SaveDialog dialog(QApplication::activeWindow(), m_dialogs);
+    SaveDialog dialog(QApplication::activeWindow(), m_dialogs, m_announcer);
     dialog.setNameFilters(NameFilters(filter));
     if (!extension.isEmpty())
         dialog.setDefaultSuffix(extension);
@@ -403,9 +407,9 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
         const bool queue = !file && braille && QtBrailleQueue::Find(name) != nullptr;
         return PrinterNews(name, file, fileName ? fileName->text() : QString(), queue, braille);
     };
-    const auto tellPrinter = [=] {
+    const auto tellPrinter = [=, this] {
         if (printers)
-            news->tell(printerNews());
+            m_announcer.news(news, printerNews());
     };
     // The news shown anew without being told: the dialog is read with it where it stands.
     const auto showPrinter = [=] {
@@ -420,6 +424,7 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
         // Shown from the start, the news is read once, with the dialog as it opens; told as news
         // as well, it would be heard two more times.
         new OnShow(&dialog, showPrinter);
+        m_announcer.windowOpening(printerNews());
         QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, [=, &dialog] {
             // Qt updates the file name box for the new choice after this signal. A choice Qt makes
             // itself as the dialog opens is read with the dialog; only the player's own is news.
@@ -457,7 +462,7 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
             }
             // As in the save dialog: a name of nothing but spaces is no name.
             if (QFileInfo(fileName->text()).fileName().trimmed().isEmpty()) {
-                news->tell(QStringLiteral("Please type a name for the file."));
+                m_announcer.news(news, QStringLiteral("Please type a name for the file."));
                 fileName->setFocus();
                 return;
             }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/QtDialogs.h"
 #include "shell/modAPI.h"
 
 #include <QHash>
@@ -17,8 +16,12 @@ class QPrinter;
 // Its questions and messages are the game's own boxes, which a screen reader reads whole.
 class QtFileSaveDialog : public modAPI::FileSaveDialog {
 public:
-    explicit QtFileSaveDialog(QString programFolder = {})
-        : m_programFolder(std::move(programFolder)) {}
+    // The replace and is-a-folder questions go through dialogs; what the dialog tells, through
+    // announcer.
+    QtFileSaveDialog(QString programFolder, modAPI::Dialogs& dialogs, modAPI::Announcer& announcer)
+        : m_programFolder(std::move(programFolder))
+        , m_dialogs(dialogs)
+        , m_announcer(announcer) {}
 
     std::optional<QString> ShowSave(const QString& filter) override;
     void ForgetLastName() override {
@@ -38,7 +41,8 @@ private:
     std::optional<QString> show(const QString& filter, const QString& extension, QString& lastName);
 
     QString m_programFolder;
-    QtDialogs m_dialogs;
+    modAPI::Dialogs& m_dialogs;
+    modAPI::Announcer& m_announcer;
     QString m_lastName; // kept while the board is open, so the next save offers the last name
     QHash<QString, QString> m_lastNames; // the same for each extension given
 };
@@ -48,6 +52,9 @@ private:
 // which printer is chosen and what the job will do with it.
 class QtPrintDialog : public modAPI::PrintDialog {
 public:
+    QtPrintDialog(modAPI::Dialogs& dialogs, modAPI::Announcer& announcer)
+        : m_dialogs(dialogs)
+        , m_announcer(announcer) {}
     std::optional<modAPI::PrinterChoice> ShowPrinter() override { return ShowPrinterFor(false); }
     std::optional<modAPI::PrinterChoice> ShowPrinterFor(bool braille) override;
 
@@ -60,5 +67,6 @@ public:
                                bool brailleQueue, bool braille);
 
 private:
-    QtDialogs m_dialogs;
+    modAPI::Dialogs& m_dialogs;
+    modAPI::Announcer& m_announcer;
 };

@@ -9,8 +9,22 @@ QString LetterSoundPath(const QString& programFolder, const QString& cellText) {
     return programFolder + QLatin1Char('/') + cellText.trimmed() + QStringLiteral(".wav");
 }
 
-QString CueSoundPath(const QString& programFolder, const QString& fileName) {
-    return programFolder + QLatin1Char('/') + fileName;
+QString CueFileName(Cue cue) {
+    switch (cue) {
+    case Cue::Mark:
+        return QStringLiteral("mark.wav");
+    case Cue::Wrong:
+        return QStringLiteral("wrong.wav");
+    case Cue::Cheer:
+        return QStringLiteral("cheer1.wav");
+    case Cue::LateCheer:
+        return QStringLiteral("cheer2.wav");
+    }
+    return {};
+}
+
+QString CueSoundPath(const QString& programFolder, Cue cue) {
+    return programFolder + QLatin1Char('/') + CueFileName(cue);
 }
 
 QStringList BoardSoundPaths(const QString& programFolder, const modVars& vars) {
@@ -25,8 +39,8 @@ QStringList BoardSoundPaths(const QString& programFolder, const modVars& vars) {
             }
         }
     }
-    for (const char* cue : {"mark.wav", "wrong.wav", "cheer1.wav", "cheer2.wav"})
-        paths << CueSoundPath(programFolder, QString::fromLatin1(cue));
+    for (const Cue cue : kCues)
+        paths << CueSoundPath(programFolder, cue);
     return paths;
 }
 

@@ -30,8 +30,13 @@ struct BoardState {
 
 // The sound of a letter cell: the file named after the cell's text, beside the program.
 QString LetterSoundPath(const QString& programFolder, const QString& cellText);
-// A cue sound ("mark.wav" and the like) beside the program.
-QString CueSoundPath(const QString& programFolder, const QString& fileName);
+// The board's cue sounds: a first mark, a miss, the last word found in time and after it.
+enum class Cue { Mark, Wrong, Cheer, LateCheer };
+inline constexpr Cue kCues[] = {Cue::Mark, Cue::Wrong, Cue::Cheer, Cue::LateCheer};
+// The one name of each: its sound file's ("mark.wav").
+QString CueFileName(Cue cue);
+// A cue's sound beside the program.
+QString CueSoundPath(const QString& programFolder, Cue cue);
 // Every sound a board of this grid can play: each letter's once, then the cues.
 QStringList BoardSoundPaths(const QString& programFolder, const modVars& vars);
 

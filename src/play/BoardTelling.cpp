@@ -2,13 +2,12 @@
 #include "play/BoardTelling.h"
 
 #include "platform/QtNewsLine.h"
-#include "play/BoardVoice.h"
 #include "play/LetterGrid.h"
 
-BoardTelling::BoardTelling(LetterGrid& grid, QtScreenReader::NewsLine& news, BoardVoice& voice)
+BoardTelling::BoardTelling(LetterGrid& grid, QtScreenReader::NewsLine& news, modAPI::Announcer& announcer)
     : m_grid(grid)
     , m_news(news)
-    , m_voice(voice) {}
+    , m_announcer(announcer) {}
 
 void BoardTelling::showFound(const std::vector<GridCell>& cells) {
     m_grid.showFound(cells);
@@ -19,8 +18,9 @@ void BoardTelling::showMark(std::optional<GridCell> mark) {
 }
 
 void BoardTelling::tellNews(const QString& news) {
-    m_news.tell(news);
+    m_announcer.news(&m_news, news);
     m_lastTold = news;
+    m_lastSpoken.clear();
     m_lastToldOnGrid = false;
 }
 
@@ -30,23 +30,26 @@ QString BoardTelling::cellName(GridCell cell) const {
 
 void BoardTelling::messageShown(const QString& text) {
     m_lastTold = text;
+    m_lastSpoken.clear();
     m_lastToldOnGrid = false;
 }
 
-void BoardTelling::tellOnGrid(const QString& text) {
-    m_grid.tell(text);
-    m_voice.say(text);
-    toldOnGrid(text);
-}
-
-void BoardTelling::toldOnGrid(const QString& text) {
+void BoardTelling::tellOnGrid(const QString& text, const std::vector<modAPI::SpokenRun>& spoken) {
+    if (spoken.empty())
+        m_announcer.news(&m_grid, text);
+    else
+        m_announcer.news(&m_grid, text, spoken);
     m_lastTold = text;
+    m_lastSpoken = spoken;
     m_lastToldOnGrid = true;
 }
 
 void BoardTelling::repeat() {
     if (m_lastTold.isEmpty() || m_lastToldOnGrid) {
-        tellOnGrid(m_lastTold.isEmpty() ? m_grid.cellName(m_grid.cursor()) : m_lastTold);
+        if (m_lastTold.isEmpty())
+            tellOnGrid(m_grid.cellName(m_grid.cursor()));
+        else
+            tellOnGrid(m_lastTold, std::vector<modAPI::SpokenRun>(m_lastSpoken));
         return;
     }
     tellNews(m_lastTold);
@@ -54,5 +57,6 @@ void BoardTelling::repeat() {
 
 void BoardTelling::forget() {
     m_lastTold.clear();
+    m_lastSpoken.clear();
     m_lastToldOnGrid = false;
 }

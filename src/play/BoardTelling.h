@@ -9,7 +9,6 @@
 
 #include <QString>
 
-class BoardVoice;
 class LetterGrid;
 namespace QtScreenReader {
 class NewsLine;
@@ -17,7 +16,7 @@ class NewsLine;
 
 class BoardTelling : public play::MarkView {
 public:
-    BoardTelling(LetterGrid& grid, QtScreenReader::NewsLine& news, BoardVoice& voice);
+    BoardTelling(LetterGrid& grid, QtScreenReader::NewsLine& news, modAPI::Announcer& announcer);
 
     void showFound(const std::vector<GridCell>& cells) override;
     void showMark(std::optional<GridCell> mark) override;
@@ -25,10 +24,9 @@ public:
     QString cellName(GridCell cell) const override;
     void messageShown(const QString& text) override;
 
-    // Tells a text about the cursor's cell while the cursor stays.
-    void tellOnGrid(const QString& text);
-    // The grid has told this itself (a line read).
-    void toldOnGrid(const QString& text);
+    // Tells a text about the cursor's cell while the cursor stays, spoken as given (or each word
+    // in its language).
+    void tellOnGrid(const QString& text, const std::vector<modAPI::SpokenRun>& spoken = {});
     // Tells the last thing again where it was told, or the cursor's cell when nothing was yet.
     void repeat();
     // A new puzzle: nothing told yet.
@@ -37,7 +35,8 @@ public:
 private:
     LetterGrid& m_grid;
     QtScreenReader::NewsLine& m_news;
-    BoardVoice& m_voice;
+    modAPI::Announcer& m_announcer;
+    std::vector<modAPI::SpokenRun> m_lastSpoken;
     // The last thing told (a news line, a read, a message), and whether it was told on the grid
     // rather than the news line.
     QString m_lastTold;

@@ -2,7 +2,6 @@
 #include "play/BoardVoice.h"
 
 #include "files/WaveFile.h"
-#include "platform/QtGameVoice.h"
 #include "play/BoardState.h"
 #include "text/SpokenLanguage.h"
 
@@ -12,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-QtGameVoice* SpeakingVoice() {
-    QtGameVoice* voice = QtGameVoice::instance();
-    return voice && voice->speaking() ? voice : nullptr;
-}
 
 // A letter as the speech engine is given it: a space would be said as nothing.
 QString Spoken(const QString& letter) {
@@ -57,9 +51,9 @@ std::optional<int> BoardVoice::soundLength(const QString& letter) {
 
 void BoardVoice::cellReached(Platform& platform, const QString& letter, const QString& cellName,
                              bool withPlace) {
-    QtGameVoice* voice = SpeakingVoice();
+    modAPI::Announcer& announcer = platform.announcer;
     const QString soundPath = play::LetterSoundPath(platform.programFolder, letter);
-    if (!voice) {
+    if (!announcer.speaksItself()) {
         platform.sound.sndPlaySound(soundPath);
         return;
     }
@@ -68,35 +62,32 @@ void BoardVoice::cellReached(Platform& platform, const QString& letter, const QS
     if (const std::optional<int> length = soundLength(letter)) {
         platform.sound.sndPlaySound(soundPath);
         if (withPlace)
-            voice->sayAfterPause(*length, place);
+            announcer.afterSound(*length, place);
         return;
     }
-    // In place of the beep; a window opening says the whole cell itself.
+    // In place of the beep, in one utterance with the place; a window opening says the whole
+    // cell itself.
     if (!withPlace)
         return;
-    voice->say(Spoken(letter), m_language);
-    voice->say(place);
+    announcer.news(nullptr, cellName, {{Spoken(letter), m_language}, {place, {}}});
 }
 
-void BoardVoice::lineRead(const std::vector<play::HeardCell>& cells) const {
-    QtGameVoice* voice = SpeakingVoice();
-    if (!voice)
-        return;
-    if (m_language.isEmpty()) {
-        voice->say(play::LineText(cells));
-        return;
-    }
-    // The letters in the list's language, the words about them in the player's own.
+std::vector<modAPI::SpokenRun> BoardVoice::lineRuns(const std::vector<play::HeardCell>& cells) const {
+    if (m_language.isEmpty())
+        return {{play::LineText(cells), {}}};
+    std::vector<modAPI::SpokenRun> runs;
+    const auto add = [&runs](const QString& text, const QString& language) {
+        if (!runs.empty() && runs.back().language == language)
+            runs.back().text += QStringLiteral(", ") + text;
+        else
+            runs.push_back({text, language});
+    };
     for (const play::HeardCell& cell : cells) {
-        voice->say(Spoken(cell.letter), m_language);
+        add(Spoken(cell.letter), m_language);
         if (cell.marked)
-            voice->say(QStringLiteral("marked"));
+            add(QStringLiteral("marked"), {});
         if (cell.found)
-            voice->say(QStringLiteral("found"));
+            add(QStringLiteral("found"), {});
     }
-}
-
-void BoardVoice::say(const QString& text) const {
-    if (QtGameVoice* voice = SpeakingVoice())
-        voice->say(text);
+    return runs;
 }

@@ -26,10 +26,9 @@ public:
     // The cursor reached a cell: its letter is heard, then its place unless withPlace is false (a
     // window opening says the whole cell). cellName is what the screen reader calls the cell.
     void cellReached(Platform& platform, const QString& letter, const QString& cellName, bool withPlace);
-    // Says the letters of a line read.
-    void lineRead(const std::vector<play::HeardCell>& cells) const;
-    // Says a text about the board in the player's own voice.
-    void say(const QString& text) const;
+    // A line read as it is spoken: the letters in the list's language, the words about them in
+    // the player's own.
+    std::vector<modAPI::SpokenRun> lineRuns(const std::vector<play::HeardCell>& cells) const;
 
 private:
     // How long the letter's sound lasts; nothing when its file will not play.

@@ -137,18 +137,17 @@ play::HeardCell LetterGrid::heardCell(GridCell cell) const {
     return {item(cell.row, cell.col)->text(), marked, m_look.found[cell.row][cell.col]};
 }
 
-std::vector<play::HeardCell> LetterGrid::readLine(GridStep step) {
+std::vector<play::HeardCell> LetterGrid::readLine(GridStep step) const {
     const GridCell from = cursor();
     if (from.row < 1 || from.col < 1)
         return {};
     std::vector<play::HeardCell> heard;
     for (const GridCell cell : play::LineFrom(from, step, rowCount() - 1, columnCount() - 1))
         heard.push_back(heardCell(cell));
-    tell(play::LineText(heard));
     return heard;
 }
 
-void LetterGrid::tell(const QString& text) {
+void LetterGrid::showNews(const QString& text) {
     QtGridAccessible::tell(this, text);
 }
 

@@ -4,6 +4,7 @@
 #include "play/LetterCellPainter.h"
 #include "play/LineReading.h"
 #include "shell/GridLine.h"
+#include "shell/modAPI.h"
 #include "shell/modVars.h"
 
 #include <QTableWidget>
@@ -17,7 +18,7 @@ class QFont;
 // stay empty, out of the cursor's reach), what the screen reader calls each cell, and the line
 // reads. Its screen-reader interface is the platform's grid interface (QtGridAccessible). Its own
 // type-ahead search is off: the board answers a typed letter with a jump of its own.
-class LetterGrid : public QTableWidget {
+class LetterGrid : public QTableWidget, public modAPI::NewsPlace {
     Q_OBJECT
 public:
     explicit LetterGrid(QWidget* parent);
@@ -45,10 +46,10 @@ public:
 
     // What the player hears of a letter cell in a read: its letter, and whether it is marked or found.
     play::HeardCell heardCell(GridCell cell) const;
-    // Tells the letters from the cursor's cell to the grid's edge along step, and gives them.
-    std::vector<play::HeardCell> readLine(GridStep step);
+    // The letters from the cursor's cell to the grid's edge along step.
+    std::vector<play::HeardCell> readLine(GridStep step) const;
     // Tells the screen reader a text about the cursor's cell while the cursor stays.
-    void tell(const QString& text);
+    void showNews(const QString& text) override;
 
     void keyboardSearch(const QString&) override {}
 

@@ -28,8 +28,8 @@ MarkPresenter::MarkPresenter(Platform& platform, MarkView& view, bool briefFinds
     , m_view(view)
     , m_briefFinds(briefFinds) {}
 
-void MarkPresenter::playCue(const char* fileName) {
-    m_platform.sound.sndPlaySound(CueSoundPath(m_platform.programFolder, QString::fromLatin1(fileName)));
+void MarkPresenter::playCue(Cue cue) {
+    m_platform.sound.sndPlaySound(CueSoundPath(m_platform.programFolder, cue));
 }
 
 void MarkPresenter::message(const QString& text) {
@@ -40,7 +40,7 @@ void MarkPresenter::message(const QString& text) {
 void MarkPresenter::present(const MarkResult& result) {
     switch (result.outcome) {
     case MarkOutcome::FirstMark:
-        playCue("mark.wav");
+        playCue(Cue::Mark);
         break;
     case MarkOutcome::NoLetters:
         message(kNoLetters);
@@ -54,12 +54,12 @@ void MarkPresenter::present(const MarkResult& result) {
                 message(QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!"));
         }
         if (result.lastWord) {
-            playCue(result.inTime ? "cheer1.wav" : "cheer2.wav");
+            playCue(result.inTime ? Cue::Cheer : Cue::LateCheer);
             message(m_briefFinds ? BriefAllFoundText(result.wordCount, result.elapsed) : kAllFound);
         }
         break;
     case MarkOutcome::Miss:
-        playCue("wrong.wav");
+        playCue(Cue::Wrong);
         break;
     case MarkOutcome::Complete:
         break;

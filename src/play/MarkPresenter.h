@@ -4,6 +4,7 @@
 // Telling the player what a mark came to: the one place that turns a mark's result into the cue,
 // the messages, the board's news line and its found cells.
 
+#include "play/BoardState.h"
 #include "play/Selection.h"
 #include "shell/GridLine.h"
 #include "shell/modAPI.h"
@@ -42,7 +43,7 @@ public:
     void present(const MarkResult& result);
 
 private:
-    void playCue(const char* fileName);
+    void playCue(Cue cue);
     void message(const QString& text);
 
     Platform& m_platform;

@@ -5,6 +5,7 @@
 #include "platform/QtMenuAlt.h"
 #include "platform/QtNewsLine.h"
 #include "platform/QtScreenReader.h"
+#include "play/BoardKeys.h"
 #include "play/BoardReports.h"
 #include "play/BoardZoom.h"
 #include "play/Hints.h"
@@ -60,82 +61,84 @@ frmSearch::frmSearch(Navigation& navigation)
     m_news = new QtScreenReader::NewsLine(this);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(m_news, 1);
-    m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_voice);
+    m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_navigation.platform().announcer);
 
     mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
     QtScreenReader::keepOpenThroughItsAlt(mnuPuzzle);
-    const auto addItem = [this](const char* name, const QString& caption, const QKeySequence& shortcut) {
-        QAction* item = mnuPuzzle->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setShortcut(shortcut);
-        return item;
-    };
-    mnuFind = addItem("mnuFind", QStringLiteral("&Words To Find"), QKeySequence(Qt::CTRL | Qt::Key_W));
-    mnuTimeRemaining =
-        addItem("mnuTimeRemaining", QStringLiteral("&Time Remaining"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuSavePuzzle =
-        addItem("mnuSavePuzzle", QStringLiteral("&Save Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuPrintPuzzle =
-        addItem("mnuPrintPuzzle", QStringLiteral("&Print Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuBraillePuzzle =
-        addItem("mnuBraillePuzzle", QStringLiteral("&Braille Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuSaveBrailleFile = addItem("mnuSaveBrailleFile", QStringLiteral("Save Braille &File..."),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
-    mnuLargerLetters = addItem("mnuLargerLetters", QStringLiteral("&Larger Letters"),
-                               QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    mnuLargerLetters->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-    mnuSmallerLetters = addItem("mnuSmallerLetters", QStringLiteral("S&maller Letters"),
-                                QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    mnuNormalSize =
-        addItem("mnuNormalSize", QStringLiteral("&Normal Size"), QKeySequence(Qt::CTRL | Qt::Key_0));
-    mnuWhereAmI = addItem("mnuWhereAmI", QStringLiteral("Where Am &I"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    mnuRepeat = addItem("mnuRepeat", QStringLiteral("&Repeat"), QKeySequence(Qt::CTRL | Qt::Key_R));
-    mnuNeighbours =
-        addItem("mnuNeighbours", QStringLiteral("N&eighbours"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuGoTo = addItem("mnuGoTo", QStringLiteral("&Go To Cell..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     // The player's choices for playing by ear, each shown with its state.
     if (KeptValues* kept = m_navigation.settings())
         m_choices = play::StoredPlayChoices(
             [kept](const QString& group, const QString& key) { return kept->value(group, key); });
-    mnuHint = addItem("mnuHint", tr("&Hint"), QKeySequence(Qt::CTRL | Qt::Key_H));
-    mnuBriefFinds = addChoice("mnuBriefFinds", tr("Brief Fin&ds"), &play::PlayChoices::briefFinds);
-    mnuBriefMoves = addChoice("mnuBriefMoves", tr("Brief M&oves"), &play::PlayChoices::briefMoves);
-    mnuLineJumps = addChoice("mnuLineJumps", tr("&Jumps Along the Mark"), &play::PlayChoices::lineJumps);
-    mnuStopClock =
-        addChoice("mnuStopClock", tr("Stop the &Clock at the Last Word"), &play::PlayChoices::stopClock);
-    mnuExit = addItem("mnuExit", QStringLiteral("E&xit Puzzle"), QKeySequence());
-
-    // While an output command runs, the menu waits for it: a second job or leaving the board
-    // would pull the puzzle from under the one running.
-    const auto onTriggered = [this](QAction* item, void (frmSearch::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, handler] {
-            if (!m_outputRunning)
-                (this->*handler)();
-        });
-    };
-    onTriggered(mnuFind, &frmSearch::ShowWordsToFind);
-    onTriggered(mnuTimeRemaining, &frmSearch::ShowTimeRemaining);
-    onTriggered(mnuSavePuzzle, &frmSearch::mnuSavePuzzle_Click);
-    onTriggered(mnuPrintPuzzle, &frmSearch::mnuPrintPuzzle_Click);
-    onTriggered(mnuBraillePuzzle, &frmSearch::mnuBraillePuzzle_Click);
-    onTriggered(mnuSaveBrailleFile, &frmSearch::mnuSaveBrailleFile_Click);
-    onTriggered(mnuWhereAmI, &frmSearch::TellStatus);
-    onTriggered(mnuRepeat, &frmSearch::RepeatLastTold);
-    onTriggered(mnuNeighbours, &frmSearch::ReadNeighbours);
-    onTriggered(mnuGoTo, &frmSearch::GoToCell);
-    onTriggered(mnuHint, &frmSearch::GiveHint);
-    onTriggered(mnuExit, &frmSearch::ConfirmExit);
-    connect(mnuLargerLetters, &QAction::triggered, this,
-            [this] { setLetterSize(play::LargerZoom(m_navigation.vars().boardZoomPercent)); });
-    connect(mnuSmallerLetters, &QAction::triggered, this,
-            [this] { setLetterSize(play::SmallerZoom(m_navigation.vars().boardZoomPercent)); });
-    connect(mnuNormalSize, &QAction::triggered, this, [this] { setLetterSize(play::kNormalZoom); });
+    // The menu's items and their keys come from the board's table of commands; the choices stand
+    // last before Exit Puzzle.
+    for (const play::BoardCommandRow& row : play::BoardCommands()) {
+        if (!row.menuName)
+            continue;
+        if (row.command == play::BoardCommand::ExitPuzzle) {
+            addChoice("mnuBriefFinds", tr("Brief Fin&ds"), &play::PlayChoices::briefFinds);
+            addChoice("mnuBriefMoves", tr("Brief M&oves"), &play::PlayChoices::briefMoves);
+            addChoice("mnuLineJumps", tr("&Jumps Along the Mark"), &play::PlayChoices::lineJumps);
+            addChoice("mnuStopClock", tr("Stop the &Clock at the Last Word"), &play::PlayChoices::stopClock);
+        }
+        QAction* item = mnuPuzzle->addAction(QString::fromUtf8(row.caption));
+        item->setObjectName(QString::fromLatin1(row.menuName));
+        if (row.menuShortcut) {
+            QList<QKeySequence> shortcuts;
+            for (const play::KeyChord& chord : row.keys)
+                shortcuts << QKeySequence(chord.key | chord.modifiers.toInt());
+            item->setShortcuts(shortcuts);
+        }
+        connect(item, &QAction::triggered, this, [this, command = row.command] { runCommand(command); });
+    }
     connect(flex, &QTableWidget::currentCellChanged, this, &frmSearch::flex_RowColChange);
     // Once the event that closed the menu is done with.
     connect(mnuPuzzle, &QMenu::aboutToHide, this,
             [this] { QTimer::singleShot(0, this, &frmSearch::returnFromMenu); });
+}
+
+// Each command of the board's table. While an output command runs, the board waits for it: a
+// second job or leaving the board would pull the puzzle from under the one running.
+void frmSearch::runCommand(play::BoardCommand command) {
+    if (m_outputRunning)
+        return;
+    using play::BoardCommand;
+    switch (command) {
+    case BoardCommand::WordsToFind:
+        return ShowWordsToFind();
+    case BoardCommand::TimeRemaining:
+        return ShowTimeRemaining();
+    case BoardCommand::SavePuzzle:
+        return mnuSavePuzzle_Click();
+    case BoardCommand::PrintPuzzle:
+        return mnuPrintPuzzle_Click();
+    case BoardCommand::BraillePuzzle:
+        return mnuBraillePuzzle_Click();
+    case BoardCommand::SaveBrailleFile:
+        return mnuSaveBrailleFile_Click();
+    case BoardCommand::LargerLetters:
+        return setLetterSize(play::LargerZoom(m_navigation.vars().boardZoomPercent));
+    case BoardCommand::SmallerLetters:
+        return setLetterSize(play::SmallerZoom(m_navigation.vars().boardZoomPercent));
+    case BoardCommand::NormalSize:
+        return setLetterSize(play::kNormalZoom);
+    case BoardCommand::WhereAmI:
+        return TellStatus();
+    case BoardCommand::Repeat:
+        return RepeatLastTold();
+    case BoardCommand::Neighbours:
+        return ReadNeighbours();
+    case BoardCommand::GoToCell:
+        return GoToCell();
+    case BoardCommand::Hint:
+        return GiveHint();
+    case BoardCommand::ExitPuzzle:
+        return ConfirmExit();
+    case BoardCommand::Mark:
+        return MarkCell();
+    case BoardCommand::TakeBackMark:
+        return TakeBackMark();
+    }
 }
 
 // A menu closed without a command (Escape, or Alt) leaves the menu bar holding the focus, where
@@ -177,6 +180,11 @@ bool frmSearch::Form_Load() {
     m_navigation.platform().saveDialog.ForgetLastName();
     fitToGrid();
     flex->setFocus();
+    m_navigation.platform().announcer.windowOpening(
+        (vars.wordCount == 1 ? QStringLiteral("%1 by %2, %3 word") : QStringLiteral("%1 by %2, %3 words"))
+            .arg(vars.puzzleRows)
+            .arg(vars.puzzleCols)
+            .arg(vars.wordCount));
     return true;
 }
 
@@ -266,7 +274,7 @@ void frmSearch::flex_RowColChange() {
     if (!cell || cell->text().isEmpty())
         return;
     m_voice.cellReached(m_navigation.platform(), cell->text(), flex->spokenName(flex->cursor()),
-                        !m_firstMove);
+                        !m_firstMove && !m_moveToldOnReturn);
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
@@ -275,19 +283,10 @@ bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
         if (m_outputRunning)
             return true;
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (flex_MoveKey(*key) || flex_HearingKey(*key))
             return true;
-        if (key->key() == Qt::Key_Space && plain) {
-            MarkCell();
-            return true;
-        }
-        if (key->key() == Qt::Key_Backspace && plain) {
-            TakeBackMark();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            ConfirmExit();
+        if (const auto command = play::BoardKeyCommand(key->key(), key->modifiers())) {
+            runCommand(*command);
             return true;
         }
     }
@@ -376,8 +375,7 @@ QString TypedLetter(const QKeyEvent& key) {
 bool frmSearch::flex_HearingKey(const QKeyEvent& key) {
     if (const std::optional<GridStep> step = LineStepFor(key)) {
         const std::vector<play::HeardCell> heard = flex->readLine(*step);
-        m_voice.lineRead(heard);
-        m_telling->toldOnGrid(play::LineText(heard));
+        m_telling->tellOnGrid(play::LineText(heard), m_voice.lineRuns(heard));
         return true;
     }
     const QString letter = TypedLetter(key);
@@ -443,7 +441,10 @@ void frmSearch::GoToCell() {
                 m_telling->tellOnGrid(flex->cellName(from));
                 return;
             }
+            // The board's return says the cell reached: the move itself says nothing.
+            m_moveToldOnReturn = true;
             flex->setCurrentCell(cell.cell->row, cell.cell->col);
+            m_moveToldOnReturn = false;
             // The box has just closed, and a screen reader may pass over a move made before the
             // board is the active window again: once it is, the cell reached is told (a screen
             // reader that has just said it lets the same focus pass).
@@ -488,7 +489,7 @@ void frmSearch::JumpToLetter(const QString& letter) {
     }
     // The only cell holding the letter is the cursor's: the cursor does not move, so the cell is
     // told and sounded here.
-    flex->tell(flex->cellName(from));
+    flex->showNews(flex->cellName(from));
     flex_RowColChange();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/BoardKeys.h"
 #include "play/BoardState.h"
 #include "play/BoardTelling.h"
 #include "play/BoardVoice.h"
@@ -38,6 +39,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void runCommand(play::BoardCommand command);
     void flex_RowColChange();
     bool flex_HearingKey(const QKeyEvent& key);
     void JumpToLetter(const QString& letter);
@@ -77,26 +79,8 @@ private:
     QtScreenReader::NewsLine* m_news;        // tells a mark and a miss, which only sound otherwise
     BoardVoice m_voice;                      // the board's part of the game's own speech
     bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
+    bool m_moveToldOnReturn = false;         // a move the board's return says (Go To Cell)
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
-    QAction* mnuFind;
-    QAction* mnuTimeRemaining;
-    QAction* mnuSavePuzzle;
-    QAction* mnuPrintPuzzle;
-    QAction* mnuBraillePuzzle;
-    QAction* mnuSaveBrailleFile;
-    QAction* mnuLargerLetters;
-    QAction* mnuSmallerLetters;
-    QAction* mnuNormalSize;
-    QAction* mnuWhereAmI;
-    QAction* mnuRepeat;
-    QAction* mnuNeighbours;
-    QAction* mnuGoTo;
-    QAction* mnuHint;
-    QAction* mnuBriefFinds;
-    QAction* mnuBriefMoves;
-    QAction* mnuLineJumps;
-    QAction* mnuStopClock;
-    QAction* mnuExit;
     play::PlayChoices m_choices; // the player's choices, kept in the settings
 };

@@ -52,9 +52,11 @@ bool GameSpeaks(SpeechMode mode, bool screenReaderRunning) {
 }
 
 SpeechMode SwitchedSpeech(SpeechMode mode, bool screenReaderRunning) {
-    if (GameSpeaks(mode, screenReaderRunning))
-        return SpeechMode::Off;
-    return screenReaderRunning ? SpeechMode::On : SpeechMode::Auto;
+    // Under a screen reader the switch goes between alongside it and automatic, so the kept choice
+    // never silences a later start without one; only a player without one switches speech off.
+    if (screenReaderRunning)
+        return mode == SpeechMode::On ? SpeechMode::Auto : SpeechMode::On;
+    return GameSpeaks(mode, false) ? SpeechMode::Off : SpeechMode::Auto;
 }
 
 SpeechMode StoredSpeechMode(QSettings& settings) {

@@ -27,8 +27,9 @@ SpeechOption SpeechOptionIn(const QStringList& arguments);
 // Whether the game says what happens itself.
 bool GameSpeaks(SpeechMode mode, bool screenReaderRunning);
 
-// The mode after the player's switch: speech that was heard stops; silent speech starts, and
-// stays automatic when no screen reader runs, so that a screen reader started later silences it.
+// The mode after the player's switch. Without a screen reader: speech that was heard stops, silent
+// speech starts automatic (a screen reader started later silences it). Under one: on alongside
+// it, and back to automatic.
 SpeechMode SwitchedSpeech(SpeechMode mode, bool screenReaderRunning);
 
 // The mode kept in the game's settings; automatic when none is kept or it is not understood.

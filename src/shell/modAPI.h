@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 class PrintingService;
 
@@ -91,6 +92,59 @@ public:
     virtual void sayAfter(const QString& text, const QString& language) = 0;
     // Silences what is being said and what waits.
     virtual void stop() = 0;
+};
+
+// A stretch of text in one language ("el", "ru"; empty for the player's own): a text in several
+// languages is said as one utterance of such runs.
+struct SpokenRun {
+    QString text;
+    QString language;
+    bool operator==(const SpokenRun&) const = default;
+};
+
+// Where a window shows the screen reader its news: a news line, or a grid that tells on itself.
+class NewsPlace {
+public:
+    virtual ~NewsPlace() = default;
+    virtual void showNews(const QString& text) = 0;
+};
+
+// The one way windows and presenters tell the player something, each thing once. Behind it stand
+// two back ends: the screen reader's (the news shown where it reads it; Qt's own boxes, names and
+// events tell the rest) and the game's own speech, for a player without a screen reader.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    // News of what the player's key brought about, shown at place (none: the screen reader hears it
+    // from the control itself) and spoken, its words each in their language.
+    virtual void news(NewsPlace* place, const QString& text) = 0;
+    // The same, spoken as the runs given (a list's letters in its language).
+    virtual void news(NewsPlace* place, const QString& text, const std::vector<SpokenRun>& spoken) = 0;
+    // A message or input box opens: its title, its text and the control Enter answers with.
+    virtual void boxOpening(const QString& title, const QString& text, const QString& control) = 0;
+    // What a window says as it opens, after its title and its control (a board's size).
+    virtual void windowOpening(const QString& text) = 0;
+    // A sound of the game's own plays for ms milliseconds; then text is spoken, unless a key that
+    // says something comes first.
+    virtual void afterSound(int ms, const QString& text) = 0;
+    // Whether the game speaks for itself now (no screen reader, or switched on).
+    virtual bool speaksItself() const = 0;
+};
+
+// The screen reader's back end alone: news is shown where the screen reader reads it.
+class ScreenReaderAnnouncer : public Announcer {
+public:
+    void news(NewsPlace* place, const QString& text) override {
+        if (place)
+            place->showNews(text);
+    }
+    void news(NewsPlace* place, const QString& text, const std::vector<SpokenRun>&) override {
+        news(place, text);
+    }
+    void boxOpening(const QString&, const QString&, const QString&) override {}
+    void windowOpening(const QString&) override {}
+    void afterSound(int, const QString&) override {}
+    bool speaksItself() const override { return false; }
 };
 
 // Whether a screen reader speaks for the programs on the desktop, followed as it changes.
@@ -211,5 +265,6 @@ struct Platform {
     modAPI::RandomSource& random;
     modAPI::FileSaveDialog& saveDialog;
     modAPI::PrintDialog& printDialog;
+    modAPI::Announcer& announcer; // everything the game tells, to the screen reader or its own speech
     QString programFolder; // the game's folder: its word lists and sounds (beside the program when portable)
 };

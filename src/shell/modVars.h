@@ -29,6 +29,13 @@ inline constexpr int kMaxWords = 50;
 
 // The program-wide values through which the windows hand work to one another.
 // One instance lives in main and is handed to every window; tests make their own.
+// Where the word list chooser leads: to the puzzle's options, or to the editor. ListModeName gives
+// the one name of each ("options", "edit").
+enum class ListMode { Options, Edit };
+inline QString ListModeName(ListMode mode) {
+    return mode == ListMode::Edit ? QStringLiteral("edit") : QStringLiteral("options");
+}
+
 struct modVars {
     // Options of the next puzzle.
     std::int16_t puzzleRows = 0;
@@ -52,7 +59,7 @@ struct modVars {
     std::array<std::vector<PlacementCandidate>, kMaxWords + 1> placementCandidates;
 
     // The path through the windows.
-    QString listMode;
+    ListMode listMode = ListMode::Options;
     bool editingExisting = false;
     QString wordListName;
     bool wordListChosenAtRandom = false; // the chooser's random entry gave wordListName

@@ -9,6 +9,7 @@
 #include "wordlists/WordListFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -125,6 +126,9 @@ bool frmCreate::Form_Load() {
         lstWords->addItems(m_loaded.lines);
         if (lstWords->count() > 0)
             lstWords->setCurrentRow(0);
+        // The title names no list: the player hears which one is open.
+        m_navigation.platform().announcer.windowOpening(
+            QStringLiteral("Editing the list %1").arg(QFileInfo(vars.wordListName).completeBaseName()));
     }
     txtWord->setFocus();
     return true;
@@ -161,7 +165,7 @@ void frmCreate::cmdAdd_Click() {
     lstWords->addItem(word);
     lstWords->setCurrentRow(lstWords->count() - 1);
     txtWord->clear();
-    lblNews->tell(QStringLiteral("%1 added").arg(word));
+    m_navigation.platform().announcer.news(lblNews, QStringLiteral("%1 added").arg(word));
 }
 
 void frmCreate::cmdRemove_Click() {
@@ -176,9 +180,11 @@ void frmCreate::cmdRemove_Click() {
     // In the list the entry now selected is read as it takes the focus; elsewhere it is told.
     const QListWidgetItem* selected = lstWords->currentItem();
     if (!selected)
-        lblNews->tell(QStringLiteral("%1 removed, the list is empty").arg(removed));
+        m_navigation.platform().announcer.news(lblNews,
+                                               QStringLiteral("%1 removed, the list is empty").arg(removed));
     else if (focusWidget() != lstWords)
-        lblNews->tell(QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
+        m_navigation.platform().announcer.news(
+            lblNews, QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
     else
         lblNews->hide();
 }

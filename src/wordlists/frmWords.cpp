@@ -100,11 +100,12 @@ bool frmWords::Form_Load() {
         item->setData(kFileNameRole, fileName);
         lstWords->addItem(item);
     }
-    if (vars.listMode != QStringLiteral("edit"))
+    if (vars.listMode != ListMode::Edit)
         lstWords->addItem(QStringLiteral("Choose random list"));
     m_nextToCount = 0;
     if (!CountSome()) {
-        lblNews->tell(QStringLiteral("Counting the words of %1 word lists.").arg(files.size()));
+        platform.announcer.news(lblNews,
+                                QStringLiteral("Counting the words of %1 word lists.").arg(files.size()));
         m_counting->start();
     }
 
@@ -152,7 +153,7 @@ void frmWords::cmdOK_Click() {
 
     // Gone before the next window opens, so a list that cannot be played can bring a fresh chooser.
     Leave();
-    if (vars.listMode == QStringLiteral("edit")) {
+    if (vars.listMode == ListMode::Edit) {
         vars.editingExisting = true;
         m_navigation.showCreate();
     } else {

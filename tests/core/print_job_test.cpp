@@ -195,7 +195,7 @@ TEST_F(PrintJobTest, HeadingsAreCentredOnTheLine) {
     // k = nearest((characters per line - length) / 2), halves to even: 80 characters on paper
     // (80.6 count as 81), 35 cells in braille.
     struct Case {
-        QString kind;
+        output::OutputKind kind;
         int pageWidth;
         QString text;
         double x;
@@ -246,7 +246,7 @@ TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
     // units of 41.95 hold 47.68 characters, which count as 48 but take 47 letters. Braille counts
     // its whole cells, however wide the printer's characters.
     struct Case {
-        QString kind;
+        output::OutputKind kind;
         double charWidth;
         int cols;
         bool fits;
@@ -260,8 +260,8 @@ TEST_F(PrintJobTest, GridFitsOnlyWhenItsLettersReallyFitTheWidth) {
     vars.brailleLineLength = 35;
     vars.brailleLinesPerPage = 1000;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind.toStdString() + " " + std::to_string(c.charWidth) + " x " +
-                     std::to_string(c.cols));
+        SCOPED_TRACE(output::OutputKindName(c.kind).toStdString() + " " + std::to_string(c.charWidth) +
+                     " x " + std::to_string(c.cols));
         FakePrinter page;
         FixedMetrics(page, c.charWidth, 100);
         page.pageWidth = 2000;

@@ -49,7 +49,9 @@ TEST(SpeechChoice, SpeakingAndSwitching) {
         {SpeechMode::Auto, false, true, SpeechMode::Off},
         {SpeechMode::Auto, true, false, SpeechMode::On},
         {SpeechMode::On, false, true, SpeechMode::Off},
-        {SpeechMode::On, true, true, SpeechMode::Off},
+        // Under a screen reader the switch goes between on and automatic: a kept choice never
+        // silences a later start without one.
+        {SpeechMode::On, true, true, SpeechMode::Auto},
         // Back on without a screen reader is automatic again: a screen reader started later
         // silences the game.
         {SpeechMode::Off, false, false, SpeechMode::Auto},

@@ -9,6 +9,7 @@
 #include "output/BrailleFile.h"
 #include "output/PuzzleOutput.h"
 #include "platform/QtBrailleQueue.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtOutputDialogs.h"
 
 #include "support/FakePlatform.h"
@@ -37,6 +38,17 @@
 #include <unistd.h>
 
 namespace {
+
+// The game's own boxes as Qt shows them, for the dialogs' questions, and the screen reader's side of
+// what they tell.
+QtDialogs& QtBoxes() {
+    static QtDialogs boxes;
+    return boxes;
+}
+modAPI::ScreenReaderAnnouncer& ScreenReaderOnly() {
+    static modAPI::ScreenReaderAnnouncer announcer;
+    return announcer;
+}
 
 const QString kQueue = QStringLiteral("lexomir-brf");
 const QString kPlainQueue = QStringLiteral("lexomir-plain");
@@ -282,8 +294,8 @@ TEST_F(BrailleQueue, BrailleCommandFilesTheSameBytesAsTheSavedFile) {
     EXPECT_FALSE(QtPrintDialog::ChoiceFor(std::move(plainPrinter)).brailleQueue);
 
     QueueChosen dialog(kQueue);
-    Platform platform{fake.dialogs,    fake.clock, fake.systemFolder, fake.sound, fake.random,
-                      fake.saveDialog, dialog,     fake.folder.path()};
+    Platform platform{fake.dialogs,    fake.clock, fake.systemFolder, fake.sound,        fake.random,
+                      fake.saveDialog, dialog,     fake.announcer,    fake.folder.path()};
     fake.dialogs.messages.clear();
     output::BraillePuzzle(vars, platform, hooks);
     EXPECT_EQ(fake.dialogs.messages.size(), 1u) << fake.dialogs.lastMessage().toStdString(); // the question
@@ -388,7 +400,7 @@ TEST_F(BrailleQueue, OkOnAPrinterQueueChoosesIt) {
         chose = true;
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QtPrintDialog dialog;
+    QtPrintDialog dialog(QtBoxes(), ScreenReaderOnly());
     const auto choice = dialog.ShowPrinterFor(false);
     EXPECT_TRUE(chose);
     ASSERT_TRUE(choice.has_value());

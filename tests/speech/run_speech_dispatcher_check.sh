@@ -77,6 +77,6 @@ dbus-run-session -- bash -c '
             >/dev/null 2>&1 && break
         sleep 0.1
     done
-    QT_QPA_PLATFORM=offscreen "$0"
-' "$program" || status=$?
+    QT_QPA_PLATFORM=offscreen "$0" "$@"
+' "$program" "${@:2}" || status=$?
 exit "${status:-0}"

@@ -4,23 +4,32 @@
 // the chooser, the options, the board, a line read, a message, a Greek and a Russian board; then the screen
 // reader's status property set on the test's own session bus, and silence.
 
+#include "app/Program.h"
 #include "app/WindowChain.h"
+#include "generation/frmOptions.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtGameVoice.h"
 #include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSpeech.h"
 #include "play/LineReading.h"
 #include "play/frmSearch.h"
+#include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/KeyboardPlayer.h"
+#include "support/ModalDialogs.h"
 #include "support/PrintTo.h"
-#include "support/SpokenFakePlatform.h"
+#include "support/PuzzleFixture.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +46,20 @@ QStringList SaidLines() {
 
 class ThroughSpeechDispatcher : public ::testing::Test {
 public:
+    // With realBoxes, the boxes and the save and print dialogs are Qt's own, as in the game.
+    explicit ThroughSpeechDispatcher(bool realBoxes = false)
+        : program{HostParts{realBoxes ? static_cast<modAPI::Dialogs&>(boxes) : fake.dialogs,
+                            fake.clock,
+                            fake.systemFolder,
+                            fake.sound,
+                            fake.random,
+                            speech,
+                            screenReader,
+                            SpeechMode::Auto,
+                            {},
+                            fake.folder.path(),
+                            realBoxes ? nullptr : &fake.saveDialog,
+                            realBoxes ? nullptr : &fake.printDialog}} {}
     void SetUp() override {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("LEXOMIR_SAID_FILE"))
             << "run through run_speech_dispatcher_check.sh";
@@ -45,6 +68,8 @@ public:
         fake.writeFile("russian.wds", QStringLiteral("кошка\r\nсобака\r\nлошадь\r\n").toUtf8());
         fake.random.fallback = [this] { return seeded.Rnd(); };
         chain.onEndProgram = [] {};
+        // The speech service is the same for every test of the run: what an earlier one heard is past.
+        m_heard = static_cast<int>(SaidLines().size());
     }
     void TearDown() override { SettleWindows(); }
 
@@ -70,26 +95,25 @@ public:
                            << SaidLines().mid(m_heard).join('\n').toStdString();
     }
     // Sets a status property of the accessibility bus, as the desktop does.
-    static void setStatus(const char* property) {
+    static void setStatus(const char* property, bool on = true) {
         QDBusMessage set = QDBusMessage::createMethodCall(
             QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
         set << QStringLiteral("org.a11y.Status") << QString::fromLatin1(property)
-            << QVariant::fromValue(QDBusVariant(true));
+            << QVariant::fromValue(QDBusVariant(on));
         const QDBusMessage reply = QDBusConnection::sessionBus().call(set);
         ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { press(k, modifiers); }
 
-    SpokenFakePlatform spoken;
-    FakePlatform& fake = spoken.fake;
-    Platform& platform = spoken.platform;
+    FakePlatform fake;
     SeededRandom seeded{11};
-    modVars vars;
     QtSpeech speech;
     QtScreenReaderStatus screenReader;
-    QtGameVoice voice{speech, screenReader, SpeechMode::Auto};
-    WindowChain chain{vars, platform};
+    QtDialogs boxes;
+    Program program;
+    WindowChain& chain = program.windows();
+    modVars& vars = program.vars();
     int m_heard = 0;
 };
 
@@ -175,6 +199,195 @@ TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndAScreenReaderSilencesIt) {
     key(Qt::Key_T, Qt::ControlModifier);
     QTest::qWait(1500);
     EXPECT_EQ(SaidLines().mid(before), QStringList{});
+}
+
+// The program as main builds it, Qt's own boxes and save dialog included, heard through the speech
+// service: what is typed into a list name, a number and a file name; the news told as a box closes;
+// a Greek board's words, marks and status in Greek, and its letters on every move; a check box's
+// new state alone; Go To's cell once.
+class RealBoxesThroughSpeechDispatcher : public ThroughSpeechDispatcher {
+public:
+    // The lines heard from now on, until the speech service has been still for a while.
+    QStringList heardFromNow(const std::function<void()>& act) {
+        const qsizetype before = SaidLines().size();
+        act();
+        QStringList lines;
+        for (int still = 0; still < 8;) {
+            QTest::qWait(100);
+            const QStringList now = SaidLines().mid(before);
+            still = now.size() == lines.size() ? still + 1 : 0;
+            lines = now;
+        }
+        m_heard = static_cast<int>(SaidLines().size());
+        return lines;
+    }
+    // Types into the input box that comes up, then answers with Enter.
+    static void answerBox(const QString& typed, std::vector<int> keys = {}) {
+        WhenShown<QInputDialog>([typed, keys](QInputDialog* box) {
+            auto* field = box->findChild<QLineEdit*>();
+            // The box said first: a key that cuts off a text can lose the key's own with this
+            // speech service (its generic module drops a text that comes while it stops another).
+            QTest::qWait(1000);
+            for (int k : keys) {
+                QTest::keyClick(field, static_cast<Qt::Key>(k));
+                QTest::qWait(150);
+            }
+            for (const QChar c : typed) {
+                QTest::keyClicks(field, QString(c));
+                QTest::qWait(150);
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    }
+    static void closeMessage() {
+        WhenShown<QMessageBox>([](QMessageBox* box) {
+            QTest::qWait(300);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+    // The lines said in a language, their texts only.
+    static QStringList in(const QStringList& lines, const QString& language) {
+        QStringList texts;
+        for (const QString& line : lines) {
+            if (line.section(QLatin1Char('\t'), 0, 0) == language)
+                texts << line.section(QLatin1Char('\t'), 1);
+        }
+        return texts;
+    }
+    // The board back in use after a box: the offscreen platform gives the focus to no window.
+    void backToBoard() {
+        chain.search()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.search()));
+    }
+
+    RealBoxesThroughSpeechDispatcher()
+        : ThroughSpeechDispatcher(true) {}
+};
+
+TEST_F(RealBoxesThroughSpeechDispatcher, EverythingIsHeardOnceInItsLanguage) {
+    // An earlier test may have left the desktop saying a screen reader runs.
+    setStatus("ScreenReaderEnabled", false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !screenReader.screenReaderRunning(); }, 5000));
+    ASSERT_TRUE(chain.start());
+    hear("Play a Puzzle");
+
+    // The options: a number typed and taken back, a check box's new state alone.
+    key(Qt::Key_Return);
+    hear("animals - 3 words");
+    key(Qt::Key_Return);
+    hear("Rows of letters (20)... button");
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    hear("Time Limit (0)... button");
+    answerBox("5", {Qt::Key_Backspace});
+    const QStringList number = heardFromNow([this] { key(Qt::Key_Return); });
+    // Backspace takes out the 0 the box held, then 5 is typed.
+    EXPECT_EQ(in(number, "en").mid(1), QStringList({"0", "5"})) << number.join('\n').toStdString();
+    EXPECT_EQ(vars.timeLimitMinutes, 5);
+    chain.options()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain.options()));
+    key(Qt::Key_Tab);
+    hear("Horizontal Words, check box, checked");
+    const QStringList toggled = heardFromNow([this] { key(Qt::Key_Space); });
+    EXPECT_EQ(toggled, QStringList{"en\tnot checked"});
+    key(Qt::Key_Escape);
+    hear("Play a Puzzle");
+
+    // A Greek board of known letters, none with a sound file.
+    SetGrid(vars, {QStringLiteral("γάτα"), QStringLiteral("σκύλ")});
+    SetWords(vars, {QStringLiteral("γάτα"), QStringLiteral("σκύλ")});
+    AllowAll(vars);
+    const QStringList opening = heardFromNow([this] { ASSERT_NE(OpenBoard(chain), nullptr); });
+    EXPECT_TRUE(opening.join('\n').contains("2 by 4, 2 words")) << opening.join('\n').toStdString();
+
+    // Every move says its letter in Greek, then its place.
+    int heardLetters = 0;
+    for (int i = 0; i < 100; ++i) {
+        const bool right = i % 2 == 0;
+        const QString letter = vars.grid[1][right ? 2 : 1];
+        const QString place = right ? QStringLiteral("row 1, column 2") : QStringLiteral("row 1, column 1");
+        const int before = m_heard;
+        key(right ? Qt::Key_Right : Qt::Key_Left);
+        hear(place);
+        // The letter is said before its place.
+        if (in(SaidLines().mid(before, m_heard - before), "el").contains(letter))
+            ++heardLetters;
+    }
+    EXPECT_EQ(heardLetters, 100);
+
+    // The words to find, a mark and the status, the Greek in Greek.
+    const QStringList words = heardFromNow([this] { key(Qt::Key_W, Qt::ControlModifier); });
+    EXPECT_TRUE(in(words, "el").join(' ').contains(QStringLiteral("γάτα"))) << words.join('\n').toStdString();
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chain.search()->isVisible(); }, 5000));
+    heardFromNow([this] { backToBoard(); });
+    const QStringList mark = heardFromNow([this] { key(Qt::Key_Space); });
+    EXPECT_EQ(in(mark, "el"), QStringList{QStringLiteral("γ,")}) << mark.join('\n').toStdString();
+    EXPECT_EQ(in(mark, "en"), QStringList{"row 1, column 1, marked"}) << mark.join('\n').toStdString();
+    const QStringList status = heardFromNow([this] { key(Qt::Key_I, Qt::ControlModifier); });
+    EXPECT_EQ(in(status, "el"), QStringList{QStringLiteral("γ,")}) << status.join('\n').toStdString();
+
+    // A find: the message, then, once it is closed, the words left.
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Right);
+    closeMessage();
+    const QStringList found = heardFromNow([this] {
+        key(Qt::Key_Space);
+        backToBoard();
+    });
+    EXPECT_TRUE(found.join('\n').contains("OK button")) << found.join('\n').toStdString();
+    EXPECT_EQ(found.filter("1 word left").size(), 1) << found.join('\n').toStdString();
+
+    // Go To: the cell reached said once.
+    answerBox("2, 3");
+    const QStringList goTo = heardFromNow([this] {
+        key(Qt::Key_G, Qt::ControlModifier);
+        backToBoard();
+    });
+    EXPECT_EQ(goTo.filter("row 2, column 3").size(), 1) << goTo.join('\n').toStdString();
+
+    // A file name typed into the save dialog, which says its folder as it opens.
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+        QTest::qWait(300);
+        QWidget* field = QApplication::focusWidget();
+        for (const char* c : {"z", "o"}) {
+            QTest::keyClicks(field, QString::fromLatin1(c));
+            QTest::qWait(150);
+        }
+        QTest::qWait(300);
+        dialog->reject();
+    });
+    const QStringList saving = heardFromNow([this] {
+        key(Qt::Key_S, Qt::ControlModifier);
+        backToBoard();
+    });
+    EXPECT_TRUE(saving.join('\n').contains("Saving in the folder")) << saving.join('\n').toStdString();
+    EXPECT_TRUE(saving.contains("en\tz")) << saving.join('\n').toStdString();
+    EXPECT_TRUE(saving.contains("en\to")) << saving.join('\n').toStdString();
+
+    // Leaving the board, and a new list's name typed as the editor saves it.
+    closeMessage(); // the board's question, Yes
+    key(Qt::Key_Escape);
+    hear("Play a Puzzle");
+    key(Qt::Key_Down);
+    hear("Create Word List");
+    key(Qt::Key_Return);
+    hear("Lexomir - Enter Words");
+    const QStringList word = heardFromNow([] {
+        for (const char* c : {"o", "x"}) {
+            TypeText(QString::fromLatin1(c));
+            QTest::qWait(150);
+        }
+    });
+    EXPECT_EQ(word, QStringList({"en\to", "en\tx"}));
+    key(Qt::Key_Return);
+    hear("ox added");
+    answerBox("pets");
+    closeMessage(); // the list saved
+    const QStringList name = heardFromNow([this] { key(Qt::Key_S, Qt::AltModifier); });
+    const QString typed = name.join('\n') + QLatin1Char('\n');
+    for (const char* c : {"en\tp\n", "en\te\n", "en\tt\n", "en\ts\n"})
+        EXPECT_TRUE(typed.contains(QString::fromLatin1(c))) << c << typed.toStdString();
 }
 
 } // namespace

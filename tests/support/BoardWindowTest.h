@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The fixture of the board's window tests: the window chain on a fake platform, started on the
-// main menu; the board opened on the puzzle in vars; its grid, walked by the player's keys.
+// The fixture of the board's window tests: the program as main builds it, on a fake platform with a
+// screen reader running, started on the main menu; the board opened on the puzzle in vars; its
+// grid, walked by the player's keys.
 
-#include "app/WindowChain.h"
+#include "app/Program.h"
 #include "play/frmSearch.h"
 #include "shell/modVars.h"
 #include "support/BoardDriver.h"
 #include "support/BoardOpening.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
+#include "support/FakeSpeech.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -29,13 +32,10 @@ inline const QStringList kDistinctLetters = {
 
 class BoardWindowTest : public ::testing::Test, protected BoardDriver {
 protected:
-    void SetUp() override {
-        chain = std::make_unique<WindowChain>(vars, fake.platform);
-        ASSERT_TRUE(chain->start());
-    }
+    void SetUp() override { ASSERT_TRUE(program->start()); }
 
     void TearDown() override {
-        chain.reset();
+        program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -53,7 +53,16 @@ protected:
         return chain->search()->findChild<QTableWidget*>(QStringLiteral("flex"));
     }
 
+    static FakeScreenReaderStatus ScreenReaderRunning() {
+        FakeScreenReaderStatus status;
+        status.running = true;
+        return status;
+    }
+
     FakePlatform fake;
-    modVars vars;
-    std::unique_ptr<WindowChain> chain;
+    FakeSpeech speech;
+    FakeScreenReaderStatus screenReader = ScreenReaderRunning();
+    std::unique_ptr<Program> program = std::make_unique<Program>(FakeHost(fake, speech, screenReader));
+    modVars& vars = program->vars();
+    WindowChain* chain = &program->windows();
 };

@@ -3,6 +3,7 @@
 
 // Test doubles for the platform: they answer as a player would and record what was shown and heard.
 
+#include "play/BoardState.h"
 #include "shell/modAPI.h"
 
 #include <QDir>
@@ -98,11 +99,12 @@ public:
     }
     // The cue sounds played, without the letters heard on the way.
     QStringList cues() const {
-        static const QStringList kCues = {QStringLiteral("mark.wav"), QStringLiteral("wrong.wav"),
-                                          QStringLiteral("cheer1.wav"), QStringLiteral("cheer2.wav")};
+        QStringList cueNames;
+        for (const play::Cue cue : play::kCues)
+            cueNames << play::CueFileName(cue);
         QStringList result;
         for (const QString& name : names()) {
-            if (kCues.contains(name))
+            if (cueNames.contains(name))
                 result << name;
         }
         return result;
@@ -163,7 +165,8 @@ public:
 // A whole fake platform around a fresh program folder.
 struct FakePlatform {
     FakePlatform()
-        : platform{dialogs, clock, systemFolder, sound, random, saveDialog, printDialog, folder.path()} {}
+        : platform{dialogs,    clock,       systemFolder, sound,        random,
+                   saveDialog, printDialog, announcer,    folder.path()} {}
 
     // Writes a file into the program folder (bytes as given).
     void writeFile(const QString& name, const QByteArray& bytes) const {
@@ -181,5 +184,6 @@ struct FakePlatform {
     ScriptedRandom random;
     FakeSaveDialog saveDialog;
     FakePrintDialog printDialog;
+    modAPI::ScreenReaderAnnouncer announcer; // the screen reader's back end alone
     Platform platform;
 };

@@ -9,8 +9,10 @@
 #include "platform/HostServices.h"
 #include "play/frmList.h"
 #include "play/frmSearch.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
 #include "support/FakePrinter.h"
+#include "support/FakeSpeech.h"
 #include "support/KeyboardPlayer.h"
 #include "support/PrintTo.h"
 #include "wordlists/frmCreate.h"
@@ -198,8 +200,17 @@ public:
 
     FakePlatform fake;
     SeededRandom seeded{7};
-    modVars vars;
-    WindowChain chain{vars, fake.platform};
+    FakeSpeech speech;
+    // A screen reader speaks for the game, as the windows' checks here are what it is told.
+    FakeScreenReaderStatus screenReader = [] {
+        FakeScreenReaderStatus status;
+        status.running = true;
+        return status;
+    }();
+    // The program as main builds it.
+    Program program{FakeHost(fake, speech, screenReader)};
+    modVars& vars = program.vars();
+    WindowChain& chain = program.windows();
     QTemporaryDir outputFolder;
     bool ended = false;
 };

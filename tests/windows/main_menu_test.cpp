@@ -101,17 +101,17 @@ TEST_F(MainMenu, EscapeExitAndTheCloseBoxEndTheProgramWithoutAQuestion) {
 TEST_F(MainMenu, EachEntrySetsThePathForTheWindowsItOpens) {
     // Create resets only editingExisting; the list mode stays what the last path made it.
     choose(2);
-    EXPECT_EQ(vars.listMode, "edit");
+    EXPECT_EQ(vars.listMode, ListMode::Edit);
     EXPECT_TRUE(vars.editingExisting);
     chain.showChoose();
 
     choose(1);
-    EXPECT_EQ(vars.listMode, "edit");
+    EXPECT_EQ(vars.listMode, ListMode::Edit);
     EXPECT_FALSE(vars.editingExisting);
     chain.showChoose();
 
     choose(0);
-    EXPECT_EQ(vars.listMode, "options");
+    EXPECT_EQ(vars.listMode, ListMode::Options);
     EXPECT_FALSE(vars.editingExisting);
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtDialogs.h"
 #include "platform/QtOutputDialogs.h"
 
 #include <QAbstractButton>
@@ -37,6 +38,17 @@
 
 namespace {
 
+// The game's own boxes as Qt shows them, for the dialogs' questions, and the screen reader's side of
+// what they tell.
+QtDialogs& QtBoxes() {
+    static QtDialogs boxes;
+    return boxes;
+}
+modAPI::ScreenReaderAnnouncer& ScreenReaderOnly() {
+    static modAPI::ScreenReaderAnnouncer announcer;
+    return announcer;
+}
+
 void TypeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
@@ -48,7 +60,7 @@ class SaveDialogTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return QDir::toNativeSeparators(folder.filePath(name)); }
     QTemporaryDir folder;
-    QtFileSaveDialog dialog;
+    QtFileSaveDialog dialog{QString(), QtBoxes(), ScreenReaderOnly()};
 };
 
 TEST_F(SaveDialogTest, GivesTheFullPathUnderTheOneFilter) {
@@ -175,7 +187,7 @@ TEST(PrintDialog, OffersNoSelectionOrPageRangeAndCancels) {
         checked = true;
         QTest::keyClick(shown, Qt::Key_Escape);
     });
-    QtPrintDialog dialog;
+    QtPrintDialog dialog(QtBoxes(), ScreenReaderOnly());
     EXPECT_FALSE(dialog.ShowPrinter().has_value());
     EXPECT_TRUE(checked);
 }
@@ -185,10 +197,10 @@ TEST(QtPrivateNames, TheSaveAndPrintDialogsFindEveryChildTheyLookFor) {
     LoggedWarnings::texts().clear();
     const LoggedWarnings warnings;
     WhenShown<QFileDialog>([](QFileDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
-    QtFileSaveDialog save;
+    QtFileSaveDialog save({}, QtBoxes(), ScreenReaderOnly());
     EXPECT_FALSE(save.ShowSave("Text Files (*.txt)|*.txt").has_value());
     WhenShown<QPrintDialog>([](QPrintDialog* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
-    QtPrintDialog print;
+    QtPrintDialog print(QtBoxes(), ScreenReaderOnly());
     EXPECT_FALSE(print.ShowPrinterFor(false).has_value());
     EXPECT_EQ(LoggedWarnings::texts().filter("any more"), QStringList());
 }
@@ -234,7 +246,7 @@ TEST_F(SaveDialogTest, BrailleFileDialogStartsAtHomeAndAddsTheExtension) {
     dialog.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf");
     EXPECT_EQ(QDir::toNativeSeparators(offered), path("old.brf"));
 
-    QtFileSaveDialog fresh;
+    QtFileSaveDialog fresh({}, QtBoxes(), ScreenReaderOnly());
     WhenShown<QFileDialog>([&](QFileDialog* shown) { TypeName(shown, folder.filePath("zoo.txt")); });
     EXPECT_EQ(fresh.ShowSaveWithExtension("Braille Files (*.brf)|*.brf", "brf"), path("zoo.txt"));
     qputenv("HOME", oldHome);
@@ -279,7 +291,7 @@ TEST_F(SaveDialogTest, SaysItsFolderKeepsSaveInReachAndTellsAMoveIntoAFolder) {
         seen << Folder(shown);
         QTest::keyClick(shown, Qt::Key_Escape);
     });
-    QtFileSaveDialog opening(folder.path());
+    QtFileSaveDialog opening(folder.path(), QtBoxes(), ScreenReaderOnly());
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(folder.path()));
     opening.ShowSave("Text Files (*.txt)|*.txt");
@@ -440,7 +452,7 @@ TEST_F(SaveDialogTest, WithoutHomeTheDialogStartsInTheHomeOfThePasswordDatabase)
             said = shown->findChild<QLabel*>("lblFolder")->text();
             QTest::keyClick(shown, Qt::Key_Escape);
         });
-        QtFileSaveDialog fresh(folder.path());
+        QtFileSaveDialog fresh(folder.path(), QtBoxes(), ScreenReaderOnly());
         fresh.ShowSave("Text Files (*.txt)|*.txt");
         qputenv("HOME", savedHome);
         EXPECT_EQ(opened, recorded);
@@ -453,8 +465,8 @@ TEST_F(SaveDialogTest, TextAndBrailleSavesOfOneBoardEachOfferOnlyTheirOwnName) {
     // text file's name, so Enter there cannot write braille over the text puzzle; each dialog
     // then offers its own last name.
     FakePlatform fake;
-    Platform platform{fake.dialogs, fake.clock, fake.systemFolder, fake.sound,
-                      fake.random,  dialog,     fake.printDialog,  fake.folder.path()};
+    Platform platform{fake.dialogs, fake.clock,       fake.systemFolder, fake.sound,        fake.random,
+                      dialog,       fake.printDialog, fake.announcer,    fake.folder.path()};
     modVars vars;
     vars.wordCount = 1;
     vars.words[1] = "cat";
@@ -557,7 +569,7 @@ TEST(PrintDialog, NamesThePrinterAsItOpensAndAsksBeforeReplacingAPdf) {
         });
         QTest::keyClick(shown, Qt::Key_Return);
     });
-    QtPrintDialog dialog;
+    QtPrintDialog dialog(QtBoxes(), ScreenReaderOnly());
     const auto choice = dialog.ShowPrinterFor(true);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->printer->OutputFile(), QDir::toNativeSeparators(pdf));
@@ -617,7 +629,7 @@ TEST(PrintDialog, ANameOfSpacesIsNoNameAndEnterOnAnExistingPdfAsksAtOnce) {
                                                         : static_cast<QWidget*>(name),
                         Qt::Key_Return);
     });
-    QtPrintDialog dialog;
+    QtPrintDialog dialog(QtBoxes(), ScreenReaderOnly());
     const auto choice = dialog.ShowPrinterFor(false);
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(told, QStringList{"Please type a name for the file."});

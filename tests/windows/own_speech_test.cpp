@@ -3,20 +3,24 @@
 // with what the speech engine was asked to say checked after each step.
 
 #include "app/WindowChain.h"
+#include "generation/frmOptions.h"
 #include "menu/frmChoose.h"
 #include "platform/HostServices.h"
+#include "platform/QtDialogs.h"
 #include "platform/QtGameVoice.h"
 #include "play/frmSearch.h"
 #include "support/BoardOpening.h"
+#include "support/FakeHost.h"
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/KeyboardPlayer.h"
+#include "support/ModalDialogs.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
-#include "support/SpokenFakePlatform.h"
 
 #include <QAction>
 #include <QDataStream>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -33,15 +37,15 @@ public:
     void SetUp() override {
         fake.writeFile("animals.wds", "cat\r\ndog\r\nhorse\r\n");
         fake.random.fallback = [this] { return seeded.Rnd(); };
-        chain.onEndProgram = [] {};
     }
     void TearDown() override { SettleWindows(); }
 
     void start(SpeechMode mode = SpeechMode::Auto) {
-        voice = std::make_unique<QtGameVoice>(speech, screenReader, mode,
-                                              [this](SpeechMode kept) { remembered = kept; });
-        ASSERT_TRUE(chain.start());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.choose()));
+        program = std::make_unique<Program>(
+            FakeHost(fake, speech, screenReader, mode, [this](SpeechMode kept) { remembered = kept; }));
+        program->windows().onEndProgram = [] {};
+        ASSERT_TRUE(program->start());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain().choose()));
         settle();
     }
 
@@ -58,15 +62,14 @@ public:
     // What was said since the last key: the texts joined, each cutting off what came before it.
     QString said() const { return speech.all(); }
 
-    SpokenFakePlatform spoken;
-    FakePlatform& fake = spoken.fake;
-    Platform& platform = spoken.platform;
+    WindowChain& chain() { return program->windows(); }
+    modVars& vars() { return program->vars(); }
+
+    FakePlatform fake;
     SeededRandom seeded{7};
-    modVars vars;
-    WindowChain chain{vars, platform};
     FakeSpeech speech;
     FakeScreenReaderStatus screenReader;
-    std::unique_ptr<QtGameVoice> voice;
+    std::unique_ptr<Program> program;
     std::optional<SpeechMode> remembered;
 };
 
@@ -74,7 +77,7 @@ public:
 // is, once: the window's title as it opens, then the control with the focus and its value.
 TEST_F(OwnSpeech, SaysWhereThePlayerIsThroughTheMenus) {
     start();
-    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Play a Puzzle");
+    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Play a Puzzle, 1 of 4");
     EXPECT_TRUE(speech.said.front().cutOff);
 
     struct Step {
@@ -83,17 +86,17 @@ TEST_F(OwnSpeech, SaysWhereThePlayerIsThroughTheMenus) {
         const char* said;
     };
     const Step steps[] = {
-        {Qt::Key_Down, Qt::NoModifier, "Create Word List"},
-        {Qt::Key_Down, Qt::NoModifier, "Edit Existing Word List"},
-        {Qt::Key_Down, Qt::NoModifier, "Count Word Lists"},
+        {Qt::Key_Down, Qt::NoModifier, "Create Word List, 2 of 4"},
+        {Qt::Key_Down, Qt::NoModifier, "Edit Existing Word List, 3 of 4"},
+        {Qt::Key_Down, Qt::NoModifier, "Count Word Lists, 4 of 4"},
         // A message: its title, its text and the button Enter presses.
         {Qt::Key_Return, Qt::NoModifier, "Lexomir, You have a total of 1 word lists. OK button"},
-        {Qt::Key_Up, Qt::NoModifier, "Edit Existing Word List"},
-        {Qt::Key_Up, Qt::NoModifier, "Create Word List"},
-        {Qt::Key_Up, Qt::NoModifier, "Play a Puzzle"},
-        {Qt::Key_Return, Qt::NoModifier, "Lexomir - Select Word List, Word Lists, animals - 3 words"},
-        {Qt::Key_Down, Qt::NoModifier, "Choose random list"},
-        {Qt::Key_Up, Qt::NoModifier, "animals - 3 words"},
+        {Qt::Key_Up, Qt::NoModifier, "Edit Existing Word List, 3 of 4"},
+        {Qt::Key_Up, Qt::NoModifier, "Create Word List, 2 of 4"},
+        {Qt::Key_Up, Qt::NoModifier, "Play a Puzzle, 1 of 4"},
+        {Qt::Key_Return, Qt::NoModifier, "Lexomir - Select Word List, Word Lists, animals - 3 words, 1 of 2"},
+        {Qt::Key_Down, Qt::NoModifier, "Choose random list, 2 of 2"},
+        {Qt::Key_Up, Qt::NoModifier, "animals - 3 words, 1 of 2"},
         {Qt::Key_Return, Qt::NoModifier, "Lexomir - Set Options, Rows of letters (20)... button"},
         {Qt::Key_Tab, Qt::NoModifier, "Columns of letters (20)... button"},
         {Qt::Key_Tab, Qt::NoModifier, "Time Limit (0)... button"},
@@ -129,11 +132,76 @@ TEST_F(OwnSpeech, SaysAnInputBoxAndEchoesTyping) {
     edit.show();
     edit.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    edit.setFocus();
     settle();
     speech.clear();
     QTest::keyClick(&edit, Qt::Key_A);
     settle();
     EXPECT_EQ(said(), "a");
+    key(Qt::Key_Space);
+    EXPECT_EQ(said(), "space");
+    // Backspace says the character it took out.
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(said(), "space");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(said(), "a");
+}
+
+// The program as main builds it, with Qt's own boxes: each character typed into a number box is
+// spoken, and the one Backspace takes out; the box emptied and answered with Enter counts as 0, so
+// the time limit goes back to none.
+TEST_F(OwnSpeech, RealNumberBoxesSpeakTypingAndTakeAnEmptyAnswerAsZero) {
+    QtDialogs boxes;
+    program = std::make_unique<Program>(HostParts{boxes,
+                                                  fake.clock,
+                                                  fake.systemFolder,
+                                                  fake.sound,
+                                                  fake.random,
+                                                  speech,
+                                                  screenReader,
+                                                  SpeechMode::Auto,
+                                                  {},
+                                                  fake.folder.path(),
+                                                  &fake.saveDialog,
+                                                  &fake.printDialog});
+    program->windows().onEndProgram = [] {};
+    ASSERT_TRUE(program->start());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain().choose()));
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
+    ASSERT_NE(chain().options(), nullptr);
+
+    // Types into the box that comes up, saying what each key said, and answers with Enter.
+    QStringList heard;
+    const auto answer = [&](std::vector<int> keys) {
+        WhenShown<QInputDialog>([&, keys](QInputDialog* box) {
+            auto* field = box->findChild<QLineEdit*>();
+            ASSERT_NE(field, nullptr);
+            settle();
+            for (int k : keys) {
+                speech.clear();
+                QTest::keyClick(field, static_cast<Qt::Key>(k));
+                settle();
+                heard << said();
+            }
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+    };
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    answer({Qt::Key_1, Qt::Key_5, Qt::Key_Backspace});
+    key(Qt::Key_Return);
+    EXPECT_EQ(heard, QStringList({"1", "5", "5"}));
+    EXPECT_EQ(vars().timeLimitMinutes, 1);
+
+    heard.clear();
+    // The offscreen platform gives the focus back to no window after a box.
+    chain().options()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chain().options()));
+    answer({Qt::Key_Backspace});
+    key(Qt::Key_Return);
+    EXPECT_EQ(heard, QStringList({"0"}));
+    EXPECT_EQ(vars().timeLimitMinutes, 0);
 }
 
 // A question says its text and the button Enter presses: here leaving a puzzle, which the board
@@ -147,7 +215,8 @@ TEST_F(OwnSpeech, SaysAQuestionWithItsDefaultButton) {
     key(Qt::Key_Return, Qt::AltModifier);
     speech.clear();
     key(Qt::Key_O, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return chain.search() && chain.search()->isActiveWindow(); }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return chain().search() && chain().search()->isActiveWindow(); }, 2000));
     settle();
     key(Qt::Key_Escape);
     EXPECT_TRUE(said().startsWith("Confirmation, Really exit this word search? Yes button"))
@@ -167,7 +236,7 @@ TEST_F(OwnSpeech, TheSwitchKeyTurnsSpeechOffAndOn) {
     EXPECT_EQ(said(), "Speech on");
     EXPECT_EQ(remembered, SpeechMode::Auto);
     key(Qt::Key_Down);
-    EXPECT_EQ(said(), "Edit Existing Word List");
+    EXPECT_EQ(said(), "Edit Existing Word List, 3 of 4");
 }
 
 // With a screen reader running the game says nothing itself, from the start or once it starts;
@@ -185,7 +254,7 @@ TEST_F(OwnSpeech, SilentWhileAScreenReaderRuns) {
 
     screenReader.set(false);
     settle();
-    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Edit Existing Word List");
+    EXPECT_EQ(said(), "Lexomir - Select Option, Select Option, list, Edit Existing Word List, 3 of 4");
     screenReader.set(true);
     EXPECT_GE(speech.stops, 1);
     key(Qt::Key_Up);
@@ -195,7 +264,7 @@ TEST_F(OwnSpeech, SilentWhileAScreenReaderRuns) {
     EXPECT_EQ(said(), "Speech on");
     EXPECT_EQ(remembered, SpeechMode::On);
     key(Qt::Key_Up);
-    EXPECT_EQ(said(), "Play a Puzzle");
+    EXPECT_EQ(said(), "Play a Puzzle, 1 of 4");
 }
 
 // A letter sound of 100 ms: 800 bytes of 8-bit mono at 8 kHz.
@@ -219,12 +288,12 @@ class BoardSpeech : public OwnSpeech {
 public:
     void open(const QStringList& rows, const QStringList& words) {
         start();
-        SetGrid(vars, rows);
-        SetWords(vars, words);
-        AllowAll(vars);
+        SetGrid(vars(), rows);
+        SetWords(vars(), words);
+        AllowAll(vars());
         speech.clear();
-        ASSERT_NE(OpenBoard(chain), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(chain.search()));
+        ASSERT_NE(OpenBoard(chain()), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(chain().search()));
         settle();
     }
     // What a key said once its letter's sound has been heard.
@@ -243,7 +312,7 @@ TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
     fake.writeFile("a.wav", ShortSound());
     fake.writeFile("t.wav", ShortSound());
     open({"cat", "dog"}, {"cat"});
-    EXPECT_EQ(said(), "Lexomir, Puzzle, table, c, row 1, column 1");
+    EXPECT_EQ(said(), "Lexomir, Puzzle, table, c, row 1, column 1, 2 by 3, 1 word");
 
     struct Step {
         int key;
@@ -297,20 +366,36 @@ TEST_F(BoardSpeech, SaysTheBoardAsTheNewsLineAndTheMessagesTellIt) {
     }
 }
 
+// A key that says nothing itself (a lone Ctrl, an arrow at the grid's edge) cuts nothing off: the
+// place that waits for a letter's sound is still said, and what is being said goes on.
+TEST_F(BoardSpeech, AKeyThatSaysNothingCutsNothingOff) {
+    fake.writeFile("a.wav", ShortSound());
+    open({"cat", "dog"}, {"cat"});
+    key(Qt::Key_Right);
+    key(Qt::Key_Control);
+    EXPECT_EQ(saidAfterTheSound(), "row 1, column 2");
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(said(), "a, o");
+    key(Qt::Key_Control);
+    key(Qt::Key_Up); // at the top edge
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(speech.stops, 0);
+}
+
 // The words to find, from the board: the list window says its title and first entry.
 TEST_F(BoardSpeech, SaysTheWordsToFind) {
     open({"cat", "dog"}, {"cat", "dog"});
     key(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(said(), "Word List - Words Remaining, cat");
+    EXPECT_EQ(said(), "Word List - Words Remaining, cat, 1 of 2");
     key(Qt::Key_Down);
-    EXPECT_EQ(said(), "dog");
+    EXPECT_EQ(said(), "dog, 2 of 2");
 }
 
 // Brief moves: the game's own speech says only the row or the column an arrow changed; a
 // diagonal move both.
 TEST_F(BoardSpeech, BriefMovesSayWhatChanged) {
     open({"αβγ", "δεζ"}, {"αβ"});
-    auto* choice = chain.search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"));
+    auto* choice = chain().search()->findChild<QAction*>(QStringLiteral("mnuBriefMoves"));
     ASSERT_NE(choice, nullptr);
     choice->trigger();
     const struct {

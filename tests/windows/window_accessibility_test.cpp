@@ -677,8 +677,9 @@ TEST(GameWithoutSoundFiles, EverySoundIsABeepAndPlayGoesOn) {
     SeededRandom seeded{5};
     fake.random.fallback = [&] { return seeded.Rnd(); };
     CountingSoundPlayer player;
-    Platform platform{fake.dialogs, fake.clock,      fake.systemFolder, player,
-                      fake.random,  fake.saveDialog, fake.printDialog,  fake.folder.path()};
+    Platform platform{fake.dialogs,     fake.clock,     fake.systemFolder,
+                      player,           fake.random,    fake.saveDialog,
+                      fake.printDialog, fake.announcer, fake.folder.path()};
     auto vars = std::make_unique<modVars>();
     WindowChain chain(*vars, platform);
     ASSERT_TRUE(chain.start());
