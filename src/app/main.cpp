@@ -2,6 +2,7 @@
 #include "app/WindowChain.h"
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
+#include "platform/QtAccessKeys.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtGameVoice.h"
 #include "platform/QtOutputDialogs.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     application.setApplicationName(QStringLiteral("Lexomir"));
     // The main menu is hidden while another window is in use; the program ends only through it.
     application.setQuitOnLastWindowClosed(false);
+    MakeAccessKeysInstant(application);
 
     const SpeechOption speechOption = SpeechOptionIn(QCoreApplication::arguments());
     if (!speechOption.error.isEmpty()) {

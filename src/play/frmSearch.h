@@ -25,6 +25,7 @@ class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(Navigation& navigation);
+    ~frmSearch() override;
 
     // The loading steps: fills the grid, puts the cursor on the first letter and starts the clock.
     bool Form_Load();
@@ -59,6 +60,7 @@ private:
     void applyLetterSize();
     void setLetterSize(int percent);
     void returnFromMenu();
+    void soundOutputChanged(bool canPlay);
     template <typename Job> void runOutput(Job job);
 
     Navigation& m_navigation;
@@ -74,6 +76,7 @@ private:
     QtScreenReader::NewsLine* m_news;        // tells a mark and a miss, which only sound otherwise
     BoardVoice m_voice;                      // the board's part of the game's own speech
     bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
+    bool m_toldNoSound = false;              // the player knows the letters are spoken, not played
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
     QAction* mnuFind;
