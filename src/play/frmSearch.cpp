@@ -165,9 +165,17 @@ bool frmSearch::Form_Load() {
     m_navigation.platform().saveDialog.ForgetLastName();
     fitToGrid();
     flex->setFocus();
-    if (!sound.CanPlay())
-        soundOutputChanged(false);
+    m_noSoundAtOpening = !sound.CanPlay();
     return true;
+}
+
+void frmSearch::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // After the window's title and the cursor's cell, which its activation says.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_noSoundAtOpening) {
+        m_noSoundAtOpening = false;
+        QTimer::singleShot(0, this, [this] { soundOutputChanged(m_navigation.platform().sound.CanPlay()); });
+    }
 }
 
 frmSearch::~frmSearch() {

@@ -36,6 +36,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void flex_RowColChange();
@@ -77,6 +78,7 @@ private:
     BoardVoice m_voice;                      // the board's part of the game's own speech
     bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
     bool m_toldNoSound = false;              // the player knows the letters are spoken, not played
+    bool m_noSoundAtOpening = false;         // to be told once the window's opening has been said
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
     QAction* mnuFind;
