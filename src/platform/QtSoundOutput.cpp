@@ -10,52 +10,13 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QMutex>
-#include <QTimer>
-
-#include <algorithm>
-#include <cstring>
-
-// What the sink reads: the sound to play, then silence. The sink may read on a thread of its own.
-class SoundFeed : public QIODevice {
-public:
-    void setSound(const QByteArray& samples) {
-        QMutexLocker lock(&m_mutex);
-        m_sound = samples;
-        m_at = 0;
-    }
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 1 << 20; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        // Whole frames of 16-bit samples only.
-        maxSize &= ~qint64(3);
-        QMutexLocker lock(&m_mutex);
-        const qint64 left = std::min<qint64>(maxSize, m_sound.size() - m_at);
-        if (left > 0) {
-            std::memcpy(data, m_sound.constData() + m_at, size_t(left));
-            m_at += left;
-        }
-        std::memset(data + std::max<qint64>(left, 0), 0, size_t(maxSize - std::max<qint64>(left, 0)));
-        return maxSize;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QMutex m_mutex;
-    QByteArray m_sound;
-    qsizetype m_at = 0;
-};
 
 QtSoundOutput::QtSoundOutput()
-    : m_feed(std::make_unique<SoundFeed>())
-    , m_devices(std::make_unique<QMediaDevices>()) {
-    m_feed->open(QIODevice::ReadOnly);
+    : m_devices(std::make_unique<QMediaDevices>()) {
     // A device that comes (headphones, a server back) is tried at once.
     QObject::connect(m_devices.get(), &QMediaDevices::audioOutputsChanged, &m_receiver, [this] {
-        if (m_open && (!m_sink || !m_working))
-            start();
+        if (m_open && !m_working)
+            start({});
     });
     m_working = !QMediaDevices::defaultAudioOutput().isNull();
 }
@@ -65,11 +26,11 @@ QtSoundOutput::~QtSoundOutput() {
 }
 
 void QtSoundOutput::open(const files::PcmFormat& format) {
-    if (m_open && m_format == format && m_sink)
+    if (m_open && m_format == format)
         return;
     m_format = format;
     m_open = true;
-    start();
+    start({});
 }
 
 void QtSoundOutput::close() {
@@ -78,14 +39,19 @@ void QtSoundOutput::close() {
 }
 
 void QtSoundOutput::play(const QByteArray& samples) {
-    m_feed->setSound(samples);
+    // The sink hands the server what it is given and cannot take it back but by closing its
+    // stream: a sound playing is cut off by a stream of its own for the next, whose buffer holds
+    // the whole sound, written at once.
+    if (!m_open)
+        return;
+    start(samples);
 }
 
 void QtSoundOutput::stop() {
-    m_feed->setSound({});
+    dropSink();
 }
 
-void QtSoundOutput::start() {
+void QtSoundOutput::start(const QByteArray& samples) {
     dropSink();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     QAudioFormat format;
@@ -96,23 +62,20 @@ void QtSoundOutput::start() {
         tellWorking(false);
         return;
     }
+    if (samples.isEmpty()) {
+        tellWorking(true);
+        return;
+    }
     m_sink = std::make_unique<QAudioSink>(device, format);
-    m_sink->setBufferSize(format.bytesForDuration(kBufferUs));
-    QObject::connect(m_sink.get(), &QAudioSink::stateChanged, &m_receiver, [this](QAudio::State state) {
-        if (state != QAudio::StoppedState || !m_sink || m_sink->error() == QAudio::NoError)
-            return;
+    m_sink->setBufferSize(samples.size());
+    QIODevice* stream = m_sink->start();
+    if (!stream || m_sink->error() != QAudio::NoError) {
+        dropSink();
         tellWorking(false);
-        if (m_retrying)
-            return;
-        m_retrying = true;
-        QTimer::singleShot(kRetryMs, &m_receiver, [this] {
-            m_retrying = false;
-            if (m_open && !m_working)
-                start();
-        });
-    });
-    m_sink->start(m_feed.get());
-    tellWorking(m_sink->error() == QAudio::NoError);
+        return;
+    }
+    stream->write(samples);
+    tellWorking(true);
 }
 
 void QtSoundOutput::dropSink() {

@@ -9,17 +9,13 @@
 
 class QAudioSink;
 class QMediaDevices;
-class SoundFeed;
 
-// Qt's audio sink on the system's default output (WASAPI on Windows), fed from a buffer that gives
-// the sound asked for, and silence between sounds, so that the stream never stops: a new sound
-// replaces the one being read and is heard once what the sink holds has played.
+// Qt's audio sink on the system's default output (WASAPI on Windows), given each sound whole.
+// The sink hands the sound server all it has read of a sound and cannot take it back but by
+// closing its stream, so each sound starts a stream of its own: it is heard as late as a new
+// stream takes (about 20 ms on PulseAudio, four times the server's own client).
 class QtSoundOutput : public SoundOutput {
 public:
-    // How much the sink is asked to hold.
-    static constexpr int kBufferUs = 10000;
-    static constexpr int kRetryMs = 1000;
-
     QtSoundOutput();
     ~QtSoundOutput() override;
     QtSoundOutput(const QtSoundOutput&) = delete;
@@ -34,15 +30,14 @@ public:
     bool working() const override { return m_working; }
 
 private:
-    void start();
+    // A stream for these samples (none for no samples), after a look for the device.
+    void start(const QByteArray& samples);
     void dropSink();
     void tellWorking(bool working);
 
     files::PcmFormat m_format;
     bool m_open = false;
     bool m_working = true;
-    bool m_retrying = false;
-    std::unique_ptr<SoundFeed> m_feed;
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QMediaDevices> m_devices;
     QObject m_receiver;
