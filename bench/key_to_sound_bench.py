@@ -61,6 +61,8 @@ def main():
     recorder = Recorder()
     recorder.wait_started()
     rng = random.Random(40)
+    # Each subject's keys, a batch a round: a batch's last key is heard up to a slack after it, not up
+    # to the next round.
     sent = {name: [] for name in list(windows) + ["paplay"]}
     at = (1, 1)
     players = []
@@ -70,14 +72,16 @@ def main():
         for subject in order:
             if subject == "paplay":
                 next_time = time.monotonic() + 0.3
+                batch = []
                 for _ in range(PAPLAY_KEYS):
                     letter = rng.choice(letters)
                     while time.monotonic() < next_time:
                         time.sleep(0.001)
                     started = time.monotonic()
                     players.append(subprocess.Popen(["paplay", os.path.join(GAME_DIR, letter + ".wav")]))
-                    sent[subject].append((started, letter))
+                    batch.append((started, letter))
                     next_time += PAPLAY_GAP
+                sent[subject].append(batch)
                 time.sleep(0.8)
                 continue
             activate(windows[subject])
@@ -90,7 +94,7 @@ def main():
                 for _ in range(KEYS):
                     letter = rng.choice(letters)
                     player.play(letter, letter, GAP)
-            sent[subject] += player.sent
+            sent[subject].append(player.sent)
             time.sleep(0.8)
         log(f"round {round_number + 1} of {ROUNDS}")
     time.sleep(1.0)
@@ -102,8 +106,8 @@ def main():
         process.wait()
     medians = {}
     log(f"{'subject':28} {'keys':>5} {'silent/wrong':>13} {'median ms':>10} {'p95 ms':>8}")
-    for subject, keys in sent.items():
-        heard = hear(recording, times, keys, sounds)
+    for subject, batches in sent.items():
+        heard = [h for batch in batches for h in hear(recording, times, batch, sounds)]
         latencies = [h.latency_ms for h in heard if h.ok()]
         medians[subject] = percentile(latencies, 50)
         log(f"{subject:28} {len(heard):5d} {len(heard) - len(latencies):13d} {percentile(latencies, 50):10.1f} "

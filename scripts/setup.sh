@@ -19,7 +19,7 @@ packages=(
     cups cups-daemon cups-client cups-bsd cups-filters
     xvfb xauth xdotool openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
     dpkg-dev desktop-file-utils appstream
-    libpulse-dev pulseaudio pulseaudio-utils python3-numpy
+    libpulse-dev pulseaudio pulseaudio-utils python3-numpy pipewire pipewire-pulse wireplumber
 )
 
 missing=()

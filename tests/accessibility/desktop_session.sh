@@ -20,7 +20,15 @@ fail() {
 
 missing=()
 for tool in xvfb-run xauth dbus-run-session dbus-send openbox xdotool /usr/libexec/at-spi-bus-launcher \
-    /usr/bin/python3 pulseaudio pactl "$@"; do
+    /usr/bin/python3 pactl "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ "${LEXOMIR_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    sound_tools=(pipewire pipewire-pulse wireplumber dbus-daemon)
+else
+    sound_tools=(pulseaudio)
+fi
+for tool in "${sound_tools[@]}"; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 [ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (scripts/setup.sh installs them)"

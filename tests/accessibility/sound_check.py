@@ -105,10 +105,8 @@ def open_board(keyboard):
     wait_for("the word lists", lambda: (focused()[1].name or "").startswith(LIST_NAME))
     keys("Return")
     wait_for("the options dialog", lambda: focused()[0].name.startswith("Lexomir - Set Options"))
-    started = keyboard.press("o", ["Alt_L"])
+    keyboard.press("o", ["Alt_L"])
     wait_for("the board on row 1, column 1", at_cell((1, 1)))
-    log(f"ok   board shown {1000 * (time.monotonic() - started):.0f} ms after Alt+O, read through the "
-        "accessibility bus")
     _, table = focused()
     while table is not None and table.getRoleName() != "table":
         table = table.parent
