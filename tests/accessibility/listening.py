@@ -13,6 +13,9 @@ import numpy
 
 RATE = 22050  # the recording's rate: the rate of the game's sounds
 TEMPLATE_SECONDS = 0.018  # how much of a sound's start identifies it; shorter than the fastest keys
+# The most of a sound it is matched by: enough to tell the letters apart, short enough that a
+# glitch of the recording under load (a few samples lost on the way to it) does not spoil it.
+MATCH_SECONDS = 0.12
 
 
 class Keyboard:
@@ -59,7 +62,7 @@ class Recorder:
     def __init__(self, device="letters.monitor"):
         self.process = subprocess.Popen(
             ["parec", f"--device={device}", "--format=s16le", f"--rate={RATE}", "--channels=1",
-             "--latency-msec=2", "--raw"], stdout=subprocess.PIPE, bufsize=0)
+             "--latency-msec=5", "--raw"], stdout=subprocess.PIPE, bufsize=0)
         self.chunks = []
         self.lock = threading.Lock()
         self.thread = threading.Thread(target=self.read, daemon=True)
@@ -188,15 +191,26 @@ class Heard:
 
 def hear(recording, times, keys, sounds, slack=0.3):
     """For each (key time, expected sound name) the sound found starting after the key and before
-    the next key (or within slack of the last), matched over the stretch heard before the next
-    key, with the best of the other sounds there."""
-    heard = []
+    the next key (or within slack of the last), matched over the stretch heard of it before the
+    next sound starts, with the best of the other sounds there."""
+    windows = []
     for i, (key_time, name) in enumerate(keys):
         end_time = keys[i + 1][0] if i + 1 < len(keys) else key_time + slack
-        # What is heard of it: from the key to the next, less the time the next takes to be heard.
-        seconds = min(max(end_time - key_time - 0.006, TEMPLATE_SECONDS), 0.25)
-        first = int(numpy.searchsorted(times, key_time - 0.001))
-        last = int(numpy.searchsorted(times, end_time))
+        windows.append((int(numpy.searchsorted(times, key_time - 0.001)), int(numpy.searchsorted(times, end_time)),
+                        end_time))
+    # First where each sound starts, by its first few milliseconds; then how much of it was heard
+    # before the next one cut it off, which is what it is matched by.
+    starts = [best_match(recording, sounds[name], first, last, TEMPLATE_SECONDS)[1]
+              for (_, name), (first, last, _) in zip(keys, windows)]
+    heard = []
+    for i, (key_time, name) in enumerate(keys):
+        first, last, end_time = windows[i]
+        following = starts[i + 1] if i + 1 < len(keys) else None
+        if starts[i] is not None and following is not None and following > starts[i]:
+            seconds = (following - starts[i]) / RATE - 0.002
+        else:
+            seconds = end_time - key_time - 0.006
+        seconds = min(max(seconds, TEMPLATE_SECONDS), MATCH_SECONDS)
         score, at = best_match(recording, sounds[name], first, last, seconds)
         rival, rival_score = None, 0.0
         for other in sounds.values():

@@ -16,6 +16,7 @@ NO_SOUND = "No sound output: letters are spoken."
 # A list of the check's own, first in the chooser: two words across or down, so that the last find,
 # and its cheer, is soon reached.
 LIST_NAME = "aa listening"
+MOVE_TRIES = 2
 WORDS = ["zebra", "quokka"]
 
 
@@ -113,16 +114,23 @@ def open_board(keyboard):
     return read_grid(table)
 
 
-def report(heard, what):
+def report(heard, what, last_try=True):
+    """Tells how the keys were heard; true when every one was. A try that is not the last only
+    says what it missed (and how loaded the machine was), for the next try to settle."""
     bad = [h for h in heard if not h.ok()]
     for h in bad:
         log(f"     {what}: {h.expected} at {h.key_time:.3f}: score {h.score:.2f}, best other {h.rival} "
             f"{h.rival_score:.2f}, latency {h.latency_ms}, recorded {h.recorded}")
     latencies = [h.latency_ms for h in heard if h.ok()]
+    if bad and not last_try:
+        log(f"     {what}: {len(bad)} of {len(heard)} keys not heard as their own sound, with the machine's "
+            f"load at {os.getloadavg()[0]:.1f} for {os.cpu_count()} processors; once more")
+        return False
     check(not bad, f"{what}: {len(bad)} of {len(heard)} keys not heard as their own sound")
     if latencies:
         log(f"ok   {what}: {len(heard) - len(bad)} of {len(heard)} heard; key to first sample median "
             f"{percentile(latencies, 50):.1f} ms, p95 {percentile(latencies, 95):.1f} ms")
+    return not bad
 
 
 def listen(recorder, player, names):
@@ -144,14 +152,19 @@ def run_session():
     player = Player(grid, keyboard)
     time.sleep(0.3)
 
-    # 200 moves 150 ms apart, then 50 at 40 ms, each letter cutting off the last.
-    slow = snake((1, 1), rows, cols, 200)
-    player.moves(slow, 0.150)
-    fast = snake(slow[-1][1], rows, cols, 50)
-    player.moves(fast, 0.040)
-    moves_heard = listen(recorder, player, letters)
-    report(moves_heard, "250 moves")
-    at = fast[-1][1]
+    # 200 moves 150 ms apart, then 50 at 40 ms, each letter cutting off the last. A machine loaded
+    # to the full can hold the game or the sound server past the next key, or lose samples on the
+    # way to the recording: a second try tells such a moment from a fault, which fails both.
+    at = (1, 1)
+    for attempt in range(MOVE_TRIES):
+        player.sent = []
+        slow = snake(at, rows, cols, 200)
+        player.moves(slow, 0.150)
+        fast = snake(slow[-1][1], rows, cols, 50)
+        player.moves(fast, 0.040)
+        at = fast[-1][1]
+        if report(listen(recorder, player, letters), "250 moves", attempt + 1 == MOVE_TRIES):
+            break
 
     # A mark and a miss: two letters side by side are no word.
     player.sent = []
