@@ -113,12 +113,12 @@ void PulseSoundOutput::connectContext() {
 void PulseSoundOutput::createStream() {
     if (!m_open || m_stream || !m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
         return;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, m_format.rate, quint8(m_format.channels)};
-    if (!pa_sample_spec_valid(&spec))
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, m_format.rate, quint8(m_format.channels)};
+    if (!pa_sample_spec_valid(&sampleFormat))
         return;
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "game");
-    m_stream = pa_stream_new_with_proplist(m_context, "Letters", &spec, nullptr, properties);
+    m_stream = pa_stream_new_with_proplist(m_context, "Letters", &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (!m_stream) {
         failed();
@@ -127,11 +127,11 @@ void PulseSoundOutput::createStream() {
     pa_stream_set_state_callback(m_stream, &PulseSoundOutput::streamStateChanged, this);
     // A short target latency: the server plays what is written within a few milliseconds. A whole
     // sound is written at once, so so short a buffer never runs dry in the middle of one.
-    const uint32_t target = uint32_t(pa_usec_to_bytes(kTargetLatencyUs, &spec));
+    const uint32_t target = uint32_t(pa_usec_to_bytes(kTargetLatencyUs, &sampleFormat));
     pa_buffer_attr buffer;
     buffer.maxlength = uint32_t(-1);
     buffer.tlength = target;
-    buffer.prebuf = uint32_t(pa_frame_size(&spec));
+    buffer.prebuf = uint32_t(pa_frame_size(&sampleFormat));
     buffer.minreq = uint32_t(-1);
     buffer.fragsize = uint32_t(-1);
     if (pa_stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) <
