@@ -13,6 +13,7 @@ build_packages=(
     qt6-qpa-plugins libgl-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     liblouis-dev liblouis-data libcups2-dev
+    libpulse-dev
     dpkg-dev
 )
 
@@ -28,6 +29,7 @@ packages=(
     xvfb xauth xdotool x11-utils openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
     desktop-file-utils appstream lintian
     iproute2
+    pulseaudio pulseaudio-utils python3-numpy pipewire pipewire-pulse wireplumber
 )
 
 case "${1:-}" in

@@ -33,7 +33,7 @@ if [ "$asan_status" -ne 0 ]; then
     exit 1
 fi
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
-    --exclude-regex '^(blind_player_check|blind_solver_check|orca_check|install_check|run_command_check|fuzz_.*)$' || status=$?
+    --exclude-regex '^(blind_player_check|blind_solver_check|orca_check|sound_check|sound_check_pipewire|install_check|run_command_check|fuzz_.*)$' || status=$?
 if [ "$status" -ne 0 ]; then
     echo "test.sh: some tests failed (see above)" >&2
 fi

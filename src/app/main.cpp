@@ -3,6 +3,7 @@
 #include "platform/GameFolder.h"
 #include "platform/HostServices.h"
 #include "platform/KeptSettings.h"
+#include "platform/QtAccessKeys.h"
 #include "platform/QtDialogs.h"
 #include "platform/QtScreenReaderStatus.h"
 #include "platform/QtSoundPlayer.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
         QIcon::fromTheme(QStringLiteral("lexomir"), QIcon(QStringLiteral(":/icons/lexomir.png"))));
     // The main menu is hidden while another window is in use; the program ends only through it.
     application.setQuitOnLastWindowClosed(false);
+    MakeAccessKeysInstant(application);
 
     // Qt has taken its own options off the line by now; what is left must be the game's.
     const CommandLine commandLine = ReadCommandLine(QCoreApplication::arguments());

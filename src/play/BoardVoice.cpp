@@ -59,7 +59,9 @@ void BoardVoice::cellReached(Platform& platform, const QString& letter, const QS
     }
     // The name begins with the letter and a comma; the rest is the place and the marks.
     const QString place = cellName.mid(letter.size() + 2);
-    if (const std::optional<int> length = soundLength(letter)) {
+    // Without a sound output the letter is spoken as one without a sound file is.
+    const std::optional<int> length = platform.sound.CanPlay() ? soundLength(letter) : std::nullopt;
+    if (length) {
         platform.sound.sndPlaySound(soundPath);
         if (withPlace)
             announcer.afterSound(*length, place);

@@ -164,8 +164,10 @@ bool frmSearch::Form_Load() {
     applyLetterSize();
 
     // Only this board's sounds load, before the first of them is heard.
-    m_navigation.platform().sound.PrepareSounds(
-        play::BoardSoundPaths(m_navigation.platform().programFolder, vars));
+    modAPI::SoundPlayer& sound = m_navigation.platform().sound;
+    sound.PrepareSounds(play::BoardSoundPaths(m_navigation.platform().programFolder, vars));
+    sound.onCanPlayChanged = [this](bool canPlay) { soundOutputChanged(canPlay); };
+    m_toldNoSound = false;
 
     // The first move runs the cell-change rule like any other: the first letter is heard.
     m_voice.load(m_navigation.platform().programFolder, vars);
@@ -185,7 +187,36 @@ bool frmSearch::Form_Load() {
             .arg(vars.puzzleRows)
             .arg(vars.puzzleCols)
             .arg(vars.wordCount));
+    m_noSoundAtOpening = !sound.CanPlay();
     return true;
+}
+
+void frmSearch::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // After the window's title and the cursor's cell, which its activation says.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_noSoundAtOpening) {
+        m_noSoundAtOpening = false;
+        QTimer::singleShot(0, this, [this] { soundOutputChanged(m_navigation.platform().sound.CanPlay()); });
+    }
+}
+
+frmSearch::~frmSearch() {
+    // A board that closed has let go already, and a later board may hold the callback by now.
+    if (m_loaded && !m_leaving)
+        m_navigation.platform().sound.onCanPlayChanged = nullptr;
+}
+
+// Without a sound output the letters are spoken in place of their sounds; the player is told once
+// each time the output goes.
+void frmSearch::soundOutputChanged(bool canPlay) {
+    if (canPlay) {
+        m_toldNoSound = false;
+        return;
+    }
+    if (m_toldNoSound || m_leaving)
+        return;
+    m_toldNoSound = true;
+    m_telling->tellNews(tr("No sound output: letters are spoken."));
 }
 
 void frmSearch::applyLetterSize() {
@@ -523,6 +554,9 @@ void frmSearch::closeEvent(QCloseEvent* event) {
         m_leaving = true;
         m_navigation.showChoose();
     }
+    // The board's sound stream goes with it.
+    m_navigation.platform().sound.onCanPlayChanged = nullptr;
+    m_navigation.platform().sound.ReleaseSounds();
     QMainWindow::closeEvent(event);
 }
 

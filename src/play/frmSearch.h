@@ -27,6 +27,7 @@ class frmSearch : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmSearch(Navigation& navigation);
+    ~frmSearch() override;
 
     // The loading steps: fills the grid, puts the cursor on the first letter and starts the clock.
     bool Form_Load();
@@ -37,6 +38,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void runCommand(play::BoardCommand command);
@@ -64,6 +66,7 @@ private:
     void applyLetterSize();
     void setLetterSize(int percent);
     void returnFromMenu();
+    void soundOutputChanged(bool canPlay);
     template <typename Job> void runOutput(Job job);
 
     Navigation& m_navigation;
@@ -80,6 +83,8 @@ private:
     BoardVoice m_voice;                      // the board's part of the game's own speech
     bool m_firstMove = false;                // the cursor's first cell, which the window's opening says
     bool m_moveToldOnReturn = false;         // a move the board's return says (Go To Cell)
+    bool m_toldNoSound = false;              // the player knows the letters are spoken, not played
+    bool m_noSoundAtOpening = false;         // to be told once the window's opening has been said
     std::unique_ptr<BoardTelling> m_telling; // the news line, what is told on the grid, the last told
     QMenu* mnuPuzzle;
     play::PlayChoices m_choices; // the player's choices, kept in the settings

@@ -78,6 +78,12 @@ public:
     // A board opens that plays only these files: they may load now, and what was looked up for an
     // earlier board is looked up anew.
     virtual void PrepareSounds(const QStringList& paths) { (void)paths; }
+    // The board closed: what it kept open for its sounds may go.
+    virtual void ReleaseSounds() {}
+    // False while no sound can be heard (no sound device or server, or its stream failed).
+    virtual bool CanPlay() { return true; }
+    // Called with the new answer whenever CanPlay changes.
+    std::function<void(bool canPlay)> onCanPlayChanged;
 };
 
 // A speech engine, for the game's own speech when no screen reader speaks for it. Texts are said

@@ -3,8 +3,8 @@
 # Runs one check of the game the way a blind player meets it: the built program in a fresh game
 # folder (with the sounds and starter lists of the source tree; with LEXOMIR_PROGRAM_IN_PLACE set,
 # the program where it is, as installed), started under a virtual display
-# with a window manager and the accessibility bus, driven only by key presses.
-# Usage: desktop_session.sh PROGRAM SOURCE_DIR CHECK.py [tool...]
+# with a window manager, the accessibility bus and a sound server, driven only by key presses.
+# Usage: desktop_session.sh PROGRAM SOURCE_DIR CHECK.py [tool...] (CHECK.py in this folder, or a path)
 # The tools named after the check are needed by it as well; a missing one fails the run.
 set -euo pipefail
 program=$1
@@ -20,7 +20,15 @@ fail() {
 
 missing=()
 for tool in xvfb-run xauth dbus-run-session dbus-send openbox xdotool /usr/libexec/at-spi-bus-launcher \
-    /usr/bin/python3 "$@"; do
+    /usr/bin/python3 pactl "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ "${LEXOMIR_SOUND_SERVER:-pulseaudio}" = pipewire ]; then
+    sound_tools=(pipewire pipewire-pulse wireplumber dbus-daemon)
+else
+    sound_tools=(pulseaudio)
+fi
+for tool in "${sound_tools[@]}"; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 [ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (scripts/setup.sh installs them)"
@@ -37,12 +45,17 @@ end_session() {
     if [ -s "$pid_file" ]; then
         kill "$(cat "$pid_file")" 2>/dev/null || true
     fi
+    "$here/sound_server.sh" stop "$work/pulse" || true
     [ -n "${LEXOMIR_KEEP_SESSION:-}" ] || rm -rf "$work"
 }
 trap end_session EXIT
 [ -z "${LEXOMIR_KEEP_SESSION:-}" ] || echo "session folder: $work" >&2
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
+# A sound server of the session's own, with a null sink, as a desktop has one: the game's letters
+# play into it (and a check may record them).
+"$here/sound_server.sh" start "$work/pulse"
+export PULSE_SERVER="unix:$work/pulse/native"
 if [ -n "${LEXOMIR_PROGRAM_IN_PLACE:-}" ]; then
     # An installed game runs where it was installed, with nothing put beside it.
     game=$(cd "$(dirname "$program")" && pwd)
@@ -56,7 +69,12 @@ fi
 export LEXOMIR_GAME_DIR="$game" LEXOMIR_WORK_DIR="$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
-export LEXOMIR_CHECK="$here/$check" PYTHONDONTWRITEBYTECODE=1
+# A check outside this folder (a benchmark's) is named by its path.
+case "$check" in
+/*) ;;
+*) check="$here/$check" ;;
+esac
+export LEXOMIR_CHECK="$check" PYTHONDONTWRITEBYTECODE=1
 
 # xvfb-run -a takes the first free display from the number given: checks started together begin
 # their search at different numbers, so two of them do not reach for the same display at once.

@@ -90,6 +90,14 @@ class FakeSound : public modAPI::SoundPlayer {
 public:
     void sndPlaySound(const QString& path) override { played << path; }
     void PrepareSounds(const QStringList& paths) override { prepared.append(paths); }
+    void ReleaseSounds() override { ++released; }
+    bool CanPlay() override { return canPlay; }
+    // The sound output comes or goes.
+    void setCanPlay(bool can) {
+        canPlay = can;
+        if (onCanPlayChanged)
+            onCanPlayChanged(can);
+    }
     // The file names played, without their folder.
     QStringList names() const {
         QStringList result;
@@ -111,6 +119,8 @@ public:
     }
     QStringList played;
     QList<QStringList> prepared; // the sounds each opened board named
+    int released = 0;            // boards that closed
+    bool canPlay = true;
 };
 
 // Draws taken from a script; when it runs out, a fixed fallback (or a seeded sequence) continues.

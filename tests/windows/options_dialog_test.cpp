@@ -252,8 +252,8 @@ TEST_F(OptionsDialog, ANumberBoxLeavesTheFocusOnItsButtonWithTheNewValue) {
         button("cmdCols")->setFocus(Qt::TabFocusReason);
         fake.dialogs.typed = {c.typed};
         QTest::keyClick(button("cmdCols"), c.accessKey, Qt::AltModifier);
-        // The button shows its press a moment before it acts.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return fake.dialogs.inputs.size() == 1; }, 2000)) << c.button;
+        // The key presses the button at once.
+        EXPECT_EQ(fake.dialogs.inputs.size(), 1u) << c.button;
         EXPECT_EQ(QApplication::focusWidget(), button(c.button)) << c.button;
         EXPECT_EQ(button(c.button)->accessibleName(), c.name);
         fake.dialogs.inputs.clear();

@@ -441,3 +441,47 @@ TEST_F(BoardSpeech, SpeaksLettersWithoutASoundInTheListsLanguage) {
 }
 
 } // namespace
+
+namespace {
+
+// Without a sound output the letters are spoken in place of their sounds, and the player is told
+// why, once each time the output goes; once it is back, the sounds play again.
+TEST_F(BoardSpeech, SpeaksTheLettersWhileNoSoundCanBePlayed) {
+    fake.writeFile("c.wav", ShortSound());
+    fake.writeFile("a.wav", ShortSound());
+    fake.writeFile("t.wav", ShortSound());
+    fake.sound.canPlay = false;
+    open({"cat", "dog"}, {"cat"});
+    EXPECT_EQ(
+        said(),
+        "Lexomir, Puzzle, table, c, row 1, column 1, 2 by 3, 1 word, No sound output: letters are spoken.");
+
+    key(Qt::Key_Right);
+    EXPECT_EQ(said(), "a, row 1, column 2");
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+    key(Qt::Key_Left);
+    EXPECT_EQ(said(), "c, row 1, column 1") << "told once, not at every key";
+
+    fake.sound.setCanPlay(true);
+    key(Qt::Key_Right);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(saidAfterTheSound(), "row 1, column 2");
+    EXPECT_EQ(fake.sound.names(), QStringList{"a.wav"});
+
+    // The server goes mid-game: told at once, and the letters are spoken again.
+    fake.sound.played.clear();
+    speech.clear();
+    fake.sound.setCanPlay(false);
+    settle();
+    EXPECT_EQ(said(), "No sound output: letters are spoken.");
+    key(Qt::Key_Right);
+    EXPECT_EQ(said(), "t, row 1, column 3");
+    EXPECT_TRUE(fake.sound.played.isEmpty());
+
+    // Leaving the board lets its sound stream go.
+    chain().search()->close();
+    settle();
+    EXPECT_EQ(fake.sound.released, 1);
+}
+
+} // namespace

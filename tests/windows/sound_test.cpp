@@ -2,15 +2,10 @@
 #include "files/WaveFile.h"
 #include "platform/QtSoundPlayer.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -66,10 +61,50 @@ QByteArray WaveBytes(std::uint16_t audioFormat) {
     return WaveBytes(shape);
 }
 
-// Counts the default beeps instead of making them.
+// The sound stream as the player drives it: what was opened, written and cut off.
+class RecordingOutput : public SoundOutput {
+public:
+    struct Log {
+        QList<files::PcmFormat> opened;
+        QList<QByteArray> played;
+        int stops = 0;
+        int closes = 0;
+    };
+    explicit RecordingOutput(Log& log)
+        : m_log(log) {}
+    void open(const files::PcmFormat& format) override {
+        if (m_open && format == m_format)
+            return;
+        m_open = true;
+        m_format = format;
+        m_log.opened << format;
+    }
+    void close() override {
+        m_open = false;
+        ++m_log.closes;
+    }
+    bool isOpen() const override { return m_open; }
+    files::PcmFormat format() const override { return m_format; }
+    void play(const QByteArray& samples) override { m_log.played << samples; }
+    void stop() override { ++m_log.stops; }
+    bool working() const override { return m_working; }
+    void setWorking(bool working) {
+        m_working = working;
+        onWorkingChanged(working);
+    }
+
+private:
+    Log& m_log;
+    bool m_open = false;
+    bool m_working = true;
+    files::PcmFormat m_format;
+};
+
+// Counts the default beeps instead of making them, and plays into a recording output.
 class CountingSoundPlayer : public QtSoundPlayer {
 public:
-    using QtSoundPlayer::QtSoundPlayer;
+    explicit CountingSoundPlayer(RecordingOutput::Log& log)
+        : QtSoundPlayer(std::make_unique<RecordingOutput>(log)) {}
     int beeps = 0;
 
 protected:
@@ -87,15 +122,8 @@ protected:
     }
     QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
 
-    // Lets the sounds load; loading runs in the event loop.
-    static void settle(
-        const std::function<bool()>& done = [] { return false; }, int ms = 1000) {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-
     QTemporaryDir folder;
+    RecordingOutput::Log output;
 };
 
 // A sound file reaches the decoder only when the sizes it claims lie inside it and it is no larger
@@ -173,7 +201,7 @@ TEST_F(SoundTest, WaveCheck) {
 TEST_F(SoundTest, FindsTheFileIgnoringCase) {
     const QString lower = write(QStringLiteral("a.wav"), WaveBytes());
     const QString exact = write(QStringLiteral("B.wav"), WaveBytes());
-    QtSoundPlayer player;
+    CountingSoundPlayer player(output);
     EXPECT_EQ(player.FindSoundFile(path(QStringLiteral("A.wav"))), lower);
     EXPECT_EQ(player.FindSoundFile(exact), exact);
     EXPECT_EQ(player.FindSoundFile(path(QStringLiteral("C.wav"))), QString());
@@ -191,11 +219,11 @@ TEST_F(SoundTest, BeepsForWhatCannotBePlayed) {
     write(QStringLiteral("text.wav"), QByteArray(100, 'x'));
     write(QStringLiteral("mulaw.wav"), WaveBytes(7)); // a header, but nothing this player decodes
 
-    CountingSoundPlayer player;
+    CountingSoundPlayer player(output);
     player.sndPlaySound(path(QStringLiteral("a.wav")));
     player.sndPlaySound(path(QStringLiteral("A.wav")));
-    settle();
     EXPECT_EQ(player.beeps, 0);
+    EXPECT_EQ(output.played.size(), 2);
 
     player.sndPlaySound(path(QStringLiteral("missing.wav")));
     EXPECT_EQ(player.beeps, 1);
@@ -205,7 +233,6 @@ TEST_F(SoundTest, BeepsForWhatCannotBePlayed) {
     EXPECT_EQ(player.beeps, 3);
 
     player.sndPlaySound(path(QStringLiteral("mulaw.wav")));
-    settle([&] { return player.beeps == 4; });
     EXPECT_EQ(player.beeps, 4);
     player.sndPlaySound(path(QStringLiteral("mulaw.wav")));
     EXPECT_EQ(player.beeps, 5);
@@ -217,21 +244,20 @@ TEST_F(SoundTest, AFileClaimingMoreThanItHoldsBeeps) {
     qToLittleEndian<std::uint32_t>(136, claims.data() + 4);
     qToLittleEndian<std::uint32_t>(0xFFFFFFFF, claims.data() + 40);
     write(QStringLiteral("a.wav"), claims);
-    CountingSoundPlayer player;
+    CountingSoundPlayer player(output);
     player.PrepareSounds({path(QStringLiteral("a.wav"))});
     player.sndPlaySound(path(QStringLiteral("a.wav")));
     player.sndPlaySound(path(QStringLiteral("A.wav")));
-    settle();
     EXPECT_EQ(player.beeps, 2);
     EXPECT_TRUE(player.LoadedFiles().isEmpty());
 }
 
 // A board loads its own sounds, found in any case, and nothing else of the folder; the next
-// board's sounds replace them.
+// board's sounds replace them, and a closed board lets its stream go.
 TEST_F(SoundTest, LoadsOnlyTheSoundsOfTheBoard) {
     for (const char* name : {"a.wav", "b.wav", "c.wav", "mark.wav", "other.wav"})
         write(QString::fromLatin1(name), WaveBytes());
-    CountingSoundPlayer player;
+    CountingSoundPlayer player(output);
     player.PrepareSounds({path(QStringLiteral("A.wav")), path(QStringLiteral("b.wav")),
                           path(QStringLiteral("x.wav")), path(QStringLiteral("mark.wav"))});
     const auto loaded = [&] {
@@ -245,135 +271,120 @@ TEST_F(SoundTest, LoadsOnlyTheSoundsOfTheBoard) {
     // A letter played that no board named still plays, and loads on its way.
     player.sndPlaySound(path(QStringLiteral("c.wav")));
     EXPECT_EQ(loaded(), (QStringList{"a.wav", "b.wav", "c.wav", "mark.wav"}));
+    EXPECT_EQ(output.played.size(), 1);
 
     player.PrepareSounds({path(QStringLiteral("b.wav"))});
-    settle();
-    EXPECT_EQ(loaded(), (QStringList{"b.wav", "c.wav"})) << "the sound still playing stays";
-    player.sndPlaySound(path(QStringLiteral("b.wav")));
-    player.PrepareSounds({path(QStringLiteral("b.wav"))});
     EXPECT_EQ(loaded(), (QStringList{"b.wav"}));
-    settle();
+    EXPECT_EQ(output.opened.size(), 1) << "the stream stays open from board to board in one format";
+    player.ReleaseSounds();
+    EXPECT_EQ(output.closes, 1);
     EXPECT_EQ(player.beeps, 0);
 }
 
-// What passes the check is what the decoder plays through: a letter either becomes ready or beeps,
-// never stays silent. The decoder is handed the checked sound, so a chunk and its pad byte before
-// the data (which it cannot step over) are no matter.
+// What passes the check is what is written into the stream, decoded when the board opens: a
+// letter either plays or beeps, never stays silent. A chunk and its pad byte before the data are
+// no matter, and 8-bit samples are played as 16-bit ones.
 TEST_F(SoundTest, EverySoundPlaysOrBeeps) {
-    const QByteArray wave = WaveBytes();
+    QByteArray wave = WaveBytes();
+    for (int i = 0; i < 2205; ++i)
+        qToLittleEndian<qint16>(qint16(i * 7 - 5000), wave.data() + 44 + 2 * i);
     QByteArray oddList =
         wave.left(12) + "LIST" + QByteArray(4, '\0') + "abc" + QByteArray(1, '\0') + wave.mid(12);
     qToLittleEndian<std::uint32_t>(3, oddList.data() + 16);
     qToLittleEndian<std::uint32_t>(oddList.size() - 8, oddList.data() + 4);
+    QByteArray eightBit = WaveBytes({.bits = 8, .dataBytes = 2205});
+    eightBit[44] = char(0xFF);
+    eightBit[45] = char(0x00);
+    QByteArray eightBitPlayed(4410, '\0');
+    qToLittleEndian<qint16>(127 * 256, eightBitPlayed.data());
+    qToLittleEndian<qint16>(-128 * 256, eightBitPlayed.data() + 2);
     struct Case {
         const char* name;
         QByteArray bytes;
-        bool plays;
+        QByteArray played; // empty: beeps
     } const cases[] = {
-        {"good.wav", wave, true},
-        {"odd-chunk-padded.wav", oddList, true},
-        {"odd-8-bit-data.wav", WaveBytes({.bits = 8, .dataBytes = 2205}), true},
-        {"odd-16-bit-data.wav", WaveBytes({.dataBytes = 4411}), false},
-        {"64-channels.wav", WaveBytes({.channels = 64, .dataBytes = 1280}), false},
-        {"rate-huge.wav", WaveBytes({.rate = 0xFFFFFFFF}), false},
-        {"empty-data.wav", WaveBytes({.dataBytes = 0}), false},
+        {"good.wav", wave, wave.mid(44)},
+        {"odd-chunk-padded.wav", oddList, wave.mid(44)},
+        {"odd-8-bit-data.wav", eightBit, eightBitPlayed},
+        {"odd-16-bit-data.wav", WaveBytes({.dataBytes = 4411}), {}},
+        {"64-channels.wav", WaveBytes({.channels = 64, .dataBytes = 1280}), {}},
+        {"rate-huge.wav", WaveBytes({.rate = 0xFFFFFFFF}), {}},
+        {"empty-data.wav", WaveBytes({.dataBytes = 0}), {}},
     };
-    CountingSoundPlayer player(300);
-    for (const auto& c : cases) {
-        const QString file = write(QString::fromLatin1(c.name), c.bytes);
-        const int before = player.beeps;
-        player.sndPlaySound(file);
-        settle([&] { return player.beeps != before; }, 600);
-        EXPECT_EQ(player.beeps - before, c.plays ? 0 : 1) << c.name;
+    QStringList files;
+    for (const auto& c : cases)
+        files << write(QString::fromLatin1(c.name), c.bytes);
+    CountingSoundPlayer player(output);
+    player.PrepareSounds(files);
+    ASSERT_EQ(output.opened, (QList<files::PcmFormat>{{22050, 1}}));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const int beeps = player.beeps;
+        const qsizetype played = output.played.size();
+        player.sndPlaySound(files[qsizetype(i)]);
+        if (cases[i].played.isEmpty()) {
+            EXPECT_EQ(player.beeps - beeps, 1) << cases[i].name;
+            EXPECT_EQ(output.played.size(), played) << cases[i].name;
+        } else {
+            EXPECT_EQ(player.beeps, beeps) << cases[i].name;
+            ASSERT_EQ(output.played.size(), played + 1) << cases[i].name;
+            EXPECT_EQ(output.played.last(), cases[i].played) << cases[i].name;
+        }
     }
 }
 
-// The decoder is given the sound that was checked, not the file: a file changed between the check
-// and the load still plays what was checked.
-TEST_F(SoundTest, TheDecoderGetsTheCheckedSound) {
+// The stream takes the format most of the board's sounds have; a sound in another is converted
+// when it loads, so every key writes samples the stream plays as they are.
+TEST_F(SoundTest, OneStreamInTheFormatOfMostSounds) {
+    write(QStringLiteral("a.wav"), WaveBytes({.rate = 44100, .dataBytes = 8820}));
+    write(QStringLiteral("b.wav"), WaveBytes({.rate = 44100, .dataBytes = 8820}));
+    write(QStringLiteral("c.wav"), WaveBytes({.channels = 2, .rate = 22050, .dataBytes = 8820}));
+    CountingSoundPlayer player(output);
+    player.PrepareSounds(
+        {path(QStringLiteral("a.wav")), path(QStringLiteral("b.wav")), path(QStringLiteral("c.wav"))});
+    ASSERT_EQ(output.opened, (QList<files::PcmFormat>{{44100, 1}}));
+    player.sndPlaySound(path(QStringLiteral("c.wav")));
+    ASSERT_EQ(output.played.size(), 1);
+    // 2205 stereo frames at 22.05 kHz: one channel, twice the frames (the last one not doubled).
+    EXPECT_EQ(output.played[0].size(), 4409 * 2);
+}
+
+// The decoder is handed what was checked, once, when the board opens: a file changed afterwards
+// still plays what was checked.
+TEST_F(SoundTest, PlaysTheSoundThatWasChecked) {
     const QString file = write(QStringLiteral("a.wav"), WaveBytes());
-    CountingSoundPlayer player(300);
+    CountingSoundPlayer player(output);
     player.PrepareSounds({file});
     write(QStringLiteral("a.wav"), QByteArray("junk"));
     player.sndPlaySound(file);
-    settle([&] { return player.beeps != 0; }, 600);
     EXPECT_EQ(player.beeps, 0);
+    ASSERT_EQ(output.played.size(), 1);
+    EXPECT_EQ(output.played[0], WaveBytes().mid(44));
 }
 
-// A sound source that never answers while the test holds it: a server of the test's own that takes
-// the decoder's request and says nothing until it closes, when the load fails.
-class SilentServer {
-public:
-    SilentServer() {
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
-                m_sockets << socket;
-        });
-        m_server.listen(QHostAddress::LocalHost);
-    }
-    ~SilentServer() { close(); }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/a.wav").arg(m_server.serverPort())); }
-    void close() {
-        for (QTcpSocket* socket : std::as_const(m_sockets))
-            socket->abort();
-        qDeleteAll(m_sockets);
-        m_sockets.clear();
-        m_server.close();
-    }
-
-private:
-    QTcpServer m_server;
-    QList<QTcpSocket*> m_sockets;
-};
-
-// Every sound given to the decoder stays loading until the server closes.
-class StuckDecoderPlayer : public CountingSoundPlayer {
-public:
-    StuckDecoderPlayer(int timeoutMs, const SilentServer& server)
-        : CountingSoundPlayer(timeoutMs)
-        , m_server(server) {}
-
-protected:
-    QUrl DecoderSource(const QByteArray&) override { return m_server.url(); }
-
-private:
-    const SilentServer& m_server;
-};
-
-// A sound not ready in time counts as failed: it beeps, and so does every later play of it; the
-// next board and quitting go on at once, not waiting on the load (the test ends), and what was
-// put aside meanwhile goes once the load ends.
-TEST_F(SoundTest, ASoundThatNeverLoadsBeepsAndHoldsNothingUp) {
-    const QString a = write(QStringLiteral("a.wav"), WaveBytes());
-    const QString b = write(QStringLiteral("b.wav"), WaveBytes());
-    SilentServer server;
-    {
-        StuckDecoderPlayer player(200, server);
-        player.PrepareSounds({a, b});
-        player.sndPlaySound(a);
-        EXPECT_EQ(player.beeps, 0) << "a sound still loading is given its time";
-        settle([&] { return player.beeps != 0; }, 1000);
-        EXPECT_EQ(player.beeps, 1);
-        player.sndPlaySound(b);
-        EXPECT_EQ(player.beeps, 2) << "its time is up too";
-        player.PrepareSounds({});
-        player.PrepareSounds({a});
-    }
-    // Sounds of a later player, while the stuck loads are still pending, come and go too.
-    CountingSoundPlayer player(300);
-    player.PrepareSounds({b});
-    player.PrepareSounds({});
-    server.close();
-    settle([] { return false; }, 300);
+// Whether sounds can be heard follows the output, and is told as it changes.
+TEST_F(SoundTest, TellsWhenNoSoundCanBeHeard) {
+    auto recording = std::make_unique<RecordingOutput>(output);
+    RecordingOutput& stream = *recording;
+    QtSoundPlayer player(std::move(recording));
+    QList<bool> told;
+    player.onCanPlayChanged = [&](bool canPlay) { told << canPlay; };
+    EXPECT_TRUE(player.CanPlay());
+    stream.setWorking(false);
+    EXPECT_FALSE(player.CanPlay());
+    stream.setWorking(true);
+    EXPECT_TRUE(player.CanPlay());
+    EXPECT_EQ(told, (QList<bool>{false, true}));
 }
 
 // A file that failed is looked at again once it changes: a mended sound stops beeping.
 TEST_F(SoundTest, AMendedSoundIsCheckedAgain) {
     const QString file = write(QStringLiteral("a.wav"), WaveBytes({.dataBytes = 4411}));
-    CountingSoundPlayer player(300);
+    CountingSoundPlayer player(output);
     player.PrepareSounds({file});
     player.sndPlaySound(file);
     EXPECT_EQ(player.beeps, 1);
+    player.sndPlaySound(file);
+    EXPECT_EQ(player.beeps, 2) << "not mended: beeps again, without being read again";
     // The same size, only its time changed.
     QByteArray mended = WaveBytes({.dataBytes = 4410});
     mended.append(2, '\0');
@@ -385,13 +396,12 @@ TEST_F(SoundTest, AMendedSoundIsCheckedAgain) {
         touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
     touched.close();
     player.sndPlaySound(file);
-    settle([&] { return player.beeps != 1; }, 600);
-    EXPECT_EQ(player.beeps, 1);
+    EXPECT_EQ(player.beeps, 2);
     // A working sound broken again while loaded keeps what was loaded.
     write(QStringLiteral("a.wav"), QByteArray("junk"));
     player.sndPlaySound(file);
-    settle([&] { return player.beeps != 1; }, 600);
-    EXPECT_EQ(player.beeps, 1);
+    EXPECT_EQ(player.beeps, 2);
+    EXPECT_EQ(output.played.size(), 2);
 }
 
 } // namespace

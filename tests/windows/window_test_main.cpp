@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtAccessKeys.h"
 #include "support/MachineIntact.h"
 #include "support/TemporaryHome.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
+    // As the game does.
+    MakeAccessKeysInstant(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RunAllTestsWatchingTheMachine();
 }
