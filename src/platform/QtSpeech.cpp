@@ -198,7 +198,12 @@ bool QtSpeechEngine::makeEngine() {
 
 void QtSpeechEngine::speak(const SpokenText& spoken) {
     if (spoken.language != m_language) {
-        m_engine->setLocale(spoken.language.isEmpty() ? m_playerLocale : QLocale(spoken.language));
+        const QLocale wanted = spoken.language.isEmpty() ? m_playerLocale : QLocale(spoken.language);
+        m_engine->setLocale(wanted);
+        // The engine keeps its last voice for a language it has none for: the player's own says it
+        // rather than the last list's.
+        if (m_engine->locale().language() != wanted.language())
+            m_engine->setLocale(m_playerLocale);
         m_language = spoken.language;
     }
     m_begun = false;

@@ -117,6 +117,15 @@ public:
     int m_heard = 0;
 };
 
+// A language the speech service has no voice for is said in the player's own voice, not in the
+// language said last.
+TEST_F(ThroughSpeechDispatcher, ALanguageWithNoVoiceIsSaidInThePlayersOwn) {
+    speech.say(QStringLiteral("γάτα"), QStringLiteral("el"));
+    hear(QStringLiteral("γάτα"), QStringLiteral("el"));
+    speech.say(QStringLiteral("แมว"), QStringLiteral("th"));
+    hear(QStringLiteral("แมว"), QStringLiteral("en"));
+}
+
 TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndAScreenReaderSilencesIt) {
     ASSERT_FALSE(screenReader.screenReaderRunning());
     ASSERT_TRUE(chain.start());
