@@ -21,8 +21,11 @@ asan_log=$(mktemp)
 nice -n 19 cmake --build build-asan --parallel >"$asan_log" 2>&1 &
 asan_build=$!
 
+# The sound checks listen to a recording of the sink, which a machine loaded to the full garbles:
+# they run once the sanitizer tree is built, on a quiet machine.
+sound_checks='^(sound_check|sound_check_pipewire)$'
 status=0
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" || status=$?
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --exclude-regex "$sound_checks" || status=$?
 
 asan_status=0
 wait "$asan_build" || asan_status=$?
@@ -32,6 +35,7 @@ if [ "$asan_status" -ne 0 ]; then
     echo "test.sh: the sanitizer build failed (see above)" >&2
     exit 1
 fi
+ctest --test-dir build --output-on-failure --parallel 2 --tests-regex "$sound_checks" || status=$?
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
     --exclude-regex '^(blind_player_check|blind_solver_check|orca_check|sound_check|sound_check_pipewire|install_check|run_command_check|fuzz_.*)$' || status=$?
 if [ "$status" -ne 0 ]; then

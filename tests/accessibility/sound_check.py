@@ -16,7 +16,7 @@ NO_SOUND = "No sound output: letters are spoken."
 # A list of the check's own, first in the chooser: two words across or down, so that the last find,
 # and its cheer, is soon reached.
 LIST_NAME = "aa listening"
-MOVE_TRIES = 2
+MOVE_TRIES = 3
 WORDS = ["zebra", "quokka"]
 
 
