@@ -13,6 +13,7 @@ build_packages=(
     qt6-qpa-plugins libgl-dev
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     liblouis-dev liblouis-data libcups2-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     dpkg-dev
 )
 
