@@ -379,7 +379,7 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
     <message>
         <source>A final letter shares its plain letter&apos;s cell; only words hold final letters.</source>
-        <translation>Ένα τελικό γράμμα έχει το κελί του απλού του γράμματος· τελικά γράμματα έχουν μόνο οι λέξεις.</translation>
+        <translation>Ένα τελικό γράμμα έχει το κελί του απλού του γράμματος. Τελικά γράμματα έχουν μόνο οι λέξεις.</translation>
     </message>
     <message>
         <source>A divided word ends its line with dot 5.</source>

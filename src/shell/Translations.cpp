@@ -8,11 +8,22 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
 
 QString g_language = QStringLiteral("en");
+// The catalogues in use, the game's and Qt's; owned by the application, so gone with it.
+QPointer<QTranslator> g_game;
+QPointer<QTranslator> g_qt;
+
+void Remove(QPointer<QTranslator>& translator) {
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
 
 const QString kCataloguePrefix = QStringLiteral("lexomir_");
 const QString kCatalogueSuffix = QStringLiteral(".qm");
@@ -69,28 +80,35 @@ QString TranslationsFolder() {
     return QDir::cleanPath(program + QStringLiteral("/" LEXOMIR_STOCK_FOLDER_FROM_PROGRAM "/translations"));
 }
 
-QString InstallTranslations(const QStringList& arguments) {
-    const QString folder = TranslationsFolder();
-    const QString language =
-        ChooseLanguage(WantedLanguages(LanguageOptionIn(arguments), qEnvironmentVariable("LANGUAGE"),
-                                       QLocale::system().uiLanguages()),
-                       CataloguesIn(folder));
+QString LoadTranslations(const QString& folder, const QString& language) {
+    Remove(g_game);
+    Remove(g_qt);
     g_language = QStringLiteral("en");
-    if (language == QLatin1String("en"))
+    if (language == g_language || !QCoreApplication::instance())
         return g_language;
     auto* game = new QTranslator(QCoreApplication::instance());
     if (!game->load(kCataloguePrefix + language, folder) || !QCoreApplication::installTranslator(game)) {
         delete game;
         return g_language;
     }
+    g_game = game;
     g_language = language;
     // Qt's own texts (the buttons of its dialogs): English where the system has no catalogue of them.
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qt);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(qt))
+        g_qt = qt;
     else
         delete qt;
     return g_language;
+}
+
+QString InstallTranslations(const QStringList& arguments) {
+    const QString folder = TranslationsFolder();
+    return LoadTranslations(
+        folder, ChooseLanguage(WantedLanguages(LanguageOptionIn(arguments), qEnvironmentVariable("LANGUAGE"),
+                                               QLocale::system().uiLanguages()),
+                               CataloguesIn(folder)));
 }
 
 QString InterfaceLanguage() {

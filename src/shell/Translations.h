@@ -22,8 +22,12 @@ QStringList CataloguesIn(const QString& folder);
 // Where the catalogues are: beside the program in a build, in the stock folder once installed.
 QString TranslationsFolder();
 
-// Loads the game's catalogue and Qt's for the language the arguments' --lang, LANGUAGE or the
-// desktop asks for. Needs the application; gives the language loaded, "en" for English.
+// Puts the game's catalogue of the language from the folder and Qt's own in place of those loaded
+// before. Needs the application; gives the language loaded: "en" for English, or when the folder
+// has no catalogue of that language.
+QString LoadTranslations(const QString& folder, const QString& language);
+
+// LoadTranslations for the language the arguments' --lang, LANGUAGE or the desktop asks for.
 QString InstallTranslations(const QStringList& arguments);
 
 // The language of the game's texts now: "en" until InstallTranslations has loaded another.
