@@ -369,7 +369,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>A mark in the grid is its own sign.</source>
-        <translation>Ein Satzzeichen im Gitter steht für sich selbst.</translation>
+        <translation>Ein Satzzeichen im Gitter wird mit seinem eigenen Zeichen geschrieben.</translation>
     </message>
     <message>
         <source>Dots 45 before a letter mark its dialytika.</source>
@@ -381,7 +381,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>A divided word ends its line with dot 5.</source>
-        <translation>Ein getrenntes Wort endet seine Zeile mit Punkt 5.</translation>
+        <translation>Ein getrenntes Wort schließt seine Zeile mit Punkt 5 ab.</translation>
     </message>
     <message>
         <source>Store word list in separate file? Choose yes to store word list in a different file, or no to store the word list along with the puzzle in the same file.</source>
@@ -441,11 +441,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Printed to %1</source>
-        <translation>Gedruckt in %1</translation>
+        <translation>In die Datei %1 gedruckt</translation>
     </message>
     <message>
         <source>Printed on %1</source>
-        <translation>Gedruckt auf %1</translation>
+        <translation>Auf %1 gedruckt</translation>
     </message>
     <message>
         <source>Printed</source>

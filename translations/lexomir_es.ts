@@ -370,7 +370,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>A mark in the grid is its own sign.</source>
-        <translation>Un signo de puntuación de la cuadrícula es su propio signo.</translation>
+        <translation>Un signo de puntuación de la cuadrícula se escribe con su propio signo.</translation>
     </message>
     <message>
         <source>Dots 45 before a letter mark its dialytika.</source>
@@ -442,7 +442,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Printed to %1</source>
-        <translation>Impresa en %1</translation>
+        <translation>Impresa en el archivo %1</translation>
     </message>
     <message>
         <source>Printed on %1</source>

@@ -370,7 +370,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>A mark in the grid is its own sign.</source>
-        <translation>Un signe de ponctuation de la grille est son propre signe.</translation>
+        <translation>Un signe de ponctuation de la grille s&apos;écrit avec son propre signe.</translation>
     </message>
     <message>
         <source>Dots 45 before a letter mark its dialytika.</source>
@@ -442,7 +442,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Printed to %1</source>
-        <translation>Imprimée dans %1</translation>
+        <translation>Imprimée dans le fichier %1</translation>
     </message>
     <message>
         <source>Printed on %1</source>

@@ -370,7 +370,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>A mark in the grid is its own sign.</source>
-        <translation>Знак препинания в сетке обозначает сам себя.</translation>
+        <translation>Знак препинания в сетке пишется своим собственным знаком.</translation>
     </message>
     <message>
         <source>Dots 45 before a letter mark its dialytika.</source>
