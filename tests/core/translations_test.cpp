@@ -180,8 +180,8 @@ TEST(Catalogues, TheBuildPlacesEveryCatalogue) {
     EXPECT_EQ(CataloguesIn(LEXOMIR_QM_DIR), expected);
 }
 
-// With the German catalogue loaded, the help and the braille file's headings are German, the
-// headings in German braille; with a language that has no catalogue, everything is English again.
+// With the German catalogue loaded, the help, Qt's buttons and the braille file's headings are
+// German, the headings in German braille; with a language that has no catalogue, all is English again.
 TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     modVars vars;
     SetWords(vars, {"cat"});
@@ -196,6 +196,8 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     EXPECT_TRUE(help.startsWith("Aufruf: lexomir [OPTION]\n")) << help.toStdString();
     EXPECT_TRUE(help.contains("--lang=SPRACHE")) << help.toStdString();
     EXPECT_STREQ(output::TextBraille().table, "de-g0.utb");
+    // Qt's own catalogue comes with it, for the buttons of its dialogs.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Ja");
     const QByteArray german = output::BrailleFileBytes(vars, true, {});
     for (const QString heading : {"Rätsel", "Wortliste", "Lösung des Rätsels"}) {
         const output::BrailleCells cells = output::Translate(heading, output::TextBraille());
@@ -207,6 +209,7 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     EXPECT_EQ(LoadTranslations(LEXOMIR_QM_DIR, "xx"), "en");
     EXPECT_EQ(InterfaceLanguage(), "en");
     EXPECT_TRUE(ReadCommandLine({"lexomir", "--help"}).text.startsWith("Usage: lexomir [OPTION]\n"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
     EXPECT_STREQ(output::TextBraille().table, output::EnglishBraille().table);
     EXPECT_TRUE(output::BrailleFileBytes(vars, true, {}).contains(output::BrailleText("Puzzle Solution")));
 }
