@@ -14,6 +14,7 @@ build_packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     liblouis-dev liblouis-data libcups2-dev
     libpulse-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     dpkg-dev
 )
 

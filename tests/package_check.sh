@@ -53,7 +53,8 @@ for file in ./usr/games/lexomir ./usr/share/doc/lexomir/copyright ./usr/share/do
     ./usr/share/doc/lexomir/changelog.Debian.gz ./usr/share/lexomir/animals.wds ./usr/share/lexomir/a.wav \
     ./usr/share/lexomir/..wav ./usr/share/applications/org.lexomir.lexomir.desktop \
     ./usr/share/metainfo/org.lexomir.lexomir.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/lexomir.svg \
-    ./usr/share/icons/hicolor/48x48/apps/lexomir.png ./usr/share/man/man6/lexomir.6.gz; do
+    ./usr/share/icons/hicolor/48x48/apps/lexomir.png ./usr/share/man/man6/lexomir.6.gz \
+    ./usr/share/lexomir/translations/lexomir_de.qm ./usr/share/lexomir/translations/lexomir_el.qm; do
     grep -qxF "$file" <<<"$contents" || fail "the package has no $file"
 done
 lists=$(grep -c '^\./usr/share/lexomir/.*\.wds$' <<<"$contents")

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The first command a player types: on a fresh clone the build steps of scripts/run.sh leave the
-# game with every sound and the five starter word lists beside it, so the first start has them.
+# game with every sound, the five starter word lists and the catalogues beside it, so the first
+# start has them.
 # Run with -DSOURCE_DIR=<repository> -DWORK_DIR=<a scratch folder, emptied first>.
 file(REMOVE_RECURSE "${WORK_DIR}")
 execute_process(COMMAND bash "${SOURCE_DIR}/scripts/run.sh" --build-only "${WORK_DIR}"
@@ -30,6 +31,14 @@ foreach(file IN LISTS stock_sounds stock_lists)
         if(NOT stock STREQUAL copied)
             string(APPEND failures "${name} differs from the stock file\n")
         endif()
+    endif()
+endforeach()
+# And a catalogue of every language in translations/ beside it.
+file(GLOB catalogues "${SOURCE_DIR}/translations/lexomir_*.ts")
+foreach(catalogue IN LISTS catalogues)
+    get_filename_component(name "${catalogue}" NAME_WE)
+    if(NOT EXISTS "${WORK_DIR}/translations/${name}.qm")
+        string(APPEND failures "translations/${name}.qm is not beside the game\n")
     endif()
 endforeach()
 if(failures)

@@ -10,6 +10,7 @@
 #include "platform/QtSpeech.h"
 #include "shell/CommandLine.h"
 #include "shell/SpeechChoice.h"
+#include "shell/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,10 +21,11 @@ int main(int argc, char* argv[]) {
     // application is made; an argument the game does not know may still be one of Qt's.
     if (const CommandLine asked = ReadCommandLine(ArgumentList(argc, argv));
         asked.action != CommandAction::Play && !asked.unknownArgument)
-        return AnswerCommandLine(asked);
+        return AnswerCommandLineInLanguage(argc, argv);
     // Before any thread starts: the sound client's threads write files too.
     IgnoreFileSizeSignal();
     QApplication application(argc, argv);
+    InstallTranslations(QCoreApplication::arguments());
     application.setApplicationName(QStringLiteral("Lexomir"));
     application.setApplicationVersion(ProgramVersion());
     // The desktop ties the windows to the menu entry of this id, and shows its icon on them.

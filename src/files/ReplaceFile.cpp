@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/ReplaceFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,10 +28,10 @@ bool refuse(QString* refusal, const QString& text) {
 
 #ifdef Q_OS_UNIX
 QString notAFile(mode_t mode) {
-    return S_ISDIR(mode)    ? QStringLiteral("a folder, not a file")
-           : S_ISFIFO(mode) ? QStringLiteral("a pipe, not a file")
-           : S_ISSOCK(mode) ? QStringLiteral("a socket, not a file")
-                            : QStringLiteral("a device, not a file");
+    return S_ISDIR(mode)    ? QCoreApplication::translate("ReplaceFile", "a folder, not a file")
+           : S_ISFIFO(mode) ? QCoreApplication::translate("ReplaceFile", "a pipe, not a file")
+           : S_ISSOCK(mode) ? QCoreApplication::translate("ReplaceFile", "a socket, not a file")
+                            : QCoreApplication::translate("ReplaceFile", "a device, not a file");
 }
 
 // The longest file name folder allows.
@@ -40,7 +41,9 @@ long longestNameIn(const QByteArray& folder) {
 }
 
 QString nameTooLong(long longest) {
-    return QStringLiteral("a name longer than its folder allows (%1 bytes)").arg(longest);
+    const int bytes = static_cast<int>(longest);
+    return QCoreApplication::translate("ReplaceFile", "a name longer than its folder allows (%n bytes)",
+                                       nullptr, bytes);
 }
 
 // Writes bytes to a new file beside target, under a short name of its own (so a target of the
@@ -101,7 +104,7 @@ bool CanReplaceFile(const QString& path, QString* refusal) {
         refusal->clear();
     const QFileInfo info(path);
     if (info.isSymLink() && !info.exists())
-        return refuse(refusal, QStringLiteral("a link that leads to no file"));
+        return refuse(refusal, QCoreApplication::translate("ReplaceFile", "a link that leads to no file"));
     const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
@@ -116,8 +119,9 @@ bool CanReplaceFile(const QString& path, QString* refusal) {
     return ::access(folderName.constData(), W_OK | X_OK) == 0;
 #else
     if (targetInfo.exists() && !targetInfo.isFile())
-        return refuse(refusal, targetInfo.isDir() ? QStringLiteral("a folder, not a file")
-                                                  : QStringLiteral("a device, not a file"));
+        return refuse(refusal, targetInfo.isDir()
+                                   ? QCoreApplication::translate("ReplaceFile", "a folder, not a file")
+                                   : QCoreApplication::translate("ReplaceFile", "a device, not a file"));
     const QFileInfo folderInfo(folder);
     return targetInfo.fileName().size() <= 255 && folderInfo.isDir() && folderInfo.isWritable();
 #endif
@@ -135,7 +139,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal)
     if (::lstat(named.constData(), &old) == 0 && S_ISLNK(old.st_mode)) {
         char* resolved = ::realpath(named.constData(), nullptr);
         if (!resolved)
-            return refuse(refusal, QStringLiteral("a link that leads to no file"));
+            return refuse(refusal,
+                          QCoreApplication::translate("ReplaceFile", "a link that leads to no file"));
         target = QFile::decodeName(resolved);
         std::free(resolved);
     }
@@ -147,13 +152,15 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes, QString* refusal)
     if (named.isSymLink()) {
         target = named.canonicalFilePath();
         if (target.isEmpty())
-            return refuse(refusal, QStringLiteral("a link that leads to no file"));
+            return refuse(refusal,
+                          QCoreApplication::translate("ReplaceFile", "a link that leads to no file"));
     }
     const QFileInfo oldInfo(target);
     const bool replacing = oldInfo.exists();
     if (replacing && !oldInfo.isFile())
-        return refuse(refusal, oldInfo.isDir() ? QStringLiteral("a folder, not a file")
-                                               : QStringLiteral("a device, not a file"));
+        return refuse(refusal, oldInfo.isDir()
+                                   ? QCoreApplication::translate("ReplaceFile", "a folder, not a file")
+                                   : QCoreApplication::translate("ReplaceFile", "a device, not a file"));
     // The User flags say what this user may do; set back, they would make a read-only file writable.
     const QFileDevice::Permissions permissions =
         oldInfo.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);

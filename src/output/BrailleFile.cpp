@@ -9,6 +9,8 @@
 #include "output/BrailleNumberedPages.h"
 #include "text/WordCharacters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace output {
@@ -32,9 +34,10 @@ bool HasCapitals(const QStringList& words) {
 // The heading of a page that holds rows first to last of a grid that goes on; on pages too short
 // for it, only the rows.
 std::vector<QByteArray> ContinuedHeading(int first, int last, int cellsPerLine, bool brief) {
-    const QString rows = QStringLiteral("rows %1 to %2").arg(first).arg(last);
-    return Centred(brief ? rows.at(0).toUpper() + rows.mid(1) : QStringLiteral("Puzzle continued: ") + rows,
-                   cellsPerLine);
+    return Centred(
+        brief ? QCoreApplication::translate("output", "Rows %1 to %2").arg(first).arg(last)
+              : QCoreApplication::translate("output", "Puzzle continued: rows %1 to %2").arg(first).arg(last),
+        cellsPerLine);
 }
 
 // A heading with the empty line under it, or without that line on pages too short to hold both and
@@ -66,6 +69,11 @@ void AddEntries(NumberedPages& pages, const std::vector<std::vector<QByteArray>>
 }
 
 } // namespace
+
+QString BrailleFileFilter() {
+    return QCoreApplication::translate("output", "Braille Files (*.brf)|*.brf",
+                                       "the part after | is the pattern");
+}
 
 bool BrailleFileFits(const modVars& vars) {
     const GridSpelling spelling(vars, CodesFor(WordsOf(vars)));
@@ -125,7 +133,8 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
         solutionEntries = LayOutSolution(vars, spelling, sideBySide, cellsPerLine, processEvents);
 
     NumberedPages pages(vars.brailleLinesPerPage, lineCells);
-    const std::vector<QByteArray> gridHeading = Centred(QStringLiteral("Puzzle"), cellsPerLine);
+    const std::vector<QByteArray> gridHeading =
+        Centred(QCoreApplication::translate("output", "Puzzle"), cellsPerLine);
     std::vector<QByteArray> gridHead = gridHeading;
     gridHead.emplace_back();
     const int rows = static_cast<int>(grid.rows.size());
@@ -157,8 +166,8 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
         listFirst.push_back(list.rows.front());
     else if (!list.entries.empty())
         listFirst = list.entries.front();
-    const std::vector<QByteArray> listHead =
-        HeadingBlock(Centred(QStringLiteral("Word List"), cellsPerLine), listFirst, pages);
+    const std::vector<QByteArray> listHead = HeadingBlock(
+        Centred(QCoreApplication::translate("output", "Word List"), cellsPerLine), listFirst, pages);
     std::vector<QByteArray> listStart = listHead;
     listStart.insert(listStart.end(), listFirst.begin(), listFirst.end());
     if (!pages.fitHere(listStart))
@@ -203,7 +212,7 @@ QByteArray BrailleFileBytes(modVars& vars, bool solution, const std::function<vo
     if (solution) {
         pages.newPage();
         const std::vector<QByteArray> head = HeadingBlock(
-            Centred(QStringLiteral("Puzzle Solution"), cellsPerLine),
+            Centred(QCoreApplication::translate("output", "Puzzle Solution"), cellsPerLine),
             solutionEntries.entries.empty() ? std::vector<QByteArray>{} : solutionEntries.entries.front(),
             pages);
         pages.add(head);

@@ -20,7 +20,8 @@
 
 namespace output {
 
-inline const QString kBrailleFileFilter = QStringLiteral("Braille Files (*.brf)|*.brf");
+// The save dialog's filter, "Braille Files (*.brf)|*.brf" in English.
+QString BrailleFileFilter();
 inline const QString kBrailleFileExtension = QStringLiteral("brf");
 
 // Whether the grid fits the braille line in the file, even with its letters side by side.

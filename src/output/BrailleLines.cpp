@@ -74,7 +74,7 @@ std::vector<QByteArray> Wrap(const BrailleCells& text, int cellsPerLine, Margins
 
 std::vector<QByteArray> Centred(const QString& text, int cellsPerLine) {
     cellsPerLine = std::max(1, cellsPerLine);
-    std::vector<QByteArray> lines = Wrap(Translate(text, EnglishBraille()), cellsPerLine, {0, 0});
+    std::vector<QByteArray> lines = Wrap(Translate(text, TextBraille()), cellsPerLine, {0, 0});
     for (QByteArray& line : lines) {
         const int start = std::max(0, Nearest((cellsPerLine - line.size()) / 2.0));
         line = QByteArray(start, kBlank) + line;

@@ -6,6 +6,7 @@
 #include "output/Solution.h"
 #include "text/WordCharacters.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -60,8 +61,10 @@ BrailleListLayout LayOutWordList(const modVars& vars, const GridSpelling& spelli
 
 QString DirectionName(const modVars& vars, const QString& word, std::int32_t row, std::int32_t col) {
     static const Direction kDirections[] = {
-        {1, 0, "down"},       {-1, 0, "up"},        {0, 1, "right"},     {0, -1, "left"},
-        {1, 1, "down right"}, {1, -1, "down left"}, {-1, 1, "up right"}, {-1, -1, "up left"},
+        {1, 0, QT_TRANSLATE_NOOP("output", "down")},       {-1, 0, QT_TRANSLATE_NOOP("output", "up")},
+        {0, 1, QT_TRANSLATE_NOOP("output", "right")},      {0, -1, QT_TRANSLATE_NOOP("output", "left")},
+        {1, 1, QT_TRANSLATE_NOOP("output", "down right")}, {1, -1, QT_TRANSLATE_NOOP("output", "down left")},
+        {-1, 1, QT_TRANSLATE_NOOP("output", "up right")},  {-1, -1, QT_TRANSLATE_NOOP("output", "up left")},
     };
     const QStringList letters = Characters(word);
     for (const Direction& d : kDirections) {
@@ -78,14 +81,14 @@ QString DirectionName(const modVars& vars, const QString& word, std::int32_t row
                     vars.grid[r][c] == letters[k];
         }
         if (reads)
-            return QString::fromLatin1(d.name);
+            return QCoreApplication::translate("output", d.name);
     }
     return {};
 }
 
 BrailleListLayout LayOutSolution(const modVars& vars, const GridSpelling& spelling, bool sideBySide,
                                  int cellsPerLine, const std::function<void()>& processEvents) {
-    // The word as the grid spells it, the rest in English braille.
+    // The word as the grid spells it, the rest in the braille of the program's texts.
     BrailleListLayout layout;
     const SolutionTable table =
         LocateWords(vars, processEvents ? processEvents : std::function<void()>([] {}));
@@ -94,12 +97,13 @@ BrailleListLayout LayOutSolution(const modVars& vars, const GridSpelling& spelli
         const int i = static_cast<int>(k) + 1;
         const QString& word = words[k];
         BrailleCells text = spelling.word(word, sideBySide);
-        QString where = SolutionLine(word, table.solutionRow[i], table.solutionCol[i]).mid(word.size());
+        QString where = SolutionPlace(table.solutionRow[i], table.solutionCol[i]);
         const QString direction = DirectionName(vars, word, table.solutionRow[i], table.solutionCol[i]);
         if (!direction.isEmpty())
-            where += QStringLiteral(", ") + direction;
+            where = QCoreApplication::translate("output", "%1, %2", "a word's place, then its direction")
+                        .arg(where, direction);
         Append(text, Cells(QByteArray(1, kBlank), -3), 0);
-        Append(text, Translate(where.trimmed(), EnglishBraille()), 1 << 20);
+        Append(text, Translate(where.trimmed(), TextBraille()), 1 << 20);
         layout.standIn = layout.standIn || text.standIn;
         layout.entries.push_back(Wrap(text, cellsPerLine, {}, &layout.continued));
     }

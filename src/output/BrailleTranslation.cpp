@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/BrailleTranslation.h"
 
+#include "shell/Translations.h"
 #include "text/Scripts.h"
 
 #include <liblouis.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -132,6 +134,23 @@ BrailleCode EnglishBraille() {
     return {"en-ueb-g1.ctb", "uncontracted UEB"};
 }
 
+BrailleCode TextBraille() {
+    // The uncontracted code of each language the game's texts are in, as a reader of it learns first.
+    static const std::map<QString, BrailleCode> byLanguage = {
+        {QStringLiteral("de"), {"de-g0.utb", "German braille"}},
+        {QStringLiteral("el"), {"el.ctb", "Greek braille"}},
+        {QStringLiteral("es"), {"es-g1.ctb", "Spanish braille"}},
+        {QStringLiteral("fr"), {"fr-bfu-comp6.utb", "French braille"}},
+        {QStringLiteral("ru"), {"ru-litbrl.ctb", "Russian braille"}},
+    };
+    const auto code = byLanguage.find(InterfaceLanguage());
+    return code != byLanguage.end() && TableReady(code->second.table) ? code->second : EnglishBraille();
+}
+
+QString CodeName(const BrailleCode& code) {
+    return QCoreApplication::translate("Scripts", code.name);
+}
+
 BrailleCode CodeFor(const QStringList& texts) {
     return CodesFor(texts).main;
 }
@@ -210,7 +229,7 @@ BrailleCode BrailleCodes::forLetter(const QString& letter) const {
 
 QString ScriptName(QChar::Script script) {
     const ScriptRow* row = ScriptRowOf(script);
-    return row ? QString::fromLatin1(row->name) : QStringLiteral("other");
+    return QCoreApplication::translate("Scripts", row ? row->name : "other");
 }
 
 bool HasDialytika(const QString& letter, const BrailleCode& code) {

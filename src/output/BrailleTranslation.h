@@ -44,8 +44,14 @@ struct BrailleCodes {
 // cell each (Ukrainian for і, ї, є, ґ; Belarusian for ў; ...).
 BrailleCodes CodesFor(const QStringList& texts);
 
-// The script's name as the note gives it.
+// The script's name as the note gives it, in the language of the program's texts.
 QString ScriptName(QChar::Script script);
+// The code's name as its readers know it, in the language of the program's texts.
+QString CodeName(const BrailleCode& code);
+
+// The code of the program's own texts on braille pages (headings, the note, the solution's
+// places): the braille of the language they are in, English braille when it has none here.
+BrailleCode TextBraille();
 
 // Dots 4-5, which Greek braille leaves free: the mark of a dialytika on the next letter.
 inline constexpr char kDialytika = '^';

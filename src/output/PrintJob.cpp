@@ -5,6 +5,8 @@
 #include "text/NumberEntry.h"
 #include "text/WordCharacters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -61,7 +63,7 @@ void PrintJob::Start(int copies) {
 
 bool PrintJob::PrintPuzzlePages() {
     m_printer.SetFontSize(printFontSize + kHeadingStep);
-    PrintCentered(QStringLiteral("Word List"));
+    PrintCentered(QCoreApplication::translate("output", "Word List"));
     m_printer.SetFontSize(printFontSize);
     PrintLine(QString(), false);
 
@@ -75,7 +77,7 @@ bool PrintJob::PrintPuzzlePages() {
     }
 
     m_printer.SetFontSize(printFontSize + kHeadingStep);
-    PrintCentered(QStringLiteral("Puzzle"));
+    PrintCentered(QCoreApplication::translate("output", "Puzzle"));
     PrintLine(QString(), false);
     m_printer.SetFontSize(printFontSize);
 
@@ -96,7 +98,7 @@ void PrintJob::PrintSolution(const std::function<void()>& processEvents) {
     const SolutionTable table = LocateWords(m_vars, processEvents);
     newPage();
     m_printer.SetFontSize(printFontSize + kHeadingStep);
-    PrintCentered(QStringLiteral("Puzzle Solution"));
+    PrintCentered(QCoreApplication::translate("output", "Puzzle Solution"));
     m_printer.SetFontSize(printFontSize);
     PrintLine(QString(), false);
     // Straight to the printer: braille pages do not count these lines.

@@ -18,19 +18,30 @@
 namespace output {
 namespace {
 
-const QString kSeparateQuestion = QStringLiteral(
-    "Store word list in separate file? Choose yes to store word list in a different file, or no to "
-    "store the word list along with the puzzle in the same file.");
-const QString kSeparateTitle = QStringLiteral("Question");
+QString SeparateQuestion() {
+    return QCoreApplication::translate(
+        "output", "Store word list in separate file? Choose yes to store word list in a different file, or "
+                  "no to store the word list along with the puzzle in the same file.");
+}
+QString SeparateTitle() {
+    return QCoreApplication::translate("output", "Question");
+}
 
-const QString kSolutionQuestion = QStringLiteral(
-    "Do you want to print a solution page as well? The solution page specifies where in the puzzle the "
-    "words can be found.");
-const QString kSolutionTitle = QStringLiteral("Solution?");
+QString SolutionQuestion() {
+    return QCoreApplication::translate("output",
+                                       "Do you want to print a solution page as well? The solution "
+                                       "page specifies where in the puzzle the words can be found.");
+}
+QString SolutionTitle() {
+    return QCoreApplication::translate("output", "Solution?");
+}
 
-const QString kWillNotFit = QStringLiteral(
-    "Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different "
-    "printer, or choose a smaller font size.");
+QString WillNotFit() {
+    return QCoreApplication::translate("output",
+                                       "Error. The puzzle will not fit on the page. Please make the "
+                                       "puzzle smaller, use a different printer, or choose a "
+                                       "smaller font size.");
+}
 // The fewest columns a puzzle has.
 constexpr int kMinGridSize = 5;
 
@@ -40,16 +51,18 @@ QString TooWideForBraille(const modVars& vars) {
     if (most < kMinGridSize)
         return QCoreApplication::translate(
                    "output",
-                   "The puzzle is too wide for your braille page: a line of %1 cells holds fewer than "
-                   "%2 columns of these letters. Please choose a longer braille line.")
-            .arg(vars.brailleLineLength)
+                   "The puzzle is too wide for your braille page: a line of %n cells holds fewer than "
+                   "%1 columns of these letters. Please choose a longer braille line.",
+                   nullptr, vars.brailleLineLength)
             .arg(kMinGridSize);
+    const int columns = std::min(most, kMaxGridSize);
     return QCoreApplication::translate(
-               "output", "The puzzle is too wide for your braille page: a line of %1 cells holds "
-                         "at most %2 columns of these letters. Please create a puzzle of %2 "
-                         "columns or fewer and try again.")
-        .arg(vars.brailleLineLength)
-        .arg(std::min(most, kMaxGridSize));
+               "output",
+               "The puzzle is too wide for your braille page: a line of %1 cells holds "
+               "at most %n columns of these letters. Please create a puzzle of %n "
+               "columns or fewer and try again.",
+               nullptr, columns)
+        .arg(vars.brailleLineLength);
 }
 
 // Letters no braille table writes would come out as full cells: a page of them says nothing.
@@ -68,45 +81,58 @@ bool RefuseUnbrailled(const modVars& vars, Platform& platform) {
 // The size the font list proposes.
 constexpr int kProposedFontSize = 12;
 
-const QString kLinesPrompt = QStringLiteral(
-    "How many lines on your braille page? If you are unsure, try the default by pressing enter");
-const QString kLinesTitle = QStringLiteral("Lines Per Page");
-const QString kLengthPrompt =
-    QStringLiteral("What is your braille line length? If you are unsure, try the default by pressing enter");
-const QString kLengthTitle = QStringLiteral("Line Length");
+QString LinesPrompt() {
+    return QCoreApplication::translate(
+        "output",
+        "How many lines on your braille page? If you are unsure, try the default by pressing enter");
+}
+QString LinesTitle() {
+    return QCoreApplication::translate("output", "Lines Per Page");
+}
+QString LengthPrompt() {
+    return QCoreApplication::translate(
+        "output", "What is your braille line length? If you are unsure, try the default by pressing enter");
+}
+QString LengthTitle() {
+    return QCoreApplication::translate("output", "Line Length");
+}
 
 // Failures after the dialogs are told: a player who cannot see the disk or the printer would
 // otherwise never learn that nothing came out.
 QString SaveFailedText(const QString& path) {
-    return QStringLiteral(
-               "Error. The puzzle could not be saved to %1. Please choose a different file name or "
-               "folder and try again.")
+    return QCoreApplication::translate("output",
+                                       "Error. The puzzle could not be saved to %1. Please choose a "
+                                       "different file name or folder and try again.")
         .arg(path);
 }
 // A target that is no file (a device, a pipe, a folder) is refused, and the message says what it is.
 QString SaveRefusedText(const QString& path, const QString& refusal) {
-    return QStringLiteral(
-               "Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please "
-               "choose a different file name or folder and try again.")
+    return QCoreApplication::translate("output",
+                                       "Error. The puzzle could not be saved to %1: it is %2, and it was "
+                                       "left as it is. Please choose a different file name or folder and "
+                                       "try again.")
         .arg(path, refusal);
 }
 void TellSaveFailed(Platform& platform, const QString& path, const QString& refusal) {
     platform.dialogs.Message(refusal.isEmpty() ? SaveFailedText(path) : SaveRefusedText(path, refusal));
 }
-const QString kPrintFailed =
-    QStringLiteral("Error. The puzzle could not be printed. Please check the printer and try again.");
+QString PrintFailedText() {
+    return QCoreApplication::translate(
+        "output", "Error. The puzzle could not be printed. Please check the printer and try again.");
+}
 
 void PrintFailed(PrintingService& printer, Platform& platform) {
     printer.KillDoc();
     const QString file = printer.OutputFile();
     if (file.isEmpty()) {
-        platform.dialogs.Message(kPrintFailed);
+        platform.dialogs.Message(PrintFailedText());
         return;
     }
     // Printing to a file puts it in place only once it is whole: the old file is still there.
     platform.dialogs.Message(
-        QStringLiteral("Error. The puzzle could not be printed to the file %1, which was left as it was. "
-                       "Please choose a different file name or folder and try again.")
+        QCoreApplication::translate("output", "Error. The puzzle could not be printed to the file %1, which "
+                                              "was left as it was. Please choose a different file name or "
+                                              "folder and try again.")
             .arg(file));
 }
 
@@ -117,61 +143,70 @@ QString Native(const QString& path) {
 }
 QString PrintedNews(PrintingService& printer) {
     if (const QString file = printer.OutputFile(); !file.isEmpty())
-        return QStringLiteral("Printed to %1").arg(file);
+        return QCoreApplication::translate("output", "Printed to %1").arg(file);
     if (const QString name = printer.PrinterName(); !name.isEmpty())
-        return QStringLiteral("Printed on %1").arg(name);
-    return QStringLiteral("Printed");
+        return QCoreApplication::translate("output", "Printed on %1").arg(name);
+    return QCoreApplication::translate("output", "Printed");
 }
 QString BrailleSentNews(const QString& queue) {
     if (queue.isEmpty())
-        return QStringLiteral("Braille sent to the braille queue");
-    return QStringLiteral("Braille sent to %1").arg(queue);
+        return QCoreApplication::translate("output", "Braille sent to the braille queue");
+    return QCoreApplication::translate("output", "Braille sent to %1").arg(queue);
 }
 QString SavedNews(const QStringList& paths) {
     QStringList names;
     for (const QString& path : paths)
         names << QFileInfo(path).fileName();
-    return QStringLiteral("Saved %1 in %2")
-        .arg(names.join(QStringLiteral(" and ")), Native(QFileInfo(paths.first()).absolutePath()));
+    // Two names at most: the word list's and the puzzle's.
+    const QString joined = names.size() == 2
+                               ? QCoreApplication::translate("output", "%1 and %2").arg(names[0], names[1])
+                               : names.join(QStringLiteral(", "));
+    return QCoreApplication::translate("output", "Saved %1 in %2")
+        .arg(joined, Native(QFileInfo(paths.first()).absolutePath()));
 }
 
 // What the player is told when a braille box's answer is no number it can take: the default it
 // took instead, so the layout never comes as a surprise.
+// notANumber is the sentence that names the answer, "%1", as no number of the setting's unit.
 QString BrailleDefaultText(const QString& setting, const QString& defaultValue, const QString& answer,
-                           const QString& unit) {
-    QString text = QStringLiteral("%1: %2, the default.").arg(setting, defaultValue);
+                           const QString& notANumber) {
+    QString text = QCoreApplication::translate("output", "%1: %2, the default.").arg(setting, defaultValue);
     if (!answer.trimmed().isEmpty())
-        text += QStringLiteral(" \"%1\" is not a number of %2.").arg(answer.trimmed(), unit);
+        text += notANumber.arg(answer.trimmed());
     return text;
 }
 
 // One braille box: the number given, or the default, said, when the answer is no number from 1 up;
 // nothing when the box is cancelled.
 std::optional<std::int16_t> AskBrailleSetting(Platform& platform, const QString& prompt, const QString& title,
-                                              int defaultValue, const QString& setting, const QString& unit,
-                                              const QString& defaultSaid) {
+                                              int defaultValue, const QString& setting,
+                                              const QString& notANumber, const QString& defaultSaid) {
     const std::optional<QString> answer =
         platform.dialogs.InputBoxOrCancel(prompt, title, QString::number(defaultValue));
     if (!answer)
         return std::nullopt;
     const std::int16_t value = BrailleSetting(*answer, defaultValue);
     if (!WholeNumberInRange(*answer, 1, std::numeric_limits<std::int16_t>::max()))
-        platform.dialogs.Message(BrailleDefaultText(setting, defaultSaid, *answer, unit));
+        platform.dialogs.Message(BrailleDefaultText(setting, defaultSaid, *answer, notANumber));
     return value;
 }
 
 // The two questions of the braille page model; the boxes always propose 23 and 35. Cancel in
 // either ends the command, as a cancelled print dialog does: false.
 bool AskBraillePage(modVars& vars, Platform& platform) {
-    const auto lines = AskBrailleSetting(platform, kLinesPrompt, kLinesTitle, kDefaultBrailleLines,
-                                         QStringLiteral("Lines per page"), QStringLiteral("lines"),
-                                         QStringLiteral("%1 lines").arg(kDefaultBrailleLines));
+    const auto lines =
+        AskBrailleSetting(platform, LinesPrompt(), LinesTitle(), kDefaultBrailleLines,
+                          QCoreApplication::translate("output", "Lines per page"),
+                          QCoreApplication::translate("output", " \"%1\" is not a number of lines."),
+                          QCoreApplication::translate("output", "%n lines", nullptr, kDefaultBrailleLines));
     if (!lines)
         return false;
     vars.brailleLinesPerPage = *lines;
-    const auto length = AskBrailleSetting(platform, kLengthPrompt, kLengthTitle, kDefaultBrailleLength,
-                                          QStringLiteral("Line length"), QStringLiteral("cells"),
-                                          QStringLiteral("%1 cells").arg(kDefaultBrailleLength));
+    const auto length =
+        AskBrailleSetting(platform, LengthPrompt(), LengthTitle(), kDefaultBrailleLength,
+                          QCoreApplication::translate("output", "Line length"),
+                          QCoreApplication::translate("output", " \"%1\" is not a number of cells."),
+                          QCoreApplication::translate("output", "%n cells", nullptr, kDefaultBrailleLength));
     if (!length)
         return false;
     vars.brailleLineLength = *length;
@@ -195,10 +230,10 @@ QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks,
             return {};
         }
         const bool solution =
-            platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
+            platform.dialogs.AskYesNo(SolutionQuestion(), SolutionTitle(), modAPI::Answer::Yes);
         if (!choice->brailleQueue->Send(BrailleFileBytes(vars, solution, hooks.processEvents),
                                         choice->copies)) {
-            platform.dialogs.Message(kPrintFailed);
+            platform.dialogs.Message(PrintFailedText());
             return {};
         }
         return BrailleSentNews(choice->printer->PrinterName());
@@ -226,10 +261,10 @@ QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks,
     if (outputKind == kPrintKind)
         job.printFontSize = hooks.chooseFontSize ? hooks.chooseFontSize() : kProposedFontSize;
 
-    const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
+    const bool solution = platform.dialogs.AskYesNo(SolutionQuestion(), SolutionTitle(), modAPI::Answer::Yes);
 
     if (!job.PrintPuzzlePages()) {
-        platform.dialogs.Message(kWillNotFit);
+        platform.dialogs.Message(WillNotFit());
         return {};
     }
     if (solution)
@@ -245,10 +280,10 @@ QString OutputPuzzle(modVars& vars, Platform& platform, const BoardHooks& hooks,
 } // namespace
 
 QString SavePuzzle(const modVars& vars, Platform& platform) {
-    const auto chosen = platform.saveDialog.ShowSave(kSaveFilter);
+    const auto chosen = platform.saveDialog.ShowSave(SaveFilter());
     if (!chosen)
         return {};
-    const bool separate = platform.dialogs.AskYesNo(kSeparateQuestion, kSeparateTitle, modAPI::Answer::Yes);
+    const bool separate = platform.dialogs.AskYesNo(SeparateQuestion(), SeparateTitle(), modAPI::Answer::Yes);
 
     QString refusal;
     if (!separate) {
@@ -295,8 +330,8 @@ QString SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hoo
         platform.dialogs.Message(TooWideForBraille(vars));
         return {};
     }
-    const bool solution = platform.dialogs.AskYesNo(kSolutionQuestion, kSolutionTitle, modAPI::Answer::Yes);
-    const auto chosen = platform.saveDialog.ShowSaveWithExtension(kBrailleFileFilter, kBrailleFileExtension);
+    const bool solution = platform.dialogs.AskYesNo(SolutionQuestion(), SolutionTitle(), modAPI::Answer::Yes);
+    const auto chosen = platform.saveDialog.ShowSaveWithExtension(BrailleFileFilter(), kBrailleFileExtension);
     if (!chosen)
         return {};
     QString refusal;
@@ -304,7 +339,8 @@ QString SaveBrailleFile(modVars& vars, Platform& platform, const BoardHooks& hoo
         TellSaveFailed(platform, *chosen, refusal);
         return {};
     }
-    return QStringLiteral("Braille file saved: %1").arg(Native(QFileInfo(*chosen).absoluteFilePath()));
+    return QCoreApplication::translate("output", "Braille file saved: %1")
+        .arg(Native(QFileInfo(*chosen).absoluteFilePath()));
 }
 
 } // namespace output

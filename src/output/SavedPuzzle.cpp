@@ -4,6 +4,8 @@
 #include "files/ReplaceFile.h"
 #include "wordlists/WordListFiles.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace output {
@@ -17,6 +19,19 @@ QString asLine(const QString& text) {
 }
 
 } // namespace
+
+QString SaveFilter() {
+    return QCoreApplication::translate("output", "Text Files (*.txt)|*.txt",
+                                       "the part after | is the pattern");
+}
+
+QString WordListHeader() {
+    return QCoreApplication::translate("output", "***Lexomir Word List:");
+}
+
+QString PuzzleHeader() {
+    return QCoreApplication::translate("output", "***Lexomir Puzzle:");
+}
 
 QString WordListText(const modVars& vars) {
     QString text;
@@ -63,16 +78,16 @@ QString PuzzleText(const modVars& vars) {
 }
 
 QString OneFileText(const modVars& vars) {
-    return asLine(kWordListHeader) + kLineEnd + asLine(WordListText(vars)) + kLineEnd + kLineEnd +
-           asLine(kPuzzleHeader) + kLineEnd + asLine(PuzzleText(vars));
+    return asLine(WordListHeader()) + kLineEnd + asLine(WordListText(vars)) + kLineEnd + kLineEnd +
+           asLine(PuzzleHeader()) + kLineEnd + asLine(PuzzleText(vars));
 }
 
 QString WordListFileText(const modVars& vars) {
-    return asLine(kWordListHeader) + kLineEnd + asLine(WordListText(vars));
+    return asLine(WordListHeader()) + kLineEnd + asLine(WordListText(vars));
 }
 
 QString PuzzleFileText(const modVars& vars) {
-    return asLine(kPuzzleHeader) + kLineEnd + asLine(PuzzleText(vars));
+    return asLine(PuzzleHeader()) + kLineEnd + asLine(PuzzleText(vars));
 }
 
 QString DerivedPuzzleName(const QString& chosenPath) {

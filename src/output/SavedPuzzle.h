@@ -10,9 +10,11 @@
 
 namespace output {
 
-inline const QString kSaveFilter = QStringLiteral("Text Files (*.txt)|*.txt");
-inline const QString kWordListHeader = QStringLiteral("***Lexomir Word List:");
-inline const QString kPuzzleHeader = QStringLiteral("***Lexomir Puzzle:");
+// The save dialog's filter, "Text Files (*.txt)|*.txt" in English.
+QString SaveFilter();
+// The first lines of the word list and of the grid in a saved file.
+QString WordListHeader();
+QString PuzzleHeader();
 
 // "1. cat" CR LF "2. dog" CR LF ..., for words 1 to wordCount; empty with no words.
 QString WordListText(const modVars& vars);

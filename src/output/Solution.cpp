@@ -4,6 +4,7 @@
 #include "shell/GridLine.h"
 #include "text/WordCharacters.h"
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <algorithm>
@@ -104,9 +105,14 @@ SolutionTable LocateWords(const modVars& vars, const std::function<void()>& proc
     return table;
 }
 
+QString SolutionPlace(std::int32_t row, std::int32_t col) {
+    return QCoreApplication::translate("output", "is at row %1, col %2", "after a word of the solution")
+        .arg(row)
+        .arg(col);
+}
+
 QString SolutionLine(const QString& word, std::int32_t row, std::int32_t col) {
-    return word + QStringLiteral(" is at row ") + QString::number(row) + QStringLiteral(", col ") +
-           QString::number(col);
+    return word + QLatin1Char(' ') + SolutionPlace(row, col);
 }
 
 } // namespace output

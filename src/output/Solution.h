@@ -36,5 +36,7 @@ SolutionTable LocateWords(const modVars& vars, const std::function<void()>& proc
 
 // "cat is at row 3, col 12"; a word not found is "at row -1, col -1".
 QString SolutionLine(const QString& word, std::int32_t row, std::int32_t col);
+// The place alone, as the line has it after the word: "is at row 3, col 4".
+QString SolutionPlace(std::int32_t row, std::int32_t col);
 
 } // namespace output

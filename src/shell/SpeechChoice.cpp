@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SpeechChoice.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -38,8 +39,9 @@ SpeechOption SpeechOptionIn(const QStringList& arguments) {
         if (argument == QLatin1String("--speech") || argument.startsWith(kOptionPrefix)) {
             option.mode = SpeechModeNamed(argument.mid(kOptionPrefix.size()));
             if (!option.mode) {
-                option.error =
-                    QStringLiteral("The option %1 takes auto, on or off, as in --speech=off.").arg(argument);
+                option.error = QCoreApplication::translate(
+                                   "SpeechChoice", "The option %1 takes auto, on or off, as in --speech=off.")
+                                   .arg(argument);
                 return option;
             }
         }

@@ -4,6 +4,7 @@
 #include "files/RegularFile.h"
 #include "files/ReplaceFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -355,13 +356,16 @@ QString WhyListCannotBeEdited(const QByteArray& bytes) {
         const bool wide = *marked == ListEncoding::Utf32LE || *marked == ListEncoding::Utf32BE;
         // Bytes that are not all of the encoding read as replacement characters, written back whole.
         if (EncodeListText(DecodeListText(bytes), *marked) != bytes)
-            return wide ? QStringLiteral("it is marked as UTF-32 but is not all UTF-32")
-                        : QStringLiteral("it is marked as UTF-16 but is not all UTF-16");
+            return wide ? QCoreApplication::translate("WordListFiles",
+                                                      "it is marked as UTF-32 but is not all UTF-32")
+                        : QCoreApplication::translate("WordListFiles",
+                                                      "it is marked as UTF-16 but is not all UTF-16");
         return {};
     }
     if (!isPlainText(bytes))
-        return QStringLiteral("it holds bytes that are not text (a NUL byte, say), so it is not written in "
-                              "an encoding the game knows");
+        return QCoreApplication::translate(
+            "WordListFiles", "it holds bytes that are not text (a NUL byte, say), so it is not written in "
+                             "an encoding the game knows");
     return {};
 }
 

@@ -55,6 +55,18 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY "$program" --speech=loud 2>/dev/null || status=$?
 [ "$status" -eq 2 ] || fail "lexomir --speech=loud exits $status, not 2"
 echo "ok   lexomir --version, --help and a bad --speech"
+# The installed catalogues: --lang or LANGUAGE picks one; a language without one is English.
+in_language() {
+    env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$@" "$program" "${lang_option[@]}" --help | head -1
+}
+lang_option=(--lang=de)
+[ "$(in_language)" = "Aufruf: lexomir [OPTION]" ] || fail "lexomir --lang=de --help says $(in_language)"
+lang_option=()
+[ "$(in_language LANGUAGE=ru)" = "Использование: lexomir [ПАРАМЕТР]" ] ||
+    fail "LANGUAGE=ru lexomir --help says $(in_language LANGUAGE=ru)"
+[ "$(in_language LANGUAGE=xx)" = "Usage: lexomir [OPTION]" ] ||
+    fail "LANGUAGE=xx lexomir --help says $(in_language LANGUAGE=xx)"
+echo "ok   the installed catalogues: --lang=de, LANGUAGE=ru, and English for a language without one"
 for size in scalable 16x16 48x48 256x256; do
     ls "$prefix/share/icons/hicolor/$size/apps/"lexomir.* >/dev/null 2>&1 || fail "no $size icon"
 done

@@ -7,8 +7,8 @@
 namespace {
 
 // What each command line asks for: help and version answer whatever else is there; a bad speech
-// value is refused, and so is an unknown option or a stray word, marked as possibly Qt's; only the
-// game's options start a game.
+// value or language code is refused, and so is an unknown option or a stray word, marked as possibly Qt's;
+// only the game's options start a game.
 TEST(CommandLine, WhatEachLineAsksFor) {
     struct Case {
         QStringList arguments;
@@ -34,6 +34,12 @@ TEST(CommandLine, WhatEachLineAsksFor) {
         {{"lexomir", "--speech=loud", "-style", "fusion"}, CommandAction::Refuse, std::nullopt},
         {{"lexomir", "animals.wds"}, CommandAction::Refuse, std::nullopt, true},
         {{"lexomir", "--"}, CommandAction::Refuse, std::nullopt, true},
+        {{"lexomir", "--lang=de"}, CommandAction::Play, std::nullopt},
+        {{"lexomir", "--lang=pt_BR", "--speech=off"}, CommandAction::Play, SpeechMode::Off},
+        {{"lexomir", "--lang"}, CommandAction::Refuse, std::nullopt},
+        {{"lexomir", "--lang="}, CommandAction::Refuse, std::nullopt},
+        {{"lexomir", "--lang=../../etc/passwd"}, CommandAction::Refuse, std::nullopt},
+        {{"lexomir", "--lang=de", "--help"}, CommandAction::Help, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -52,8 +58,12 @@ TEST(CommandLine, TextsNameWhatTheyTell) {
               "Unknown option -speech=off. lexomir --help lists the options.");
     EXPECT_EQ(ReadCommandLine({"lexomir", "--speech=loud"}).text,
               "The option --speech=loud takes auto, on or off, as in --speech=off.");
+    EXPECT_EQ(ReadCommandLine({"lexomir", "--lang=x/y"}).text,
+              "The option --lang=x/y takes a language code, as in --lang=de.");
+    EXPECT_EQ(ReadCommandLine({"lexomir", "--lang=de", "--lang=el"}).language, "el");
     const QString help = ReadCommandLine({"lexomir", "--help"}).text;
-    for (const char* part : {"--speech=auto|on|off", "--help", "--version", "Alt+P", "F12", "Lexomir.ini"})
+    for (const char* part :
+         {"--speech=auto|on|off", "--lang=LANGUAGE", "--help", "--version", "Alt+P", "F12", "Lexomir.ini"})
         EXPECT_TRUE(help.contains(QLatin1String(part))) << part;
     EXPECT_TRUE(
         ReadCommandLine({"lexomir", "--version"}).text.startsWith("Lexomir " LEXOMIR_TEST_VERSION "\n"));

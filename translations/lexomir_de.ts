@@ -1,0 +1,545 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lexomir [OPTION]
+Word-search puzzles played by keyboard and ear, printed or embossed in braille.
+
+  --speech=auto|on|off  the game&apos;s own speech for this run: only while no screen
+                        reader runs (auto, the default), always (on) or never (off)
+  --lang=LANGUAGE       the language of the game&apos;s texts for this run (de, el, es,
+                        fr, ru; en for English), in place of LANGUAGE or the desktop&apos;s
+  --help                print this help and exit
+  --version             print the version and exit
+
+On the main menu, Up and Down choose and Enter opens; Escape goes back or leaves.
+F12 switches the game&apos;s own speech off and on, in every window. On a puzzle, Alt+P
+opens the Puzzle menu, which names every command and its key. The manual page
+(man 6 lexomir) lists every key.
+
+Settings: %1
+</source>
+        <translation>Aufruf: lexomir [OPTION]
+Wortsuchrätsel, mit Tastatur und Gehör gespielt, gedruckt oder in Braille geprägt.
+
+  --speech=auto|on|off  die eigene Sprachausgabe des Spiels für diesen Lauf: nur solange
+                        kein Bildschirmleser läuft (auto, die Vorgabe), immer (on)
+                        oder nie (off)
+  --lang=SPRACHE        die Sprache der Texte des Spiels für diesen Lauf (de, el, es,
+                        fr, ru; en für Englisch), anstelle von LANGUAGE oder der
+                        Sprache des Desktops
+  --help                diese Hilfe ausgeben und beenden
+  --version             die Version ausgeben und beenden
+
+Im Hauptmenü wählen Pfeil hoch und Pfeil runter, die Eingabetaste öffnet; Escape
+geht zurück oder beendet. F12 schaltet die eigene Sprachausgabe des Spiels aus und
+ein, in jedem Fenster. In einem Rätsel öffnet Alt+P das Rätselmenü, das jeden Befehl
+mit seiner Taste nennt. Die Handbuchseite (man 6 lexomir) nennt jede Taste.
+
+Einstellungen: %1
+</translation>
+    </message>
+    <message>
+        <source>Lexomir %1
+Copyright 2026 The Lexomir developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lexomir %1
+Copyright 2026 Die Lexomir-Entwickler
+Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a language code, as in --lang=de.</source>
+        <translation>Die Option %1 erwartet einen Sprachcode, etwa --lang=de.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1. lexomir --help lists the options.</source>
+        <translation>Unbekannte Option %1. lexomir --help listet die Optionen auf.</translation>
+    </message>
+    <message>
+        <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
+        <translation>lexomir nimmt keine Datei und kein Wort an, nur Optionen: %1. lexomir --help listet sie auf.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a link that leads to no file</source>
+        <translation>ein Link, der zu keiner Datei führt</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name longer than its folder allows (%n bytes)</source>
+        <translation>
+            <numerusform>ein Name, der länger ist, als sein Ordner erlaubt (%n Byte)</numerusform>
+            <numerusform>ein Name, der länger ist, als sein Ordner erlaubt (%n Byte)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Latin</source>
+        <translation>Lateinisch</translation>
+    </message>
+    <message>
+        <source>uncontracted UEB</source>
+        <translation>UEB-Vollschrift</translation>
+    </message>
+    <message>
+        <source>Spanish braille</source>
+        <translation>spanische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>French braille</source>
+        <translation>französische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>German braille</source>
+        <translation>deutsche Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <source>Greek braille</source>
+        <translation>griechische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Kyrillisch</translation>
+    </message>
+    <message>
+        <source>Russian braille</source>
+        <translation>russische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Ukrainian braille</source>
+        <translation>ukrainische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Belarusian braille</source>
+        <translation>belarussische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Bulgarian braille</source>
+        <translation>bulgarische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Serbian braille</source>
+        <translation>serbische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Kazakh braille</source>
+        <translation>kasachische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Mongolian braille</source>
+        <translation>mongolische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebräisch</translation>
+    </message>
+    <message>
+        <source>Hebrew braille</source>
+        <translation>hebräische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <source>Arabic braille</source>
+        <translation>arabische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>Armenisch</translation>
+    </message>
+    <message>
+        <source>Armenian braille</source>
+        <translation>armenische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>Georgisch</translation>
+    </message>
+    <message>
+        <source>Georgian braille</source>
+        <translation>georgische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>Devanagari</translation>
+    </message>
+    <message>
+        <source>Hindi braille</source>
+        <translation>Hindi-Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Han</source>
+        <translation>Chinesische Schriftzeichen</translation>
+    </message>
+    <message>
+        <source>Chinese braille</source>
+        <translation>chinesische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>Hangul</translation>
+    </message>
+    <message>
+        <source>Korean braille</source>
+        <translation>koreanische Brailleschrift</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>Thai</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>Hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>Katakana</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechChoice</name>
+    <message>
+        <source>The option %1 takes auto, on or off, as in --speech=off.</source>
+        <translation>Die Option %1 erwartet auto, on oder off, etwa --speech=off.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFiles</name>
+    <message>
+        <source>it is marked as UTF-32 but is not all UTF-32</source>
+        <translation>sie ist als UTF-32 gekennzeichnet, aber nicht durchgehend UTF-32</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 but is not all UTF-16</source>
+        <translation>sie ist als UTF-16 gekennzeichnet, aber nicht durchgehend UTF-16</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
+        <translation>sie enthält Bytes, die kein Text sind (etwa ein NUL-Byte), und ist daher in keiner Kodierung geschrieben, die das Spiel kennt</translation>
+    </message>
+</context>
+<context>
+    <name>output</name>
+    <message>
+        <source>Rows %1 to %2</source>
+        <translation>Zeilen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Puzzle continued: rows %1 to %2</source>
+        <translation>Rätsel, Fortsetzung: Zeilen %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Braille Files (*.brf)|*.brf</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Braille-Dateien (*.brf)|*.brf</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>Puzzle Solution</source>
+        <translation>Lösung des Rätsels</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>nach unten</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>nach oben</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>nach rechts</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>nach links</translation>
+    </message>
+    <message>
+        <source>down right</source>
+        <translation>nach rechts unten</translation>
+    </message>
+    <message>
+        <source>down left</source>
+        <translation>nach links unten</translation>
+    </message>
+    <message>
+        <source>up right</source>
+        <translation>nach rechts oben</translation>
+    </message>
+    <message>
+        <source>up left</source>
+        <translation>nach links oben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a word&apos;s place, then its direction</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Code: %1.</source>
+        <translation>Code: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in %2</source>
+        <translation>Buchstaben (%1) in %2</translation>
+    </message>
+    <message>
+        <source>Capitals are not marked.</source>
+        <translation>Großbuchstaben sind nicht gekennzeichnet.</translation>
+    </message>
+    <message>
+        <source>A full cell is a letter with no braille sign.</source>
+        <translation>Eine volle Zelle ist ein Buchstabe ohne Braillezeichen.</translation>
+    </message>
+    <message>
+        <source>Words are hidden: one x for each letter.</source>
+        <translation>Die Wörter sind verdeckt: ein x für jeden Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Grid letters are spaced.</source>
+        <translation>Die Buchstaben des Gitters stehen mit Abstand.</translation>
+    </message>
+    <message>
+        <source>Grid letters stand side by side.</source>
+        <translation>Die Buchstaben des Gitters stehen ohne Abstand nebeneinander.</translation>
+    </message>
+    <message>
+        <source>Each grid row starts with its number.</source>
+        <translation>Jede Gitterzeile beginnt mit ihrer Nummer.</translation>
+    </message>
+    <message>
+        <source>Grid rows are not numbered.</source>
+        <translation>Die Gitterzeilen sind nicht nummeriert.</translation>
+    </message>
+    <message>
+        <source>Each further grid page names its rows.</source>
+        <translation>Jede weitere Gitterseite nennt ihre Zeilen.</translation>
+    </message>
+    <message>
+        <source>The grid goes on over several pages.</source>
+        <translation>Das Gitter geht über mehrere Seiten.</translation>
+    </message>
+    <message>
+        <source>A letter of several cells widens its column.</source>
+        <translation>Ein Buchstabe aus mehreren Zellen verbreitert seine Spalte.</translation>
+    </message>
+    <message>
+        <source>Digits keep their number sign.</source>
+        <translation>Ziffern behalten ihr Zahlzeichen.</translation>
+    </message>
+    <message>
+        <source>A mark in the grid is its own sign.</source>
+        <translation>Ein Satzzeichen im Gitter wird mit seinem eigenen Zeichen geschrieben.</translation>
+    </message>
+    <message>
+        <source>Dots 45 before a letter mark its dialytika.</source>
+        <translation>Punkte 45 vor einem Buchstaben kennzeichnen sein Trema.</translation>
+    </message>
+    <message>
+        <source>A final letter shares its plain letter&apos;s cell; only words hold final letters.</source>
+        <translation>Ein Schlussbuchstabe hat die Zelle seines einfachen Buchstabens; nur die Wörter enthalten Schlussbuchstaben.</translation>
+    </message>
+    <message>
+        <source>A divided word ends its line with dot 5.</source>
+        <translation>Ein getrenntes Wort schließt seine Zeile mit Punkt 5 ab.</translation>
+    </message>
+    <message>
+        <source>Store word list in separate file? Choose yes to store word list in a different file, or no to store the word list along with the puzzle in the same file.</source>
+        <translation>Wortliste in einer eigenen Datei speichern? Wählen Sie Ja, um die Wortliste in einer anderen Datei zu speichern, oder Nein, um sie zusammen mit dem Rätsel in derselben Datei zu speichern.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Do you want to print a solution page as well? The solution page specifies where in the puzzle the words can be found.</source>
+        <translation>Möchten Sie auch eine Lösungsseite drucken? Die Lösungsseite gibt an, wo im Rätsel die Wörter zu finden sind.</translation>
+    </message>
+    <message>
+        <source>Solution?</source>
+        <translation>Lösung?</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different printer, or choose a smaller font size.</source>
+        <translation>Fehler. Das Rätsel passt nicht auf die Seite. Bitte machen Sie das Rätsel kleiner, verwenden Sie einen anderen Drucker oder wählen Sie eine kleinere Schriftgröße.</translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be put into braille: no braille table here writes the letters %1. Please choose a word list in another script.</source>
+        <translation>Das Rätsel kann nicht in Braille gesetzt werden: Keine Brailletabelle auf diesem Computer schreibt die Buchstaben %1. Bitte wählen Sie eine Wortliste in einer anderen Schrift.</translation>
+    </message>
+    <message>
+        <source>How many lines on your braille page? If you are unsure, try the default by pressing enter</source>
+        <translation>Wie viele Zeilen hat Ihre Brailleseite? Wenn Sie unsicher sind, nehmen Sie die Vorgabe mit der Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Lines Per Page</source>
+        <translation>Zeilen pro Seite</translation>
+    </message>
+    <message>
+        <source>What is your braille line length? If you are unsure, try the default by pressing enter</source>
+        <translation>Wie lang ist Ihre Braillezeile? Wenn Sie unsicher sind, nehmen Sie die Vorgabe mit der Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Zeilenlänge</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1. Please choose a different file name or folder and try again.</source>
+        <translation>Fehler. Das Rätsel konnte nicht in %1 gespeichert werden. Bitte wählen Sie einen anderen Dateinamen oder Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please choose a different file name or folder and try again.</source>
+        <translation>Fehler. Das Rätsel konnte nicht in %1 gespeichert werden: Es ist %2 und blieb, wie es war. Bitte wählen Sie einen anderen Dateinamen oder Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed. Please check the printer and try again.</source>
+        <translation>Fehler. Das Rätsel konnte nicht gedruckt werden. Bitte prüfen Sie den Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed to the file %1, which was left as it was. Please choose a different file name or folder and try again.</source>
+        <translation>Fehler. Das Rätsel konnte nicht in die Datei %1 gedruckt werden, die blieb, wie sie war. Bitte wählen Sie einen anderen Dateinamen oder Ordner und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>In die Datei %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Auf %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
+        <source>Braille sent to the braille queue</source>
+        <translation>Braille an die Braille-Warteschlange gesendet</translation>
+    </message>
+    <message>
+        <source>Braille sent to %1</source>
+        <translation>Braille an %1 gesendet</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1: %2, the default.</source>
+        <translation>%1: %2, die Vorgabe.</translation>
+    </message>
+    <message>
+        <source>Lines per page</source>
+        <translation>Zeilen pro Seite</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of lines.</source>
+        <translation> „%1“ ist keine Anzahl von Zeilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line length</source>
+        <translation>Zeilenlänge</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of cells.</source>
+        <translation> „%1“ ist keine Anzahl von Zellen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n Zelle</numerusform>
+            <numerusform>%n Zellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be printed: no font on this computer draws the letters %1. Please install a font that has them and try again.</source>
+        <translation>Das Rätsel kann nicht gedruckt werden: Keine Schrift auf diesem Computer zeichnet die Buchstaben %1. Bitte installieren Sie eine Schrift, die sie enthält, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Braille file saved: %1</source>
+        <translation>Braille-Datei gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Textdateien (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>***Lexomir Word List:</source>
+        <translation>***Lexomir-Wortliste:</translation>
+    </message>
+    <message>
+        <source>***Lexomir Puzzle:</source>
+        <translation>***Lexomir-Rätsel:</translation>
+    </message>
+    <message>
+        <source>is at row %1, col %2</source>
+        <comment>after a word of the solution</comment>
+        <translation>steht in Zeile %1, Spalte %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %n cells holds fewer than %1 columns of these letters. Please choose a longer braille line.</source>
+        <translation>
+            <numerusform>Das Rätsel ist zu breit für Ihre Brailleseite: Eine Zeile mit %n Zelle fasst weniger als %1 Spalten dieser Buchstaben. Bitte wählen Sie eine längere Braillezeile.</numerusform>
+            <numerusform>Das Rätsel ist zu breit für Ihre Brailleseite: Eine Zeile mit %n Zellen fasst weniger als %1 Spalten dieser Buchstaben. Bitte wählen Sie eine längere Braillezeile.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %1 cells holds at most %n columns of these letters. Please create a puzzle of %n columns or fewer and try again.</source>
+        <translation>
+            <numerusform>Das Rätsel ist zu breit für Ihre Brailleseite: Eine Zeile mit %1 Zellen fasst höchstens %n Spalte dieser Buchstaben. Bitte erstellen Sie ein Rätsel mit höchstens %n Spalte und versuchen Sie es erneut.</numerusform>
+            <numerusform>Das Rätsel ist zu breit für Ihre Brailleseite: Eine Zeile mit %1 Zellen fasst höchstens %n Spalten dieser Buchstaben. Bitte erstellen Sie ein Rätsel mit höchstens %n Spalten und versuchen Sie es erneut.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,547 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lexomir [OPTION]
+Word-search puzzles played by keyboard and ear, printed or embossed in braille.
+
+  --speech=auto|on|off  the game&apos;s own speech for this run: only while no screen
+                        reader runs (auto, the default), always (on) or never (off)
+  --lang=LANGUAGE       the language of the game&apos;s texts for this run (de, el, es,
+                        fr, ru; en for English), in place of LANGUAGE or the desktop&apos;s
+  --help                print this help and exit
+  --version             print the version and exit
+
+On the main menu, Up and Down choose and Enter opens; Escape goes back or leaves.
+F12 switches the game&apos;s own speech off and on, in every window. On a puzzle, Alt+P
+opens the Puzzle menu, which names every command and its key. The manual page
+(man 6 lexomir) lists every key.
+
+Settings: %1
+</source>
+        <translation>Χρήση: lexomir [ΕΠΙΛΟΓΗ]
+Κρυπτόλεξα που παίζονται με το πληκτρολόγιο και την ακοή, τυπώνονται ή
+ανάγλυφα σε μπράιγ.
+
+  --speech=auto|on|off  η δική φωνή του παιχνιδιού σε αυτή την εκτέλεση: μόνο όσο δεν
+                        τρέχει αναγνώστης οθόνης (auto, η προεπιλογή), πάντα (on)
+                        ή ποτέ (off)
+  --lang=ΓΛΩΣΣΑ         η γλώσσα των κειμένων του παιχνιδιού σε αυτή την εκτέλεση (de,
+                        el, es, fr, ru· en για τα αγγλικά), αντί για τη LANGUAGE ή τη
+                        γλώσσα της επιφάνειας εργασίας
+  --help                εμφάνιση αυτής της βοήθειας και έξοδος
+  --version             εμφάνιση της έκδοσης και έξοδος
+
+Στο κύριο μενού, τα βέλη πάνω και κάτω επιλέγουν και το Enter ανοίγει· το Escape
+γυρίζει πίσω ή βγαίνει. Το F12 κλείνει και ανοίγει τη δική φωνή του παιχνιδιού, σε
+κάθε παράθυρο. Σε ένα κρυπτόλεξο, το Alt+P ανοίγει το μενού του κρυπτόλεξου, που
+ονομάζει κάθε εντολή και το πλήκτρο της. Η σελίδα εγχειριδίου (man 6 lexomir)
+απαριθμεί όλα τα πλήκτρα.
+
+Ρυθμίσεις: %1
+</translation>
+    </message>
+    <message>
+        <source>Lexomir %1
+Copyright 2026 The Lexomir developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lexomir %1
+Copyright 2026 Οι προγραμματιστές του Lexomir
+Άδεια GPLv3+: GNU GPL έκδοση 3 ή νεότερη &lt;https://gnu.org/licenses/gpl.html&gt;.
+Αυτό είναι ελεύθερο λογισμικό: είστε ελεύθεροι να το αλλάξετε και να το αναδιανείμετε.
+ΔΕΝ ΥΠΑΡΧΕΙ ΚΑΜΙΑ ΕΓΓΥΗΣΗ, στον βαθμό που επιτρέπει ο νόμος.
+</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a language code, as in --lang=de.</source>
+        <translation>Η επιλογή %1 δέχεται έναν κωδικό γλώσσας, όπως στο --lang=de.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1. lexomir --help lists the options.</source>
+        <translation>Άγνωστη επιλογή %1. Το lexomir --help απαριθμεί τις επιλογές.</translation>
+    </message>
+    <message>
+        <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
+        <translation>Το lexomir δεν δέχεται αρχείο ή λέξη, μόνο επιλογές: %1. Το lexomir --help τις απαριθμεί.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>φάκελος, όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>σωλήνωση, όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>υποδοχή (socket), όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>συσκευή, όχι αρχείο</translation>
+    </message>
+    <message>
+        <source>a link that leads to no file</source>
+        <translation>σύνδεσμος που δεν οδηγεί σε κανένα αρχείο</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name longer than its folder allows (%n bytes)</source>
+        <translation>
+            <numerusform>όνομα μακρύτερο από όσο επιτρέπει ο φάκελός του (%n byte)</numerusform>
+            <numerusform>όνομα μακρύτερο από όσο επιτρέπει ο φάκελός του (%n byte)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Latin</source>
+        <translation>λατινικά</translation>
+    </message>
+    <message>
+        <source>uncontracted UEB</source>
+        <translation>αγγλικό μπράιγ χωρίς συντμήσεις</translation>
+    </message>
+    <message>
+        <source>Spanish braille</source>
+        <translation>ισπανικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>French braille</source>
+        <translation>γαλλικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>German braille</source>
+        <translation>γερμανικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>ελληνικά</translation>
+    </message>
+    <message>
+        <source>Greek braille</source>
+        <translation>ελληνικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>κυριλλικά</translation>
+    </message>
+    <message>
+        <source>Russian braille</source>
+        <translation>ρωσικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Ukrainian braille</source>
+        <translation>ουκρανικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Belarusian braille</source>
+        <translation>λευκορωσικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Bulgarian braille</source>
+        <translation>βουλγαρικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Serbian braille</source>
+        <translation>σερβικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Kazakh braille</source>
+        <translation>καζακικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Mongolian braille</source>
+        <translation>μογγολικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>εβραϊκά</translation>
+    </message>
+    <message>
+        <source>Hebrew braille</source>
+        <translation>εβραϊκό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>αραβικά</translation>
+    </message>
+    <message>
+        <source>Arabic braille</source>
+        <translation>αραβικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>αρμενικά</translation>
+    </message>
+    <message>
+        <source>Armenian braille</source>
+        <translation>αρμενικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>γεωργιανά</translation>
+    </message>
+    <message>
+        <source>Georgian braille</source>
+        <translation>γεωργιανό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>ντεβαναγκάρι</translation>
+    </message>
+    <message>
+        <source>Hindi braille</source>
+        <translation>μπράιγ των χίντι</translation>
+    </message>
+    <message>
+        <source>Han</source>
+        <translation>κινεζικά ιδεογράμματα</translation>
+    </message>
+    <message>
+        <source>Chinese braille</source>
+        <translation>κινεζικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>χανγκούλ</translation>
+    </message>
+    <message>
+        <source>Korean braille</source>
+        <translation>κορεατικό μπράιγ</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>ταϊλανδικά</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>χιραγκάνα</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>κατακάνα</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechChoice</name>
+    <message>
+        <source>The option %1 takes auto, on or off, as in --speech=off.</source>
+        <translation>Η επιλογή %1 δέχεται auto, on ή off, όπως στο --speech=off.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFiles</name>
+    <message>
+        <source>it is marked as UTF-32 but is not all UTF-32</source>
+        <translation>είναι σημειωμένη ως UTF-32 αλλά δεν είναι όλη σε UTF-32</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 but is not all UTF-16</source>
+        <translation>είναι σημειωμένη ως UTF-16 αλλά δεν είναι όλη σε UTF-16</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
+        <translation>περιέχει byte που δεν είναι κείμενο (ένα byte NUL, για παράδειγμα), άρα δεν είναι γραμμένη σε κωδικοποίηση που γνωρίζει το παιχνίδι</translation>
+    </message>
+</context>
+<context>
+    <name>output</name>
+    <message>
+        <source>Rows %1 to %2</source>
+        <translation>Γραμμές %1 έως %2</translation>
+    </message>
+    <message>
+        <source>Puzzle continued: rows %1 to %2</source>
+        <translation>Συνέχεια κρυπτόλεξου: γραμμές %1 έως %2</translation>
+    </message>
+    <message>
+        <source>Braille Files (*.brf)|*.brf</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Αρχεία μπράιγ (*.brf)|*.brf</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Λίστα λέξεων</translation>
+    </message>
+    <message>
+        <source>Puzzle Solution</source>
+        <translation>Λύση του κρυπτόλεξου</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>προς τα κάτω</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>προς τα πάνω</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>προς τα δεξιά</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>προς τα αριστερά</translation>
+    </message>
+    <message>
+        <source>down right</source>
+        <translation>κάτω δεξιά</translation>
+    </message>
+    <message>
+        <source>down left</source>
+        <translation>κάτω αριστερά</translation>
+    </message>
+    <message>
+        <source>up right</source>
+        <translation>πάνω δεξιά</translation>
+    </message>
+    <message>
+        <source>up left</source>
+        <translation>πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a word&apos;s place, then its direction</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Code: %1.</source>
+        <translation>Κώδικας: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in %2</source>
+        <translation>γράμματα (%1): %2</translation>
+    </message>
+    <message>
+        <source>Capitals are not marked.</source>
+        <translation>Τα κεφαλαία δεν σημειώνονται.</translation>
+    </message>
+    <message>
+        <source>A full cell is a letter with no braille sign.</source>
+        <translation>Ένα γεμάτο κελί είναι γράμμα χωρίς σύμβολο μπράιγ.</translation>
+    </message>
+    <message>
+        <source>Words are hidden: one x for each letter.</source>
+        <translation>Οι λέξεις είναι κρυμμένες: ένα x για κάθε γράμμα.</translation>
+    </message>
+    <message>
+        <source>Grid letters are spaced.</source>
+        <translation>Τα γράμματα του πλέγματος έχουν κενά ανάμεσά τους.</translation>
+    </message>
+    <message>
+        <source>Grid letters stand side by side.</source>
+        <translation>Τα γράμματα του πλέγματος είναι το ένα δίπλα στο άλλο.</translation>
+    </message>
+    <message>
+        <source>Each grid row starts with its number.</source>
+        <translation>Κάθε γραμμή του πλέγματος αρχίζει με τον αριθμό της.</translation>
+    </message>
+    <message>
+        <source>Grid rows are not numbered.</source>
+        <translation>Οι γραμμές του πλέγματος δεν είναι αριθμημένες.</translation>
+    </message>
+    <message>
+        <source>Each further grid page names its rows.</source>
+        <translation>Κάθε επόμενη σελίδα του πλέγματος αναφέρει τις γραμμές της.</translation>
+    </message>
+    <message>
+        <source>The grid goes on over several pages.</source>
+        <translation>Το πλέγμα συνεχίζεται σε πολλές σελίδες.</translation>
+    </message>
+    <message>
+        <source>A letter of several cells widens its column.</source>
+        <translation>Ένα γράμμα πολλών κελιών πλαταίνει τη στήλη του.</translation>
+    </message>
+    <message>
+        <source>Digits keep their number sign.</source>
+        <translation>Τα ψηφία κρατούν το σύμβολο αριθμού τους.</translation>
+    </message>
+    <message>
+        <source>A mark in the grid is its own sign.</source>
+        <translation>Ένα σημείο στίξης στο πλέγμα γράφεται με το δικό του σύμβολο.</translation>
+    </message>
+    <message>
+        <source>Dots 45 before a letter mark its dialytika.</source>
+        <translation>Οι κουκκίδες 45 πριν από ένα γράμμα σημειώνουν τα διαλυτικά του.</translation>
+    </message>
+    <message>
+        <source>A final letter shares its plain letter&apos;s cell; only words hold final letters.</source>
+        <translation>Ένα τελικό γράμμα έχει το κελί του απλού του γράμματος. Τελικά γράμματα έχουν μόνο οι λέξεις.</translation>
+    </message>
+    <message>
+        <source>A divided word ends its line with dot 5.</source>
+        <translation>Μια λέξη που χωρίζεται τελειώνει τη γραμμή της με την κουκκίδα 5.</translation>
+    </message>
+    <message>
+        <source>Store word list in separate file? Choose yes to store word list in a different file, or no to store the word list along with the puzzle in the same file.</source>
+        <translation>Αποθήκευση της λίστας λέξεων σε χωριστό αρχείο; Επιλέξτε Ναι για να αποθηκευτεί η λίστα λέξεων σε άλλο αρχείο ή Όχι για να αποθηκευτεί μαζί με το κρυπτόλεξο στο ίδιο αρχείο.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Ερώτηση</translation>
+    </message>
+    <message>
+        <source>Do you want to print a solution page as well? The solution page specifies where in the puzzle the words can be found.</source>
+        <translation>Θέλετε να τυπώσετε και μια σελίδα λύσης; Η σελίδα λύσης δείχνει πού βρίσκονται οι λέξεις στο κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>Solution?</source>
+        <translation>Λύση;</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different printer, or choose a smaller font size.</source>
+        <translation>Σφάλμα. Το κρυπτόλεξο δεν χωράει στη σελίδα. Κάντε το κρυπτόλεξο μικρότερο, χρησιμοποιήστε άλλον εκτυπωτή ή επιλέξτε μικρότερο μέγεθος γραμματοσειράς.</translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be put into braille: no braille table here writes the letters %1. Please choose a word list in another script.</source>
+        <translation>Το κρυπτόλεξο δεν μπορεί να γραφτεί σε μπράιγ: κανένας πίνακας μπράιγ σε αυτόν τον υπολογιστή δεν γράφει τα γράμματα %1. Επιλέξτε μια λίστα λέξεων σε άλλη γραφή.</translation>
+    </message>
+    <message>
+        <source>How many lines on your braille page? If you are unsure, try the default by pressing enter</source>
+        <translation>Πόσες γραμμές έχει η σελίδα μπράιγ σας; Αν δεν είστε σίγουροι, δοκιμάστε την προεπιλογή πατώντας Enter</translation>
+    </message>
+    <message>
+        <source>Lines Per Page</source>
+        <translation>Γραμμές ανά σελίδα</translation>
+    </message>
+    <message>
+        <source>What is your braille line length? If you are unsure, try the default by pressing enter</source>
+        <translation>Ποιο είναι το μήκος της γραμμής μπράιγ σας; Αν δεν είστε σίγουροι, δοκιμάστε την προεπιλογή πατώντας Enter</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Μήκος γραμμής</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1. Please choose a different file name or folder and try again.</source>
+        <translation>Σφάλμα. Το κρυπτόλεξο δεν αποθηκεύτηκε στο %1. Επιλέξτε άλλο όνομα αρχείου ή άλλον φάκελο και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please choose a different file name or folder and try again.</source>
+        <translation>Σφάλμα. Το κρυπτόλεξο δεν αποθηκεύτηκε στο %1: είναι %2 και έμεινε όπως ήταν. Επιλέξτε άλλο όνομα αρχείου ή άλλον φάκελο και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed. Please check the printer and try again.</source>
+        <translation>Σφάλμα. Το κρυπτόλεξο δεν τυπώθηκε. Ελέγξτε τον εκτυπωτή και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed to the file %1, which was left as it was. Please choose a different file name or folder and try again.</source>
+        <translation>Σφάλμα. Το κρυπτόλεξο δεν τυπώθηκε στο αρχείο %1, το οποίο έμεινε όπως ήταν. Επιλέξτε άλλο όνομα αρχείου ή άλλον φάκελο και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Τυπώθηκε στο αρχείο %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Τυπώθηκε στον εκτυπωτή %1</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Τυπώθηκε</translation>
+    </message>
+    <message>
+        <source>Braille sent to the braille queue</source>
+        <translation>Το μπράιγ στάλθηκε στην ουρά μπράιγ</translation>
+    </message>
+    <message>
+        <source>Braille sent to %1</source>
+        <translation>Το μπράιγ στάλθηκε στο %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 και %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>Αποθηκεύτηκε: %1 στον φάκελο %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, the default.</source>
+        <translation>%1: %2, η προεπιλογή.</translation>
+    </message>
+    <message>
+        <source>Lines per page</source>
+        <translation>Γραμμές ανά σελίδα</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of lines.</source>
+        <translation> Το «%1» δεν είναι αριθμός γραμμών.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n γραμμή</numerusform>
+            <numerusform>%n γραμμές</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line length</source>
+        <translation>Μήκος γραμμής</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of cells.</source>
+        <translation> Το «%1» δεν είναι αριθμός κελιών.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n κελί</numerusform>
+            <numerusform>%n κελιά</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be printed: no font on this computer draws the letters %1. Please install a font that has them and try again.</source>
+        <translation>Το κρυπτόλεξο δεν μπορεί να τυπωθεί: καμία γραμματοσειρά σε αυτόν τον υπολογιστή δεν σχεδιάζει τα γράμματα %1. Εγκαταστήστε μια γραμματοσειρά που τα έχει και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Braille file saved: %1</source>
+        <translation>Το αρχείο μπράιγ αποθηκεύτηκε: %1</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Αρχεία κειμένου (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>***Lexomir Word List:</source>
+        <translation>***Λίστα λέξεων Lexomir:</translation>
+    </message>
+    <message>
+        <source>***Lexomir Puzzle:</source>
+        <translation>***Κρυπτόλεξο Lexomir:</translation>
+    </message>
+    <message>
+        <source>is at row %1, col %2</source>
+        <comment>after a word of the solution</comment>
+        <translation>βρίσκεται στη γραμμή %1, στήλη %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %n cells holds fewer than %1 columns of these letters. Please choose a longer braille line.</source>
+        <translation>
+            <numerusform>Το κρυπτόλεξο είναι πολύ φαρδύ για τη σελίδα μπράιγ σας: μια γραμμή %n κελιού χωράει λιγότερες από %1 στήλες αυτών των γραμμάτων. Επιλέξτε μεγαλύτερη γραμμή μπράιγ.</numerusform>
+            <numerusform>Το κρυπτόλεξο είναι πολύ φαρδύ για τη σελίδα μπράιγ σας: μια γραμμή %n κελιών χωράει λιγότερες από %1 στήλες αυτών των γραμμάτων. Επιλέξτε μεγαλύτερη γραμμή μπράιγ.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %1 cells holds at most %n columns of these letters. Please create a puzzle of %n columns or fewer and try again.</source>
+        <translation>
+            <numerusform>Το κρυπτόλεξο είναι πολύ φαρδύ για τη σελίδα μπράιγ σας: μια γραμμή %1 κελιών χωράει το πολύ %n στήλη αυτών των γραμμάτων. Δημιουργήστε ένα κρυπτόλεξο με το πολύ %n στήλη και δοκιμάστε ξανά.</numerusform>
+            <numerusform>Το κρυπτόλεξο είναι πολύ φαρδύ για τη σελίδα μπράιγ σας: μια γραμμή %1 κελιών χωράει το πολύ %n στήλες αυτών των γραμμάτων. Δημιουργήστε ένα κρυπτόλεξο με %n στήλες ή λιγότερες και δοκιμάστε ξανά.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,546 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lexomir [OPTION]
+Word-search puzzles played by keyboard and ear, printed or embossed in braille.
+
+  --speech=auto|on|off  the game&apos;s own speech for this run: only while no screen
+                        reader runs (auto, the default), always (on) or never (off)
+  --lang=LANGUAGE       the language of the game&apos;s texts for this run (de, el, es,
+                        fr, ru; en for English), in place of LANGUAGE or the desktop&apos;s
+  --help                print this help and exit
+  --version             print the version and exit
+
+On the main menu, Up and Down choose and Enter opens; Escape goes back or leaves.
+F12 switches the game&apos;s own speech off and on, in every window. On a puzzle, Alt+P
+opens the Puzzle menu, which names every command and its key. The manual page
+(man 6 lexomir) lists every key.
+
+Settings: %1
+</source>
+        <translation>Uso: lexomir [OPCIÓN]
+Sopas de letras que se juegan con el teclado y el oído, se imprimen o se gofran en
+braille.
+
+  --speech=auto|on|off  la voz propia del juego en esta partida: solo mientras no
+                        funcione ningún lector de pantalla (auto, la opción
+                        predeterminada), siempre (on) o nunca (off)
+  --lang=IDIOMA         el idioma de los textos del juego en esta partida (de, el, es,
+                        fr, ru; en para inglés), en lugar de LANGUAGE o del idioma
+                        del escritorio
+  --help                mostrar esta ayuda y salir
+  --version             mostrar la versión y salir
+
+En el menú principal, Arriba y Abajo eligen e Intro abre; Escape vuelve atrás o sale.
+F12 apaga y enciende la voz propia del juego, en todas las ventanas. En una sopa de
+letras, Alt+P abre el menú de la sopa de letras, que nombra cada orden y su tecla.
+La página del manual (man 6 lexomir) enumera todas las teclas.
+
+Configuración: %1
+</translation>
+    </message>
+    <message>
+        <source>Lexomir %1
+Copyright 2026 The Lexomir developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lexomir %1
+Copyright 2026 Los desarrolladores de Lexomir
+Licencia GPLv3+: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
+</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a language code, as in --lang=de.</source>
+        <translation>La opción %1 requiere un código de idioma, como en --lang=de.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1. lexomir --help lists the options.</source>
+        <translation>Opción desconocida %1. lexomir --help enumera las opciones.</translation>
+    </message>
+    <message>
+        <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
+        <translation>lexomir no admite archivos ni palabras, solo opciones: %1. lexomir --help las enumera.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>a link that leads to no file</source>
+        <translation>un enlace que no lleva a ningún archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name longer than its folder allows (%n bytes)</source>
+        <translation>
+            <numerusform>un nombre más largo de lo que permite su carpeta (%n byte)</numerusform>
+            <numerusform>un nombre más largo de lo que permite su carpeta (%n bytes)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Latin</source>
+        <translation>latino</translation>
+    </message>
+    <message>
+        <source>uncontracted UEB</source>
+        <translation>UEB sin contracciones</translation>
+    </message>
+    <message>
+        <source>Spanish braille</source>
+        <translation>braille español</translation>
+    </message>
+    <message>
+        <source>French braille</source>
+        <translation>braille francés</translation>
+    </message>
+    <message>
+        <source>German braille</source>
+        <translation>braille alemán</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>griego</translation>
+    </message>
+    <message>
+        <source>Greek braille</source>
+        <translation>braille griego</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>cirílico</translation>
+    </message>
+    <message>
+        <source>Russian braille</source>
+        <translation>braille ruso</translation>
+    </message>
+    <message>
+        <source>Ukrainian braille</source>
+        <translation>braille ucraniano</translation>
+    </message>
+    <message>
+        <source>Belarusian braille</source>
+        <translation>braille bielorruso</translation>
+    </message>
+    <message>
+        <source>Bulgarian braille</source>
+        <translation>braille búlgaro</translation>
+    </message>
+    <message>
+        <source>Serbian braille</source>
+        <translation>braille serbio</translation>
+    </message>
+    <message>
+        <source>Kazakh braille</source>
+        <translation>braille kazajo</translation>
+    </message>
+    <message>
+        <source>Mongolian braille</source>
+        <translation>braille mongol</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>hebreo</translation>
+    </message>
+    <message>
+        <source>Hebrew braille</source>
+        <translation>braille hebreo</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>árabe</translation>
+    </message>
+    <message>
+        <source>Arabic braille</source>
+        <translation>braille árabe</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>armenio</translation>
+    </message>
+    <message>
+        <source>Armenian braille</source>
+        <translation>braille armenio</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>georgiano</translation>
+    </message>
+    <message>
+        <source>Georgian braille</source>
+        <translation>braille georgiano</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>devanagari</translation>
+    </message>
+    <message>
+        <source>Hindi braille</source>
+        <translation>braille hindi</translation>
+    </message>
+    <message>
+        <source>Han</source>
+        <translation>han</translation>
+    </message>
+    <message>
+        <source>Chinese braille</source>
+        <translation>braille chino</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>hangul</translation>
+    </message>
+    <message>
+        <source>Korean braille</source>
+        <translation>braille coreano</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>tailandés</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>hiragana</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>katakana</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechChoice</name>
+    <message>
+        <source>The option %1 takes auto, on or off, as in --speech=off.</source>
+        <translation>La opción %1 admite auto, on u off, como en --speech=off.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFiles</name>
+    <message>
+        <source>it is marked as UTF-32 but is not all UTF-32</source>
+        <translation>está marcada como UTF-32, pero no está toda en UTF-32</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 but is not all UTF-16</source>
+        <translation>está marcada como UTF-16, pero no está toda en UTF-16</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
+        <translation>contiene bytes que no son texto (un byte NUL, por ejemplo), así que no está escrita en una codificación que el juego conozca</translation>
+    </message>
+</context>
+<context>
+    <name>output</name>
+    <message>
+        <source>Rows %1 to %2</source>
+        <translation>Filas %1 a %2</translation>
+    </message>
+    <message>
+        <source>Puzzle continued: rows %1 to %2</source>
+        <translation>Sopa de letras, continuación: filas %1 a %2</translation>
+    </message>
+    <message>
+        <source>Braille Files (*.brf)|*.brf</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Archivos braille (*.brf)|*.brf</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sopa de letras</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>Puzzle Solution</source>
+        <translation>Solución de la sopa de letras</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>hacia abajo</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>hacia arriba</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>hacia la derecha</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>down right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>down left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>up right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>up left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a word&apos;s place, then its direction</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Code: %1.</source>
+        <translation>Código: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in %2</source>
+        <translation>letras (%1) en %2</translation>
+    </message>
+    <message>
+        <source>Capitals are not marked.</source>
+        <translation>Las mayúsculas no se señalan.</translation>
+    </message>
+    <message>
+        <source>A full cell is a letter with no braille sign.</source>
+        <translation>Una celda llena es una letra sin signo braille.</translation>
+    </message>
+    <message>
+        <source>Words are hidden: one x for each letter.</source>
+        <translation>Las palabras están ocultas: una x por cada letra.</translation>
+    </message>
+    <message>
+        <source>Grid letters are spaced.</source>
+        <translation>Las letras de la cuadrícula están separadas.</translation>
+    </message>
+    <message>
+        <source>Grid letters stand side by side.</source>
+        <translation>Las letras de la cuadrícula van juntas.</translation>
+    </message>
+    <message>
+        <source>Each grid row starts with its number.</source>
+        <translation>Cada fila de la cuadrícula empieza con su número.</translation>
+    </message>
+    <message>
+        <source>Grid rows are not numbered.</source>
+        <translation>Las filas de la cuadrícula no están numeradas.</translation>
+    </message>
+    <message>
+        <source>Each further grid page names its rows.</source>
+        <translation>Cada página siguiente de la cuadrícula indica sus filas.</translation>
+    </message>
+    <message>
+        <source>The grid goes on over several pages.</source>
+        <translation>La cuadrícula continúa en varias páginas.</translation>
+    </message>
+    <message>
+        <source>A letter of several cells widens its column.</source>
+        <translation>Una letra de varias celdas ensancha su columna.</translation>
+    </message>
+    <message>
+        <source>Digits keep their number sign.</source>
+        <translation>Las cifras conservan su signo de número.</translation>
+    </message>
+    <message>
+        <source>A mark in the grid is its own sign.</source>
+        <translation>Un signo de puntuación de la cuadrícula se escribe con su propio signo.</translation>
+    </message>
+    <message>
+        <source>Dots 45 before a letter mark its dialytika.</source>
+        <translation>Los puntos 45 delante de una letra marcan su diéresis.</translation>
+    </message>
+    <message>
+        <source>A final letter shares its plain letter&apos;s cell; only words hold final letters.</source>
+        <translation>Una letra final comparte la celda de su letra normal; solo las palabras contienen letras finales.</translation>
+    </message>
+    <message>
+        <source>A divided word ends its line with dot 5.</source>
+        <translation>Una palabra dividida termina su línea con el punto 5.</translation>
+    </message>
+    <message>
+        <source>Store word list in separate file? Choose yes to store word list in a different file, or no to store the word list along with the puzzle in the same file.</source>
+        <translation>¿Guardar la lista de palabras en un archivo aparte? Elija Sí para guardar la lista de palabras en otro archivo, o No para guardarla junto con la sopa de letras en el mismo archivo.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Do you want to print a solution page as well? The solution page specifies where in the puzzle the words can be found.</source>
+        <translation>¿Desea imprimir también una página de solución? La página de solución indica dónde se encuentran las palabras en la sopa de letras.</translation>
+    </message>
+    <message>
+        <source>Solution?</source>
+        <translation>¿Solución?</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different printer, or choose a smaller font size.</source>
+        <translation>Error. La sopa de letras no cabe en la página. Hágala más pequeña, use otra impresora o elija un tamaño de letra menor.</translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be put into braille: no braille table here writes the letters %1. Please choose a word list in another script.</source>
+        <translation>La sopa de letras no se puede pasar a braille: ninguna tabla braille de este equipo escribe las letras %1. Elija una lista de palabras en otra escritura.</translation>
+    </message>
+    <message>
+        <source>How many lines on your braille page? If you are unsure, try the default by pressing enter</source>
+        <translation>¿Cuántas líneas tiene su página braille? Si no está seguro, pruebe el valor predeterminado pulsando Intro</translation>
+    </message>
+    <message>
+        <source>Lines Per Page</source>
+        <translation>Líneas por página</translation>
+    </message>
+    <message>
+        <source>What is your braille line length? If you are unsure, try the default by pressing enter</source>
+        <translation>¿Cuál es la longitud de su línea braille? Si no está seguro, pruebe el valor predeterminado pulsando Intro</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Longitud de línea</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1. Please choose a different file name or folder and try again.</source>
+        <translation>Error. No se pudo guardar la sopa de letras en %1. Elija otro nombre de archivo u otra carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please choose a different file name or folder and try again.</source>
+        <translation>Error. No se pudo guardar la sopa de letras en %1: es %2, y se ha dejado como estaba. Elija otro nombre de archivo u otra carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed. Please check the printer and try again.</source>
+        <translation>Error. No se pudo imprimir la sopa de letras. Compruebe la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed to the file %1, which was left as it was. Please choose a different file name or folder and try again.</source>
+        <translation>Error. No se pudo imprimir la sopa de letras en el archivo %1, que se ha dejado como estaba. Elija otro nombre de archivo u otra carpeta e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impresa en el archivo %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Impresa en %1</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Impresa</translation>
+    </message>
+    <message>
+        <source>Braille sent to the braille queue</source>
+        <translation>Braille enviado a la cola braille</translation>
+    </message>
+    <message>
+        <source>Braille sent to %1</source>
+        <translation>Braille enviado a %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>Guardado: %1 en %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, the default.</source>
+        <translation>%1: %2, el valor predeterminado.</translation>
+    </message>
+    <message>
+        <source>Lines per page</source>
+        <translation>Líneas por página</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of lines.</source>
+        <translation> «%1» no es un número de líneas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n línea</numerusform>
+            <numerusform>%n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line length</source>
+        <translation>Longitud de línea</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of cells.</source>
+        <translation> «%1» no es un número de celdas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n celda</numerusform>
+            <numerusform>%n celdas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be printed: no font on this computer draws the letters %1. Please install a font that has them and try again.</source>
+        <translation>La sopa de letras no se puede imprimir: ningún tipo de letra de este equipo dibuja las letras %1. Instale un tipo de letra que las tenga e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Braille file saved: %1</source>
+        <translation>Archivo braille guardado: %1</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Archivos de texto (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>***Lexomir Word List:</source>
+        <translation>***Lista de palabras de Lexomir:</translation>
+    </message>
+    <message>
+        <source>***Lexomir Puzzle:</source>
+        <translation>***Sopa de letras de Lexomir:</translation>
+    </message>
+    <message>
+        <source>is at row %1, col %2</source>
+        <comment>after a word of the solution</comment>
+        <translation>está en la fila %1, columna %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %n cells holds fewer than %1 columns of these letters. Please choose a longer braille line.</source>
+        <translation>
+            <numerusform>La sopa de letras es demasiado ancha para su página braille: una línea de %n celda admite menos de %1 columnas de estas letras. Elija una línea braille más larga.</numerusform>
+            <numerusform>La sopa de letras es demasiado ancha para su página braille: una línea de %n celdas admite menos de %1 columnas de estas letras. Elija una línea braille más larga.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %1 cells holds at most %n columns of these letters. Please create a puzzle of %n columns or fewer and try again.</source>
+        <translation>
+            <numerusform>La sopa de letras es demasiado ancha para su página braille: una línea de %1 celdas admite como máximo %n columna de estas letras. Cree una sopa de letras de %n columna como máximo e inténtelo de nuevo.</numerusform>
+            <numerusform>La sopa de letras es demasiado ancha para su página braille: una línea de %1 celdas admite como máximo %n columnas de estas letras. Cree una sopa de letras de %n columnas o menos e inténtelo de nuevo.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,550 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: lexomir [OPTION]
+Word-search puzzles played by keyboard and ear, printed or embossed in braille.
+
+  --speech=auto|on|off  the game&apos;s own speech for this run: only while no screen
+                        reader runs (auto, the default), always (on) or never (off)
+  --lang=LANGUAGE       the language of the game&apos;s texts for this run (de, el, es,
+                        fr, ru; en for English), in place of LANGUAGE or the desktop&apos;s
+  --help                print this help and exit
+  --version             print the version and exit
+
+On the main menu, Up and Down choose and Enter opens; Escape goes back or leaves.
+F12 switches the game&apos;s own speech off and on, in every window. On a puzzle, Alt+P
+opens the Puzzle menu, which names every command and its key. The manual page
+(man 6 lexomir) lists every key.
+
+Settings: %1
+</source>
+        <translation>Использование: lexomir [ПАРАМЕТР]
+Головоломки «найди слово»: играются с клавиатуры и на слух, печатаются или
+выдавливаются шрифтом Брайля.
+
+  --speech=auto|on|off  собственная речь игры в этом запуске: только пока не работает
+                        экранный диктор (auto, по умолчанию), всегда (on) или
+                        никогда (off)
+  --lang=ЯЗЫК           язык текстов игры в этом запуске (de, el, es, fr, ru; en —
+                        английский) вместо LANGUAGE или языка рабочего стола
+  --help                показать эту справку и выйти
+  --version             показать версию и выйти
+
+В главном меню стрелки вверх и вниз выбирают, Enter открывает; Escape возвращает
+назад или выходит. F12 выключает и включает собственную речь игры в любом окне.
+В головоломке Alt+P открывает меню головоломки, где названы все команды и их
+клавиши. Страница руководства (man 6 lexomir) перечисляет все клавиши.
+
+Настройки: %1
+</translation>
+    </message>
+    <message>
+        <source>Lexomir %1
+Copyright 2026 The Lexomir developers
+License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Lexomir %1
+Copyright 2026 Разработчики Lexomir
+Лицензия GPLv3+: GNU GPL версии 3 или более поздней &lt;https://gnu.org/licenses/gpl.html&gt;.
+Это свободная программа: вы можете изменять и распространять её.
+НЕТ НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.
+</translation>
+    </message>
+    <message>
+        <source>The option %1 takes a language code, as in --lang=de.</source>
+        <translation>Параметр %1 принимает код языка, например --lang=de.</translation>
+    </message>
+    <message>
+        <source>Unknown option %1. lexomir --help lists the options.</source>
+        <translation>Неизвестный параметр %1. lexomir --help перечисляет параметры.</translation>
+    </message>
+    <message>
+        <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
+        <translation>lexomir не принимает ни файлов, ни слов, только параметры: %1. lexomir --help перечисляет их.</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceFile</name>
+    <message>
+        <source>a folder, not a file</source>
+        <translation>папка, а не файл</translation>
+    </message>
+    <message>
+        <source>a pipe, not a file</source>
+        <translation>канал, а не файл</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>сокет, а не файл</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>устройство, а не файл</translation>
+    </message>
+    <message>
+        <source>a link that leads to no file</source>
+        <translation>ссылка, которая не ведёт ни к какому файлу</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name longer than its folder allows (%n bytes)</source>
+        <translation>
+            <numerusform>имя длиннее, чем допускает его папка (%n байт)</numerusform>
+            <numerusform>имя длиннее, чем допускает его папка (%n байта)</numerusform>
+            <numerusform>имя длиннее, чем допускает его папка (%n байт)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Scripts</name>
+    <message>
+        <source>Latin</source>
+        <translation>латиница</translation>
+    </message>
+    <message>
+        <source>uncontracted UEB</source>
+        <translation>UEB без сокращений</translation>
+    </message>
+    <message>
+        <source>Spanish braille</source>
+        <translation>испанский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>French braille</source>
+        <translation>французский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>German braille</source>
+        <translation>немецкий шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>греческое письмо</translation>
+    </message>
+    <message>
+        <source>Greek braille</source>
+        <translation>греческий шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>кириллица</translation>
+    </message>
+    <message>
+        <source>Russian braille</source>
+        <translation>русский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Ukrainian braille</source>
+        <translation>украинский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Belarusian braille</source>
+        <translation>белорусский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Bulgarian braille</source>
+        <translation>болгарский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Serbian braille</source>
+        <translation>сербский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Kazakh braille</source>
+        <translation>казахский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Mongolian braille</source>
+        <translation>монгольский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>еврейское письмо</translation>
+    </message>
+    <message>
+        <source>Hebrew braille</source>
+        <translation>еврейский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>арабское письмо</translation>
+    </message>
+    <message>
+        <source>Arabic braille</source>
+        <translation>арабский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Armenian</source>
+        <translation>армянское письмо</translation>
+    </message>
+    <message>
+        <source>Armenian braille</source>
+        <translation>армянский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Georgian</source>
+        <translation>грузинское письмо</translation>
+    </message>
+    <message>
+        <source>Georgian braille</source>
+        <translation>грузинский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Devanagari</source>
+        <translation>деванагари</translation>
+    </message>
+    <message>
+        <source>Hindi braille</source>
+        <translation>шрифт Брайля хинди</translation>
+    </message>
+    <message>
+        <source>Han</source>
+        <translation>китайские иероглифы</translation>
+    </message>
+    <message>
+        <source>Chinese braille</source>
+        <translation>китайский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Hangul</source>
+        <translation>хангыль</translation>
+    </message>
+    <message>
+        <source>Korean braille</source>
+        <translation>корейский шрифт Брайля</translation>
+    </message>
+    <message>
+        <source>Thai</source>
+        <translation>тайское письмо</translation>
+    </message>
+    <message>
+        <source>Hiragana</source>
+        <translation>хирагана</translation>
+    </message>
+    <message>
+        <source>Katakana</source>
+        <translation>катакана</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechChoice</name>
+    <message>
+        <source>The option %1 takes auto, on or off, as in --speech=off.</source>
+        <translation>Параметр %1 принимает auto, on или off, например --speech=off.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFiles</name>
+    <message>
+        <source>it is marked as UTF-32 but is not all UTF-32</source>
+        <translation>он помечен как UTF-32, но не весь записан в UTF-32</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 but is not all UTF-16</source>
+        <translation>он помечен как UTF-16, но не весь записан в UTF-16</translation>
+    </message>
+    <message>
+        <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
+        <translation>он содержит байты, которые не являются текстом (например, байт NUL), поэтому записан не в той кодировке, которую знает игра</translation>
+    </message>
+</context>
+<context>
+    <name>output</name>
+    <message>
+        <source>Rows %1 to %2</source>
+        <translation>Строки с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Puzzle continued: rows %1 to %2</source>
+        <translation>Продолжение головоломки: строки с %1 по %2</translation>
+    </message>
+    <message>
+        <source>Braille Files (*.brf)|*.brf</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Файлы Брайля (*.brf)|*.brf</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>Word List</source>
+        <translation>Список слов</translation>
+    </message>
+    <message>
+        <source>Puzzle Solution</source>
+        <translation>Решение головоломки</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>вниз</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вверх</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>вправо</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>влево</translation>
+    </message>
+    <message>
+        <source>down right</source>
+        <translation>вниз вправо</translation>
+    </message>
+    <message>
+        <source>down left</source>
+        <translation>вниз влево</translation>
+    </message>
+    <message>
+        <source>up right</source>
+        <translation>вверх вправо</translation>
+    </message>
+    <message>
+        <source>up left</source>
+        <translation>вверх влево</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a word&apos;s place, then its direction</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Code: %1.</source>
+        <translation>Система: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in %2</source>
+        <translation>буквы (%1): %2</translation>
+    </message>
+    <message>
+        <source>Capitals are not marked.</source>
+        <translation>Заглавные буквы не обозначены.</translation>
+    </message>
+    <message>
+        <source>A full cell is a letter with no braille sign.</source>
+        <translation>Полная клетка — буква, у которой нет знака Брайля.</translation>
+    </message>
+    <message>
+        <source>Words are hidden: one x for each letter.</source>
+        <translation>Слова скрыты: по одному x на каждую букву.</translation>
+    </message>
+    <message>
+        <source>Grid letters are spaced.</source>
+        <translation>Буквы сетки разделены пробелами.</translation>
+    </message>
+    <message>
+        <source>Grid letters stand side by side.</source>
+        <translation>Буквы сетки стоят вплотную.</translation>
+    </message>
+    <message>
+        <source>Each grid row starts with its number.</source>
+        <translation>Каждая строка сетки начинается со своего номера.</translation>
+    </message>
+    <message>
+        <source>Grid rows are not numbered.</source>
+        <translation>Строки сетки не пронумерованы.</translation>
+    </message>
+    <message>
+        <source>Each further grid page names its rows.</source>
+        <translation>Каждая следующая страница сетки называет свои строки.</translation>
+    </message>
+    <message>
+        <source>The grid goes on over several pages.</source>
+        <translation>Сетка занимает несколько страниц.</translation>
+    </message>
+    <message>
+        <source>A letter of several cells widens its column.</source>
+        <translation>Буква из нескольких клеток расширяет свой столбец.</translation>
+    </message>
+    <message>
+        <source>Digits keep their number sign.</source>
+        <translation>Цифры сохраняют свой цифровой знак.</translation>
+    </message>
+    <message>
+        <source>A mark in the grid is its own sign.</source>
+        <translation>Знак препинания в сетке пишется своим собственным знаком.</translation>
+    </message>
+    <message>
+        <source>Dots 45 before a letter mark its dialytika.</source>
+        <translation>Точки 45 перед буквой обозначают её диалитику.</translation>
+    </message>
+    <message>
+        <source>A final letter shares its plain letter&apos;s cell; only words hold final letters.</source>
+        <translation>Конечная форма буквы пишется клеткой обычной буквы; конечные формы есть только в словах.</translation>
+    </message>
+    <message>
+        <source>A divided word ends its line with dot 5.</source>
+        <translation>Перенесённое слово заканчивает строку точкой 5.</translation>
+    </message>
+    <message>
+        <source>Store word list in separate file? Choose yes to store word list in a different file, or no to store the word list along with the puzzle in the same file.</source>
+        <translation>Сохранить список слов в отдельном файле? Выберите «Да», чтобы сохранить список слов в другом файле, или «Нет», чтобы сохранить его вместе с головоломкой в одном файле.</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <source>Do you want to print a solution page as well? The solution page specifies where in the puzzle the words can be found.</source>
+        <translation>Напечатать также страницу с решением? На странице с решением указано, где в головоломке находятся слова.</translation>
+    </message>
+    <message>
+        <source>Solution?</source>
+        <translation>Решение?</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle will not fit on the page. Please make the puzzle smaller, use a different printer, or choose a smaller font size.</source>
+        <translation>Ошибка. Головоломка не помещается на странице. Уменьшите головоломку, выберите другой принтер или шрифт меньшего размера.</translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be put into braille: no braille table here writes the letters %1. Please choose a word list in another script.</source>
+        <translation>Головоломку нельзя перевести в шрифт Брайля: ни одна таблица Брайля на этом компьютере не записывает буквы %1. Выберите список слов в другой письменности.</translation>
+    </message>
+    <message>
+        <source>How many lines on your braille page? If you are unsure, try the default by pressing enter</source>
+        <translation>Сколько строк на вашей брайлевской странице? Если не уверены, попробуйте значение по умолчанию, нажав Enter</translation>
+    </message>
+    <message>
+        <source>Lines Per Page</source>
+        <translation>Строк на странице</translation>
+    </message>
+    <message>
+        <source>What is your braille line length? If you are unsure, try the default by pressing enter</source>
+        <translation>Какова длина вашей брайлевской строки? Если не уверены, попробуйте значение по умолчанию, нажав Enter</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Длина строки</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1. Please choose a different file name or folder and try again.</source>
+        <translation>Ошибка. Не удалось сохранить головоломку в %1. Выберите другое имя файла или другую папку и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be saved to %1: it is %2, and it was left as it is. Please choose a different file name or folder and try again.</source>
+        <translation>Ошибка. Не удалось сохранить головоломку в %1: это %2; там ничего не изменено. Выберите другое имя файла или другую папку и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed. Please check the printer and try again.</source>
+        <translation>Ошибка. Не удалось напечатать головоломку. Проверьте принтер и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Error. The puzzle could not be printed to the file %1, which was left as it was. Please choose a different file name or folder and try again.</source>
+        <translation>Ошибка. Не удалось напечатать головоломку в файл %1; он оставлен без изменений. Выберите другое имя файла или другую папку и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Напечатано в файл %1</translation>
+    </message>
+    <message>
+        <source>Printed on %1</source>
+        <translation>Напечатано на принтере %1</translation>
+    </message>
+    <message>
+        <source>Printed</source>
+        <translation>Напечатано</translation>
+    </message>
+    <message>
+        <source>Braille sent to the braille queue</source>
+        <translation>Текст Брайля отправлен в очередь печати Брайля</translation>
+    </message>
+    <message>
+        <source>Braille sent to %1</source>
+        <translation>Текст Брайля отправлен на %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>Saved %1 in %2</source>
+        <translation>Сохранено: %1 в папке %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, the default.</source>
+        <translation>%1: %2, значение по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Lines per page</source>
+        <translation>Строк на странице</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of lines.</source>
+        <translation> «%1» — не число строк.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lines</source>
+        <translation>
+            <numerusform>%n строка</numerusform>
+            <numerusform>%n строки</numerusform>
+            <numerusform>%n строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line length</source>
+        <translation>Длина строки</translation>
+    </message>
+    <message>
+        <source> &quot;%1&quot; is not a number of cells.</source>
+        <translation> «%1» — не число клеток.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n cells</source>
+        <translation>
+            <numerusform>%n клетка</numerusform>
+            <numerusform>%n клетки</numerusform>
+            <numerusform>%n клеток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The puzzle cannot be printed: no font on this computer draws the letters %1. Please install a font that has them and try again.</source>
+        <translation>Головоломку нельзя напечатать: ни один шрифт на этом компьютере не рисует буквы %1. Установите шрифт, в котором они есть, и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Braille file saved: %1</source>
+        <translation>Файл Брайля сохранён: %1</translation>
+    </message>
+    <message>
+        <source>Text Files (*.txt)|*.txt</source>
+        <comment>the part after | is the pattern</comment>
+        <translation>Текстовые файлы (*.txt)|*.txt</translation>
+    </message>
+    <message>
+        <source>***Lexomir Word List:</source>
+        <translation>***Список слов Lexomir:</translation>
+    </message>
+    <message>
+        <source>***Lexomir Puzzle:</source>
+        <translation>***Головоломка Lexomir:</translation>
+    </message>
+    <message>
+        <source>is at row %1, col %2</source>
+        <comment>after a word of the solution</comment>
+        <translation>— строка %1, столбец %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %n cells holds fewer than %1 columns of these letters. Please choose a longer braille line.</source>
+        <translation>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку из %n клетки помещается меньше %1 столбцов этих букв. Выберите более длинную брайлевскую строку.</numerusform>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку из %n клеток помещается меньше %1 столбцов этих букв. Выберите более длинную брайлевскую строку.</numerusform>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку из %n клеток помещается меньше %1 столбцов этих букв. Выберите более длинную брайлевскую строку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The puzzle is too wide for your braille page: a line of %1 cells holds at most %n columns of these letters. Please create a puzzle of %n columns or fewer and try again.</source>
+        <translation>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку длиной %1 кл. помещается не более %n столбца этих букв. Создайте головоломку не более чем из %n столбца и попробуйте снова.</numerusform>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку длиной %1 кл. помещается не более %n столбцов этих букв. Создайте головоломку не более чем из %n столбцов и попробуйте снова.</numerusform>
+            <numerusform>Головоломка слишком широка для вашей брайлевской страницы: в строку длиной %1 кл. помещается не более %n столбцов этих букв. Создайте головоломку не более чем из %n столбцов и попробуйте снова.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
