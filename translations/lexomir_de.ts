@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Board</name>
+    <message>
+        <source>, 1 hint</source>
+        <translation>, 1 Hinweis</translation>
+    </message>
+    <message>
+        <source>, %1 hints</source>
+        <translation>, %1 Hinweise</translation>
+    </message>
+    <message>
+        <source>You&apos;ve found all the words!</source>
+        <translation>Sie haben alle Wörter gefunden!</translation>
+    </message>
+    <message>
+        <source>A word starts at row %1, column %2</source>
+        <translation>Ein Wort beginnt in Zeile %1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>No %1 on the lines of the mark</source>
+        <translation>Kein %1 auf den Linien der Markierung</translation>
+    </message>
+    <message>
+        <source> (on)</source>
+        <translation> (an)</translation>
+    </message>
+    <message>
+        <source> (off)</source>
+        <translation> (aus)</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Es hat %1 gedauert.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lexomir [OPTION]
@@ -66,6 +101,21 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
         <translation>lexomir nimmt keine Datei und kein Wort an, nur Optionen: %1. lexomir --help listet sie auf.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Speech on</source>
+        <translation>Sprachausgabe an</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Sprachausgabe aus</translation>
+    </message>
+    <message>
+        <source>%1, but it could not be remembered: %2.</source>
+        <translation>%1, aber das konnte nicht gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -249,6 +299,29 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
         <translation>sie enthält Bytes, die kein Text sind (etwa ein NUL-Byte), und ist daher in keiner Kodierung geschrieben, die das Spiel kennt</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Brief Fin&amp;ds</source>
+        <translation>Kurze F&amp;unde</translation>
+    </message>
+    <message>
+        <source>Brief M&amp;oves</source>
+        <translation>&amp;Kurze Schritte</translation>
+    </message>
+    <message>
+        <source>&amp;Jumps Along the Mark</source>
+        <translation>Sprünge entlang der M&amp;arkierung</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;Clock at the Last Word</source>
+        <translation>Uhr beim let&amp;zten Wort anhalten</translation>
+    </message>
+    <message>
+        <source>No sound output: letters are spoken.</source>
+        <translation>Keine Tonausgabe: Die Buchstaben werden gesprochen.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>Board</name>
+    <message>
+        <source>, 1 hint</source>
+        <translation>, 1 υπόδειξη</translation>
+    </message>
+    <message>
+        <source>, %1 hints</source>
+        <translation>, %1 υποδείξεις</translation>
+    </message>
+    <message>
+        <source>You&apos;ve found all the words!</source>
+        <translation>Βρήκατε όλες τις λέξεις!</translation>
+    </message>
+    <message>
+        <source>A word starts at row %1, column %2</source>
+        <translation>Μια λέξη αρχίζει στη γραμμή %1, στήλη %2</translation>
+    </message>
+    <message>
+        <source>No %1 on the lines of the mark</source>
+        <translation>Κανένα %1 στις γραμμές της σήμανσης</translation>
+    </message>
+    <message>
+        <source> (on)</source>
+        <translation> (ενεργό)</translation>
+    </message>
+    <message>
+        <source> (off)</source>
+        <translation> (ανενεργό)</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Χρειάστηκαν %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lexomir [OPTION]
@@ -68,6 +103,21 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
         <translation>Το lexomir δεν δέχεται αρχείο ή λέξη, μόνο επιλογές: %1. Το lexomir --help τις απαριθμεί.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Speech on</source>
+        <translation>Ομιλία ενεργή</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Ομιλία ανενεργή</translation>
+    </message>
+    <message>
+        <source>%1, but it could not be remembered: %2.</source>
+        <translation>%1, αλλά δεν ήταν δυνατό να αποθηκευτεί: %2.</translation>
     </message>
 </context>
 <context>
@@ -251,6 +301,29 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
         <translation>περιέχει byte που δεν είναι κείμενο (ένα byte NUL, για παράδειγμα), άρα δεν είναι γραμμένη σε κωδικοποίηση που γνωρίζει το παιχνίδι</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Brief Fin&amp;ds</source>
+        <translation>&amp;Σύντομες ευρέσεις</translation>
+    </message>
+    <message>
+        <source>Brief M&amp;oves</source>
+        <translation>Σύντομες &amp;κινήσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Jumps Along the Mark</source>
+        <translation>&amp;Άλματα κατά μήκος της σήμανσης</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;Clock at the Last Word</source>
+        <translation>Σταμάτημα του &amp;ρολογιού στην τελευταία λέξη</translation>
+    </message>
+    <message>
+        <source>No sound output: letters are spoken.</source>
+        <translation>Δεν υπάρχει έξοδος ήχου: τα γράμματα εκφωνούνται.</translation>
     </message>
 </context>
 <context>

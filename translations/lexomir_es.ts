@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Board</name>
+    <message>
+        <source>, 1 hint</source>
+        <translation>, 1 pista</translation>
+    </message>
+    <message>
+        <source>, %1 hints</source>
+        <translation>, %1 pistas</translation>
+    </message>
+    <message>
+        <source>You&apos;ve found all the words!</source>
+        <translation>¡Ha encontrado todas las palabras!</translation>
+    </message>
+    <message>
+        <source>A word starts at row %1, column %2</source>
+        <translation>Una palabra empieza en la fila %1, columna %2</translation>
+    </message>
+    <message>
+        <source>No %1 on the lines of the mark</source>
+        <translation>No hay ninguna %1 en las líneas de la marca</translation>
+    </message>
+    <message>
+        <source> (on)</source>
+        <translation> (activado)</translation>
+    </message>
+    <message>
+        <source> (off)</source>
+        <translation> (desactivado)</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Ha tardado %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lexomir [OPTION]
@@ -67,6 +102,21 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
         <translation>lexomir no admite archivos ni palabras, solo opciones: %1. lexomir --help las enumera.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Speech on</source>
+        <translation>Voz activada</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Voz desactivada</translation>
+    </message>
+    <message>
+        <source>%1, but it could not be remembered: %2.</source>
+        <translation>%1, pero no se ha podido guardar: %2.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +300,29 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
         <translation>contiene bytes que no son texto (un byte NUL, por ejemplo), así que no está escrita en una codificación que el juego conozca</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Brief Fin&amp;ds</source>
+        <translation>Hall&amp;azgos breves</translation>
+    </message>
+    <message>
+        <source>Brief M&amp;oves</source>
+        <translation>M&amp;ovimientos breves</translation>
+    </message>
+    <message>
+        <source>&amp;Jumps Along the Mark</source>
+        <translation>Saltos a lo largo de la mar&amp;ca</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;Clock at the Last Word</source>
+        <translation>Parar el relo&amp;j en la última palabra</translation>
+    </message>
+    <message>
+        <source>No sound output: letters are spoken.</source>
+        <translation>Sin salida de sonido: las letras se dicen en voz alta.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Board</name>
+    <message>
+        <source>, 1 hint</source>
+        <translation>, 1 indice</translation>
+    </message>
+    <message>
+        <source>, %1 hints</source>
+        <translation>, %1 indices</translation>
+    </message>
+    <message>
+        <source>You&apos;ve found all the words!</source>
+        <translation>Vous avez trouvé tous les mots !</translation>
+    </message>
+    <message>
+        <source>A word starts at row %1, column %2</source>
+        <translation>Un mot commence à la ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>No %1 on the lines of the mark</source>
+        <translation>Aucun %1 sur les lignes de la marque</translation>
+    </message>
+    <message>
+        <source> (on)</source>
+        <translation> (activé)</translation>
+    </message>
+    <message>
+        <source> (off)</source>
+        <translation> (désactivé)</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Il a fallu %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lexomir [OPTION]
@@ -67,6 +102,21 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
         <translation>lexomir n&apos;accepte ni fichier ni mot, seulement des options : %1. lexomir --help en donne la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Speech on</source>
+        <translation>Parole activée</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Parole désactivée</translation>
+    </message>
+    <message>
+        <source>%1, but it could not be remembered: %2.</source>
+        <translation>%1, mais ce choix n&apos;a pas pu être enregistré : %2.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +300,29 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
         <translation>elle contient des octets qui ne sont pas du texte (un octet NUL, par exemple) : elle n&apos;est donc pas écrite dans un codage que le jeu connaît</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Brief Fin&amp;ds</source>
+        <translation>Tro&amp;uvailles brèves</translation>
+    </message>
+    <message>
+        <source>Brief M&amp;oves</source>
+        <translation>Dépl&amp;acements brefs</translation>
+    </message>
+    <message>
+        <source>&amp;Jumps Along the Mark</source>
+        <translation>Sauts le long de la mar&amp;que</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;Clock at the Last Word</source>
+        <translation>Arrêter l&apos;horl&amp;oge au dernier mot</translation>
+    </message>
+    <message>
+        <source>No sound output: letters are spoken.</source>
+        <translation>Aucune sortie son : les lettres sont dites à voix haute.</translation>
     </message>
 </context>
 <context>

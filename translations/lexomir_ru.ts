@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Board</name>
+    <message>
+        <source>, 1 hint</source>
+        <translation>, 1 подсказка</translation>
+    </message>
+    <message>
+        <source>, %1 hints</source>
+        <translation>, подсказок: %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve found all the words!</source>
+        <translation>Вы нашли все слова!</translation>
+    </message>
+    <message>
+        <source>A word starts at row %1, column %2</source>
+        <translation>Слово начинается в строке %1, столбце %2</translation>
+    </message>
+    <message>
+        <source>No %1 on the lines of the mark</source>
+        <translation>Нет буквы %1 на линиях отметки</translation>
+    </message>
+    <message>
+        <source> (on)</source>
+        <translation> (вкл.)</translation>
+    </message>
+    <message>
+        <source> (off)</source>
+        <translation> (выкл.)</translation>
+    </message>
+    <message>
+        <source>It took %1.</source>
+        <translation>Потребовалось: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: lexomir [OPTION]
@@ -66,6 +101,21 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>lexomir takes no file or word, only options: %1. lexomir --help lists them.</source>
         <translation>lexomir не принимает ни файлов, ни слов, только параметры: %1. lexomir --help перечисляет их.</translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Speech on</source>
+        <translation>Речь включена</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Речь выключена</translation>
+    </message>
+    <message>
+        <source>%1, but it could not be remembered: %2.</source>
+        <translation>%1, но запомнить это не удалось: %2.</translation>
     </message>
 </context>
 <context>
@@ -250,6 +300,29 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>it holds bytes that are not text (a NUL byte, say), so it is not written in an encoding the game knows</source>
         <translation>он содержит байты, которые не являются текстом (например, байт NUL), поэтому записан не в той кодировке, которую знает игра</translation>
+    </message>
+</context>
+<context>
+    <name>frmSearch</name>
+    <message>
+        <source>Brief Fin&amp;ds</source>
+        <translation>Краткие &amp;находки</translation>
+    </message>
+    <message>
+        <source>Brief M&amp;oves</source>
+        <translation>Краткие &amp;ходы</translation>
+    </message>
+    <message>
+        <source>&amp;Jumps Along the Mark</source>
+        <translation>&amp;Прыжки вдоль отметки</translation>
+    </message>
+    <message>
+        <source>Stop the &amp;Clock at the Last Word</source>
+        <translation>&amp;Остановить часы на последнем слове</translation>
+    </message>
+    <message>
+        <source>No sound output: letters are spoken.</source>
+        <translation>Нет вывода звука: буквы произносятся вслух.</translation>
     </message>
 </context>
 <context>
