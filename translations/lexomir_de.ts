@@ -35,6 +35,205 @@
         <source>It took %1.</source>
         <translation>Es hat %1 gedauert.</translation>
     </message>
+    <message>
+        <source>%1. %2 of %3 words found</source>
+        <translation>%1. %2 von %3 Wörtern gefunden</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>1 Wort übrig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words left</source>
+        <translation>
+            <numerusform>%n Wort übrig</numerusform>
+            <numerusform>%n Wörter übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a row and a column, for example 4, 10.</source>
+        <translation>Geben Sie eine Zeile und eine Spalte ein, zum Beispiel 4, 10.</translation>
+    </message>
+    <message>
+        <source>Row must be 1 to %1.</source>
+        <translation>Die Zeile muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Column must be 1 to %1.</source>
+        <translation>Die Spalte muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Letters at their normal size</source>
+        <translation>Buchstaben in normaler Größe</translation>
+    </message>
+    <message>
+        <source>Letters at their largest</source>
+        <translation>Buchstaben in größter Größe</translation>
+    </message>
+    <message>
+        <source>Letters %1%, their largest</source>
+        <translation>Buchstaben %1 %, größte Größe</translation>
+    </message>
+    <message>
+        <source>Letters %1%</source>
+        <translation>Buchstaben %1 %</translation>
+    </message>
+    <message>
+        <source>, found</source>
+        <translation>, gefunden</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, markiert</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, Spalte %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 left</source>
+        <translation>%1 gefunden, %2 übrig</translation>
+    </message>
+    <message>
+        <source>All %1 words found in %2</source>
+        <translation>Alle %1 Wörter gefunden in %2</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> markiert</translation>
+    </message>
+    <message>
+        <source> found</source>
+        <translation> gefunden</translation>
+    </message>
+    <message>
+        <source>No %1 in this puzzle</source>
+        <translation>Kein %1 in diesem Rätsel</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any letters. Move to the first letter in the word you have found, and press spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified if you have correctly found a word, at which point it will be removed from the list of words that you must find. If you did not correctly find a word, a buzzer will notify you and you may continue searching through the puzzle and marking a new word.</source>
+        <translation>Sie haben keine Buchstaben ausgewählt. Gehen Sie zum ersten Buchstaben des gefundenen Wortes und drücken Sie die Leertaste. Gehen Sie dann zum letzten Buchstaben des Wortes und drücken Sie erneut die Leertaste. Sie erfahren, ob Sie ein Wort richtig gefunden haben; es wird dann aus der Liste der zu findenden Wörter entfernt. Haben Sie kein Wort richtig gefunden, ertönt ein Summer, und Sie können weiter im Rätsel suchen und ein neues Wort markieren.</translation>
+    </message>
+    <message>
+        <source>You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.</source>
+        <translation>Sie haben kein gültiges Wort ausgewählt. Nur senkrechte, waagerechte oder diagonale Auswahlen sind erlaubt.</translation>
+    </message>
+    <message>
+        <source>You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!</source>
+        <translation>Sie haben alle Wörter gefunden! Gut gemacht! Drücken Sie Escape, um dieses Rätsel zu verlassen, oder speichern, drucken oder brailleschreiben Sie das Rätsel über das Menü Rätsel. Danke fürs Spielen!</translation>
+    </message>
+    <message>
+        <source>Correct! You found the word %1!</source>
+        <translation>Richtig! Sie haben das Wort %1 gefunden!</translation>
+    </message>
+    <message>
+        <source>No word found there.</source>
+        <translation>Dort wurde kein Wort gefunden.</translation>
+    </message>
+    <message>
+        <source>You have as much time as necessary to complete this puzzle.</source>
+        <translation>Sie haben so viel Zeit, wie Sie zum Lösen dieses Rätsels brauchen.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent more than your allowed time on this puzzle.</source>
+        <translation>Sie haben für dieses Rätsel mehr als die erlaubte Zeit gebraucht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You only have %n seconds remaining!</source>
+        <translation>
+            <numerusform>Sie haben nur noch %n Sekunde!</numerusform>
+            <numerusform>Sie haben nur noch %n Sekunden!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 minutes, %2 seconds remaining.</source>
+        <translation>Verbleibende Zeit: %1 Min., %2 Sek.</translation>
+    </message>
+    <message>
+        <source>1 letter, %1</source>
+        <translation>1 Buchstabe, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters, %1</source>
+        <translation>
+            <numerusform>%n Buchstabe, %1</numerusform>
+            <numerusform>%n Buchstaben, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>markiert</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -302,6 +501,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>frmList</name>
+    <message>
+        <source>Word List</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
@@ -322,6 +532,134 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>No sound output: letters are spoken.</source>
         <translation>Keine Tonausgabe: Die Buchstaben werden gesprochen.</translation>
+    </message>
+    <message>
+        <source>&amp;Words To Find</source>
+        <translation>Zu findende &amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Time Remaining</source>
+        <translation>&amp;Verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>Rätsel &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Print Puzzle</source>
+        <translation>Rätsel &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Braille Puzzle</source>
+        <translation>Rätsel in B&amp;raille</translation>
+    </message>
+    <message>
+        <source>Save Braille &amp;File...</source>
+        <translation>&amp;Braille-Datei speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Letters</source>
+        <translation>&amp;Größere Buchstaben</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Letters</source>
+        <translation>K&amp;leinere Buchstaben</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normale Größe</translation>
+    </message>
+    <message>
+        <source>Where Am &amp;I</source>
+        <translation>Wo b&amp;in ich</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>Wiederh&amp;olen</translation>
+    </message>
+    <message>
+        <source>N&amp;eighbours</source>
+        <translation>Na&amp;chbarn</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Cell...</source>
+        <translation>Gehe zu Z&amp;elle...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Puzzle</source>
+        <translation>Rä&amp;tsel beenden</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Rätsel</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the letters; spacebar marks the first and the last letter of a word.</source>
+        <translation>Die Pfeiltasten bewegen über die Buchstaben; die Leertaste markiert den ersten und den letzten Buchstaben eines Wortes.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Rätsel</translation>
+    </message>
+    <message>
+        <source>Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, columns from 1 to %2.</source>
+        <translation>Welche Zelle? Geben Sie ihre Zeile und ihre Spalte ein, zum Beispiel 4, 10. Die Zeilen gehen von 1 bis %1, die Spalten von 1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Go To Cell</source>
+        <translation>Gehe zu Zelle</translation>
+    </message>
+    <message>
+        <source>No mark to take back</source>
+        <translation>Keine Markierung zum Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Mark taken back</source>
+        <translation>Markierung zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Really exit this word search?</source>
+        <translation>Dieses Rätsel wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Word List - Words Remaining</source>
+        <translation>Wortliste - verbleibende Wörter</translation>
+    </message>
+    <message>
+        <source>Select Font Size for Printing</source>
+        <translation>Schriftgröße für den Druck wählen</translation>
+    </message>
+    <message>
+        <source>8 point</source>
+        <translation>8 Punkt</translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation>10 Punkt</translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation>12 Punkt</translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation>14 Punkt</translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation>16 Punkt</translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation>18 Punkt</translation>
     </message>
 </context>
 <context>

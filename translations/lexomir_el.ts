@@ -35,6 +35,205 @@
         <source>It took %1.</source>
         <translation>Χρειάστηκαν %1.</translation>
     </message>
+    <message>
+        <source>%1. %2 of %3 words found</source>
+        <translation>%1. Βρέθηκαν %2 από %3 λέξεις</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>πάνω</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>πάνω δεξιά</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>δεξιά</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>κάτω δεξιά</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>κάτω</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>κάτω αριστερά</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>αριστερά</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>πάνω αριστερά</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>απομένει 1 λέξη</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words left</source>
+        <translation>
+            <numerusform>απομένει %n λέξη</numerusform>
+            <numerusform>απομένουν %n λέξεις</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a row and a column, for example 4, 10.</source>
+        <translation>Πληκτρολογήστε μια γραμμή και μια στήλη, για παράδειγμα 4, 10.</translation>
+    </message>
+    <message>
+        <source>Row must be 1 to %1.</source>
+        <translation>Η γραμμή πρέπει να είναι από 1 έως %1.</translation>
+    </message>
+    <message>
+        <source>Column must be 1 to %1.</source>
+        <translation>Η στήλη πρέπει να είναι από 1 έως %1.</translation>
+    </message>
+    <message>
+        <source>Letters at their normal size</source>
+        <translation>Γράμματα σε κανονικό μέγεθος</translation>
+    </message>
+    <message>
+        <source>Letters at their largest</source>
+        <translation>Γράμματα στο μέγιστο μέγεθος</translation>
+    </message>
+    <message>
+        <source>Letters %1%, their largest</source>
+        <translation>Γράμματα %1%, το μέγιστο μέγεθος</translation>
+    </message>
+    <message>
+        <source>Letters %1%</source>
+        <translation>Γράμματα %1%</translation>
+    </message>
+    <message>
+        <source>, found</source>
+        <translation>, βρέθηκε</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, σημειωμένο</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, γραμμή %2, στήλη %3</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, στήλη %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, γραμμή %2</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 left</source>
+        <translation>%1 βρέθηκε, απομένουν %2</translation>
+    </message>
+    <message>
+        <source>All %1 words found in %2</source>
+        <translation>Βρέθηκαν και οι %1 λέξεις σε %2</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 λεπτό</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n λεπτό</numerusform>
+            <numerusform>%n λεπτά</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 δευτερόλεπτο</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n δευτερόλεπτο</numerusform>
+            <numerusform>%n δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> σημειωμένο</translation>
+    </message>
+    <message>
+        <source> found</source>
+        <translation> βρέθηκε</translation>
+    </message>
+    <message>
+        <source>No %1 in this puzzle</source>
+        <translation>Κανένα %1 σε αυτό το κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any letters. Move to the first letter in the word you have found, and press spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified if you have correctly found a word, at which point it will be removed from the list of words that you must find. If you did not correctly find a word, a buzzer will notify you and you may continue searching through the puzzle and marking a new word.</source>
+        <translation>Δεν επιλέξατε κανένα γράμμα. Μεταβείτε στο πρώτο γράμμα της λέξης που βρήκατε και πατήστε το πλήκτρο διαστήματος. Έπειτα μεταβείτε στο τελευταίο γράμμα της λέξης και πατήστε ξανά το πλήκτρο διαστήματος. Θα ειδοποιηθείτε αν βρήκατε σωστά μια λέξη· τότε θα αφαιρεθεί από τη λίστα των λέξεων που πρέπει να βρείτε. Αν δεν βρήκατε σωστά μια λέξη, θα σας ειδοποιήσει ένας βομβητής και μπορείτε να συνεχίσετε την αναζήτηση στο κρυπτόλεξο και να σημειώσετε μια νέα λέξη.</translation>
+    </message>
+    <message>
+        <source>You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.</source>
+        <translation>Δεν επιλέξατε έγκυρη λέξη. Επιτρέπονται μόνο κάθετες, οριζόντιες ή διαγώνιες επιλογές.</translation>
+    </message>
+    <message>
+        <source>You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!</source>
+        <translation>Βρήκατε όλες τις λέξεις! Μπράβο! Πατήστε Escape για να κλείσετε αυτό το κρυπτόλεξο ή χρησιμοποιήστε μια από τις επιλογές του μενού Κρυπτόλεξο για να το αποθηκεύσετε, να το εκτυπώσετε ή να το βγάλετε σε μπράιγ. Ευχαριστούμε που παίξατε!</translation>
+    </message>
+    <message>
+        <source>Correct! You found the word %1!</source>
+        <translation>Σωστά! Βρήκατε τη λέξη %1!</translation>
+    </message>
+    <message>
+        <source>No word found there.</source>
+        <translation>Δεν βρέθηκε λέξη εκεί.</translation>
+    </message>
+    <message>
+        <source>You have as much time as necessary to complete this puzzle.</source>
+        <translation>Έχετε όσο χρόνο χρειάζεστε για να ολοκληρώσετε αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent more than your allowed time on this puzzle.</source>
+        <translation>Έχετε ξεπεράσει τον επιτρεπόμενο χρόνο για αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You only have %n seconds remaining!</source>
+        <translation>
+            <numerusform>Σας απομένει μόνο %n δευτερόλεπτο!</numerusform>
+            <numerusform>Σας απομένουν μόνο %n δευτερόλεπτα!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 minutes, %2 seconds remaining.</source>
+        <translation>Υπόλοιπος χρόνος: %1 λεπ., %2 δευτ.</translation>
+    </message>
+    <message>
+        <source>1 letter, %1</source>
+        <translation>1 γράμμα, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters, %1</source>
+        <translation>
+            <numerusform>%n γράμμα, %1</numerusform>
+            <numerusform>%n γράμματα, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>κενό</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>σημειωμένο</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>βρέθηκε</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -304,6 +503,17 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>frmList</name>
+    <message>
+        <source>Word List</source>
+        <translation>Λίστα λέξεων</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
@@ -324,6 +534,134 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>No sound output: letters are spoken.</source>
         <translation>Δεν υπάρχει έξοδος ήχου: τα γράμματα εκφωνούνται.</translation>
+    </message>
+    <message>
+        <source>&amp;Words To Find</source>
+        <translation>&amp;Λέξεις προς εύρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Time Remaining</source>
+        <translation>&amp;Υπόλοιπος χρόνος</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>Απο&amp;θήκευση κρυπτόλεξου</translation>
+    </message>
+    <message>
+        <source>&amp;Print Puzzle</source>
+        <translation>&amp;Εκτύπωση κρυπτόλεξου</translation>
+    </message>
+    <message>
+        <source>&amp;Braille Puzzle</source>
+        <translation>Κρυπτόλεξο σε μπρά&amp;ιγ</translation>
+    </message>
+    <message>
+        <source>Save Braille &amp;File...</source>
+        <translation>Αποθήκευση αρ&amp;χείου μπράιγ...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Letters</source>
+        <translation>Με&amp;γαλύτερα γράμματα</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Letters</source>
+        <translation>&amp;Μικρότερα γράμματα</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Κα&amp;νονικό μέγεθος</translation>
+    </message>
+    <message>
+        <source>Where Am &amp;I</source>
+        <translation>&amp;Πού βρίσκομαι</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>Επανάλη&amp;ψη</translation>
+    </message>
+    <message>
+        <source>N&amp;eighbours</source>
+        <translation>Γει&amp;τονικά κελιά</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Cell...</source>
+        <translation>Μετά&amp;βαση σε κελί...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Υπόδει&amp;ξη</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Puzzle</source>
+        <translation>Έξο&amp;δος από το κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the letters; spacebar marks the first and the last letter of a word.</source>
+        <translation>Τα βελάκια μετακινούνται στα γράμματα· το πλήκτρο διαστήματος σημειώνει το πρώτο και το τελευταίο γράμμα μιας λέξης.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, columns from 1 to %2.</source>
+        <translation>Ποιο κελί; Πληκτρολογήστε τη γραμμή και τη στήλη του, για παράδειγμα 4, 10. Οι γραμμές είναι από 1 έως %1 και οι στήλες από 1 έως %2.</translation>
+    </message>
+    <message>
+        <source>Go To Cell</source>
+        <translation>Μετάβαση σε κελί</translation>
+    </message>
+    <message>
+        <source>No mark to take back</source>
+        <translation>Δεν υπάρχει σήμανση για αναίρεση</translation>
+    </message>
+    <message>
+        <source>Mark taken back</source>
+        <translation>Η σήμανση αναιρέθηκε</translation>
+    </message>
+    <message>
+        <source>Really exit this word search?</source>
+        <translation>Θέλετε πράγματι να κλείσετε αυτό το κρυπτόλεξο;</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Επιβεβαίωση</translation>
+    </message>
+    <message>
+        <source>Word List - Words Remaining</source>
+        <translation>Λίστα λέξεων - λέξεις που απομένουν</translation>
+    </message>
+    <message>
+        <source>Select Font Size for Printing</source>
+        <translation>Επιλέξτε μέγεθος γραμματοσειράς για εκτύπωση</translation>
+    </message>
+    <message>
+        <source>8 point</source>
+        <translation>8 στιγμές</translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation>10 στιγμές</translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation>12 στιγμές</translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation>14 στιγμές</translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation>16 στιγμές</translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation>18 στιγμές</translation>
     </message>
 </context>
 <context>

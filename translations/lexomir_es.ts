@@ -35,6 +35,205 @@
         <source>It took %1.</source>
         <translation>Ha tardado %1.</translation>
     </message>
+    <message>
+        <source>%1. %2 of %3 words found</source>
+        <translation>%1. %2 de %3 palabras encontradas</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>a la derecha</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>a la izquierda</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>queda 1 palabra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words left</source>
+        <translation>
+            <numerusform>queda %n palabra</numerusform>
+            <numerusform>quedan %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a row and a column, for example 4, 10.</source>
+        <translation>Escriba una fila y una columna, por ejemplo 4, 10.</translation>
+    </message>
+    <message>
+        <source>Row must be 1 to %1.</source>
+        <translation>La fila debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Column must be 1 to %1.</source>
+        <translation>La columna debe estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Letters at their normal size</source>
+        <translation>Letras a su tamaño normal</translation>
+    </message>
+    <message>
+        <source>Letters at their largest</source>
+        <translation>Letras a su tamaño máximo</translation>
+    </message>
+    <message>
+        <source>Letters %1%, their largest</source>
+        <translation>Letras al %1 %, su tamaño máximo</translation>
+    </message>
+    <message>
+        <source>Letters %1%</source>
+        <translation>Letras al %1 %</translation>
+    </message>
+    <message>
+        <source>, found</source>
+        <translation>, encontrada</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marcada</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, columna %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, fila %2</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 left</source>
+        <translation>%1 encontrada, quedan %2</translation>
+    </message>
+    <message>
+        <source>All %1 words found in %2</source>
+        <translation>Las %1 palabras encontradas en %2</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marcada</translation>
+    </message>
+    <message>
+        <source> found</source>
+        <translation> encontrada</translation>
+    </message>
+    <message>
+        <source>No %1 in this puzzle</source>
+        <translation>No hay ninguna %1 en esta sopa de letras</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any letters. Move to the first letter in the word you have found, and press spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified if you have correctly found a word, at which point it will be removed from the list of words that you must find. If you did not correctly find a word, a buzzer will notify you and you may continue searching through the puzzle and marking a new word.</source>
+        <translation>No ha seleccionado ninguna letra. Vaya a la primera letra de la palabra que ha encontrado y pulse la barra espaciadora. Luego vaya a la última letra de la palabra y vuelva a pulsar la barra espaciadora. Se le avisará si ha encontrado correctamente una palabra, y entonces se quitará de la lista de palabras que debe encontrar. Si no ha encontrado correctamente una palabra, un zumbido se lo avisará y podrá seguir buscando en la sopa de letras y marcar una nueva palabra.</translation>
+    </message>
+    <message>
+        <source>You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.</source>
+        <translation>No ha seleccionado una palabra válida. Solo se permiten selecciones verticales, horizontales o diagonales.</translation>
+    </message>
+    <message>
+        <source>You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!</source>
+        <translation>¡Ha encontrado todas las palabras! ¡Buen trabajo! Pulse Escape para salir de esta sopa de letras, o use una de las opciones del menú Sopa de letras para guardarla, imprimirla o pasarla a braille. ¡Gracias por jugar!</translation>
+    </message>
+    <message>
+        <source>Correct! You found the word %1!</source>
+        <translation>¡Correcto! ¡Ha encontrado la palabra %1!</translation>
+    </message>
+    <message>
+        <source>No word found there.</source>
+        <translation>No hay ninguna palabra ahí.</translation>
+    </message>
+    <message>
+        <source>You have as much time as necessary to complete this puzzle.</source>
+        <translation>Tiene todo el tiempo que necesite para completar esta sopa de letras.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent more than your allowed time on this puzzle.</source>
+        <translation>Ha superado el tiempo permitido para esta sopa de letras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You only have %n seconds remaining!</source>
+        <translation>
+            <numerusform>¡Solo le queda %n segundo!</numerusform>
+            <numerusform>¡Solo le quedan %n segundos!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 minutes, %2 seconds remaining.</source>
+        <translation>Tiempo restante: %1 min, %2 s.</translation>
+    </message>
+    <message>
+        <source>1 letter, %1</source>
+        <translation>1 letra, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters, %1</source>
+        <translation>
+            <numerusform>%n letra, %1</numerusform>
+            <numerusform>%n letras, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>encontrada</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -303,6 +502,17 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>frmList</name>
+    <message>
+        <source>Word List</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
@@ -323,6 +533,134 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>No sound output: letters are spoken.</source>
         <translation>Sin salida de sonido: las letras se dicen en voz alta.</translation>
+    </message>
+    <message>
+        <source>&amp;Words To Find</source>
+        <translation>&amp;Palabras por encontrar</translation>
+    </message>
+    <message>
+        <source>&amp;Time Remaining</source>
+        <translation>&amp;Tiempo restante</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>&amp;Guardar la sopa de letras</translation>
+    </message>
+    <message>
+        <source>&amp;Print Puzzle</source>
+        <translation>I&amp;mprimir la sopa de letras</translation>
+    </message>
+    <message>
+        <source>&amp;Braille Puzzle</source>
+        <translation>Sopa de letras en &amp;braille</translation>
+    </message>
+    <message>
+        <source>Save Braille &amp;File...</source>
+        <translation>Guardar arc&amp;hivo braille...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Letters</source>
+        <translation>&amp;Letras más grandes</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Letters</source>
+        <translation>Letras más pe&amp;queñas</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Tamaño &amp;normal</translation>
+    </message>
+    <message>
+        <source>Where Am &amp;I</source>
+        <translation>¿&amp;Dónde estoy?</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>N&amp;eighbours</source>
+        <translation>Celdas &amp;vecinas</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Cell...</source>
+        <translation>&amp;Ir a la celda...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Pi&amp;sta</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Puzzle</source>
+        <translation>Salir d&amp;e la sopa de letras</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Sopa de letras</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the letters; spacebar marks the first and the last letter of a word.</source>
+        <translation>Las flechas recorren las letras; la barra espaciadora marca la primera y la última letra de una palabra.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Sopa de letras</translation>
+    </message>
+    <message>
+        <source>Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, columns from 1 to %2.</source>
+        <translation>¿Qué celda? Escriba su fila y su columna, por ejemplo 4, 10. Las filas van de 1 a %1 y las columnas de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Go To Cell</source>
+        <translation>Ir a la celda</translation>
+    </message>
+    <message>
+        <source>No mark to take back</source>
+        <translation>No hay ninguna marca que deshacer</translation>
+    </message>
+    <message>
+        <source>Mark taken back</source>
+        <translation>Marca deshecha</translation>
+    </message>
+    <message>
+        <source>Really exit this word search?</source>
+        <translation>¿Seguro que quiere salir de esta sopa de letras?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Word List - Words Remaining</source>
+        <translation>Lista de palabras - palabras restantes</translation>
+    </message>
+    <message>
+        <source>Select Font Size for Printing</source>
+        <translation>Seleccione el tamaño de letra para imprimir</translation>
+    </message>
+    <message>
+        <source>8 point</source>
+        <translation>8 puntos</translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation>10 puntos</translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation>12 puntos</translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation>14 puntos</translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation>16 puntos</translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation>18 puntos</translation>
     </message>
 </context>
 <context>

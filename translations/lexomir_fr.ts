@@ -35,6 +35,205 @@
         <source>It took %1.</source>
         <translation>Il a fallu %1.</translation>
     </message>
+    <message>
+        <source>%1. %2 of %3 words found</source>
+        <translation>%1. %2 mots trouvés sur %3</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>1 mot restant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words left</source>
+        <translation>
+            <numerusform>%n mot restant</numerusform>
+            <numerusform>%n mots restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a row and a column, for example 4, 10.</source>
+        <translation>Tapez une ligne et une colonne, par exemple 4, 10.</translation>
+    </message>
+    <message>
+        <source>Row must be 1 to %1.</source>
+        <translation>La ligne doit être comprise entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Column must be 1 to %1.</source>
+        <translation>La colonne doit être comprise entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Letters at their normal size</source>
+        <translation>Lettres à leur taille normale</translation>
+    </message>
+    <message>
+        <source>Letters at their largest</source>
+        <translation>Lettres à leur taille maximale</translation>
+    </message>
+    <message>
+        <source>Letters %1%, their largest</source>
+        <translation>Lettres à %1 %, leur taille maximale</translation>
+    </message>
+    <message>
+        <source>Letters %1%</source>
+        <translation>Lettres à %1 %</translation>
+    </message>
+    <message>
+        <source>, found</source>
+        <translation>, trouvée</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, marquée</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, ligne %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, colonne %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, ligne %2</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 left</source>
+        <translation>%1 trouvé, %2 restants</translation>
+    </message>
+    <message>
+        <source>All %1 words found in %2</source>
+        <translation>Les %1 mots trouvés en %2</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> marquée</translation>
+    </message>
+    <message>
+        <source> found</source>
+        <translation> trouvée</translation>
+    </message>
+    <message>
+        <source>No %1 in this puzzle</source>
+        <translation>Aucun %1 dans cette grille</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any letters. Move to the first letter in the word you have found, and press spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified if you have correctly found a word, at which point it will be removed from the list of words that you must find. If you did not correctly find a word, a buzzer will notify you and you may continue searching through the puzzle and marking a new word.</source>
+        <translation>Vous n&apos;avez sélectionné aucune lettre. Placez-vous sur la première lettre du mot que vous avez trouvé et appuyez sur la barre d&apos;espace. Placez-vous ensuite sur la dernière lettre du mot et appuyez à nouveau sur la barre d&apos;espace. Vous serez averti si vous avez trouvé un mot correctement ; il sera alors retiré de la liste des mots à trouver. Si vous n&apos;avez pas trouvé de mot correct, un signal sonore vous en avertira et vous pourrez continuer à chercher dans la grille et marquer un nouveau mot.</translation>
+    </message>
+    <message>
+        <source>You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.</source>
+        <translation>Vous n&apos;avez pas sélectionné un mot valide. Seules les sélections verticales, horizontales ou diagonales sont autorisées.</translation>
+    </message>
+    <message>
+        <source>You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!</source>
+        <translation>Vous avez trouvé tous les mots ! Bravo ! Appuyez sur Échap pour quitter cette grille, ou utilisez l&apos;une des options du menu Grille pour enregistrer, imprimer ou transcrire en braille cette grille. Merci d&apos;avoir joué !</translation>
+    </message>
+    <message>
+        <source>Correct! You found the word %1!</source>
+        <translation>Bravo ! Vous avez trouvé le mot %1 !</translation>
+    </message>
+    <message>
+        <source>No word found there.</source>
+        <translation>Aucun mot trouvé à cet endroit.</translation>
+    </message>
+    <message>
+        <source>You have as much time as necessary to complete this puzzle.</source>
+        <translation>Vous avez tout le temps nécessaire pour terminer cette grille.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent more than your allowed time on this puzzle.</source>
+        <translation>Vous avez dépassé le temps accordé pour cette grille.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You only have %n seconds remaining!</source>
+        <translation>
+            <numerusform>Il ne vous reste que %n seconde !</numerusform>
+            <numerusform>Il ne vous reste que %n secondes !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 minutes, %2 seconds remaining.</source>
+        <translation>Temps restant : %1 min %2 s.</translation>
+    </message>
+    <message>
+        <source>1 letter, %1</source>
+        <translation>1 lettre, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters, %1</source>
+        <translation>
+            <numerusform>%n lettre, %1</numerusform>
+            <numerusform>%n lettres, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>marquée</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>trouvée</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -303,6 +502,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>frmList</name>
+    <message>
+        <source>Word List</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
@@ -323,6 +533,134 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>No sound output: letters are spoken.</source>
         <translation>Aucune sortie son : les lettres sont dites à voix haute.</translation>
+    </message>
+    <message>
+        <source>&amp;Words To Find</source>
+        <translation>&amp;Mots à trouver</translation>
+    </message>
+    <message>
+        <source>&amp;Time Remaining</source>
+        <translation>&amp;Temps restant</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>Enre&amp;gistrer la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Print Puzzle</source>
+        <translation>&amp;Imprimer la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Braille Puzzle</source>
+        <translation>Grille en &amp;braille</translation>
+    </message>
+    <message>
+        <source>Save Braille &amp;File...</source>
+        <translation>Enregistrer un &amp;fichier braille...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Letters</source>
+        <translation>&amp;Lettres plus grandes</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Letters</source>
+        <translation>Lettres plus &amp;petites</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Taille &amp;normale</translation>
+    </message>
+    <message>
+        <source>Where Am &amp;I</source>
+        <translation>Où &amp;suis-je</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <source>N&amp;eighbours</source>
+        <translation>&amp;Voisins</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Cell...</source>
+        <translation>Aller à la &amp;cellule...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>In&amp;dice</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Puzzle</source>
+        <translation>Quitt&amp;er la grille</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the letters; spacebar marks the first and the last letter of a word.</source>
+        <translation>Les touches fléchées parcourent les lettres ; la barre d&apos;espace marque la première et la dernière lettre d&apos;un mot.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, columns from 1 to %2.</source>
+        <translation>Quelle cellule ? Tapez sa ligne et sa colonne, par exemple 4, 10. Les lignes vont de 1 à %1, les colonnes de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Go To Cell</source>
+        <translation>Aller à la cellule</translation>
+    </message>
+    <message>
+        <source>No mark to take back</source>
+        <translation>Aucune marque à annuler</translation>
+    </message>
+    <message>
+        <source>Mark taken back</source>
+        <translation>Marque annulée</translation>
+    </message>
+    <message>
+        <source>Really exit this word search?</source>
+        <translation>Voulez-vous vraiment quitter cette grille ?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Word List - Words Remaining</source>
+        <translation>Liste de mots - mots restants</translation>
+    </message>
+    <message>
+        <source>Select Font Size for Printing</source>
+        <translation>Choisissez la taille de police pour l&apos;impression</translation>
+    </message>
+    <message>
+        <source>8 point</source>
+        <translation>8 points</translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation>10 points</translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation>12 points</translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation>14 points</translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation>16 points</translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation>18 points</translation>
     </message>
 </context>
 <context>

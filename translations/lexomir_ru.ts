@@ -35,6 +35,210 @@
         <source>It took %1.</source>
         <translation>Потребовалось: %1.</translation>
     </message>
+    <message>
+        <source>%1. %2 of %3 words found</source>
+        <translation>%1. Найдено слов: %2 из %3</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>вверху</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <translation>вверху справа</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <translation>внизу справа</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>внизу</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <translation>внизу слева</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <translation>вверху слева</translation>
+    </message>
+    <message>
+        <source>1 word left</source>
+        <translation>осталось 1 слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words left</source>
+        <translation>
+            <numerusform>осталось %n слово</numerusform>
+            <numerusform>осталось %n слова</numerusform>
+            <numerusform>осталось %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Type a row and a column, for example 4, 10.</source>
+        <translation>Введите строку и столбец, например 4, 10.</translation>
+    </message>
+    <message>
+        <source>Row must be 1 to %1.</source>
+        <translation>Номер строки должен быть от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>Column must be 1 to %1.</source>
+        <translation>Номер столбца должен быть от 1 до %1.</translation>
+    </message>
+    <message>
+        <source>Letters at their normal size</source>
+        <translation>Буквы обычного размера</translation>
+    </message>
+    <message>
+        <source>Letters at their largest</source>
+        <translation>Буквы максимального размера</translation>
+    </message>
+    <message>
+        <source>Letters %1%, their largest</source>
+        <translation>Буквы %1%, максимальный размер</translation>
+    </message>
+    <message>
+        <source>Letters %1%</source>
+        <translation>Буквы %1%</translation>
+    </message>
+    <message>
+        <source>, found</source>
+        <translation>, найдена</translation>
+    </message>
+    <message>
+        <source>, marked</source>
+        <translation>, отмечена</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation>%1, строка %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>%1, column %2</source>
+        <translation>%1, столбец %2</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, строка %2</translation>
+    </message>
+    <message>
+        <source>%1 found, %2 left</source>
+        <translation>%1 найдено, осталось: %2</translation>
+    </message>
+    <message>
+        <source>All %1 words found in %2</source>
+        <translation>Все слова (%1) найдены за %2</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 минута</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 секунда</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> marked</source>
+        <translation> отмечена</translation>
+    </message>
+    <message>
+        <source> found</source>
+        <translation> найдена</translation>
+    </message>
+    <message>
+        <source>No %1 in this puzzle</source>
+        <translation>В этой головоломке нет буквы %1</translation>
+    </message>
+    <message>
+        <source>You didn&apos;t select any letters. Move to the first letter in the word you have found, and press spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified if you have correctly found a word, at which point it will be removed from the list of words that you must find. If you did not correctly find a word, a buzzer will notify you and you may continue searching through the puzzle and marking a new word.</source>
+        <translation>Вы не выбрали ни одной буквы. Перейдите к первой букве найденного слова и нажмите пробел. Затем перейдите к последней букве слова и снова нажмите пробел. Вам сообщат, если вы правильно нашли слово; тогда оно будет удалено из списка слов, которые нужно найти. Если слово найдено неправильно, прозвучит сигнал, и вы сможете продолжить поиск в головоломке и отметить новое слово.</translation>
+    </message>
+    <message>
+        <source>You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.</source>
+        <translation>Вы выбрали недопустимое слово. Разрешены только вертикальные, горизонтальные или диагональные выделения.</translation>
+    </message>
+    <message>
+        <source>You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!</source>
+        <translation>Вы нашли все слова! Отличная работа! Нажмите Escape, чтобы выйти из этой головоломки, или выберите в меню «Головоломка» сохранение, печать или вывод шрифтом Брайля. Спасибо за игру!</translation>
+    </message>
+    <message>
+        <source>Correct! You found the word %1!</source>
+        <translation>Верно! Вы нашли слово %1!</translation>
+    </message>
+    <message>
+        <source>No word found there.</source>
+        <translation>Здесь слово не найдено.</translation>
+    </message>
+    <message>
+        <source>You have as much time as necessary to complete this puzzle.</source>
+        <translation>У вас есть сколько угодно времени на эту головоломку.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent more than your allowed time on this puzzle.</source>
+        <translation>Вы превысили отведённое на эту головоломку время.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You only have %n seconds remaining!</source>
+        <translation>
+            <numerusform>У вас осталась всего %n секунда!</numerusform>
+            <numerusform>У вас осталось всего %n секунды!</numerusform>
+            <numerusform>У вас осталось всего %n секунд!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You have %1 minutes, %2 seconds remaining.</source>
+        <translation>Осталось времени: %1 мин %2 с.</translation>
+    </message>
+    <message>
+        <source>1 letter, %1</source>
+        <translation>1 буква, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letters, %1</source>
+        <translation>
+            <numerusform>%n буква, %1</numerusform>
+            <numerusform>%n буквы, %1</numerusform>
+            <numerusform>%n букв, %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
+    <message>
+        <source>marked</source>
+        <translation>отмечена</translation>
+    </message>
+    <message>
+        <source>found</source>
+        <translation>найдена</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -303,6 +507,17 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>frmList</name>
+    <message>
+        <source>Word List</source>
+        <translation>Список слов</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
@@ -323,6 +538,134 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>No sound output: letters are spoken.</source>
         <translation>Нет вывода звука: буквы произносятся вслух.</translation>
+    </message>
+    <message>
+        <source>&amp;Words To Find</source>
+        <translation>&amp;Слова для поиска</translation>
+    </message>
+    <message>
+        <source>&amp;Time Remaining</source>
+        <translation>Оставшееся &amp;время</translation>
+    </message>
+    <message>
+        <source>&amp;Save Puzzle</source>
+        <translation>Сохранить &amp;головоломку</translation>
+    </message>
+    <message>
+        <source>&amp;Print Puzzle</source>
+        <translation>Пе&amp;чать головоломки</translation>
+    </message>
+    <message>
+        <source>&amp;Braille Puzzle</source>
+        <translation>Головоломка шрифтом &amp;Брайля</translation>
+    </message>
+    <message>
+        <source>Save Braille &amp;File...</source>
+        <translation>Сохранить &amp;файл Брайля...</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Letters</source>
+        <translation>Буквы &amp;крупнее</translation>
+    </message>
+    <message>
+        <source>S&amp;maller Letters</source>
+        <translation>Буквы &amp;мельче</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Обычный &amp;размер</translation>
+    </message>
+    <message>
+        <source>Where Am &amp;I</source>
+        <translation>Где &amp;я</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>Пов&amp;торить</translation>
+    </message>
+    <message>
+        <source>N&amp;eighbours</source>
+        <translation>Сосе&amp;ди</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Cell...</source>
+        <translation>Перейти к кл&amp;етке...</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Подска&amp;зка</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Puzzle</source>
+        <translation>Выйти из голово&amp;ломки</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Головоломка</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the letters; spacebar marks the first and the last letter of a word.</source>
+        <translation>Клавиши со стрелками перемещают по буквам; пробел отмечает первую и последнюю букву слова.</translation>
+    </message>
+    <message>
+        <source>&amp;Puzzle</source>
+        <translation>&amp;Головоломка</translation>
+    </message>
+    <message>
+        <source>Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, columns from 1 to %2.</source>
+        <translation>Какая клетка? Введите её строку и столбец, например 4, 10. Строки — от 1 до %1, столбцы — от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>Go To Cell</source>
+        <translation>Перейти к клетке</translation>
+    </message>
+    <message>
+        <source>No mark to take back</source>
+        <translation>Нет отметки для отмены</translation>
+    </message>
+    <message>
+        <source>Mark taken back</source>
+        <translation>Отметка отменена</translation>
+    </message>
+    <message>
+        <source>Really exit this word search?</source>
+        <translation>Действительно выйти из этой головоломки?</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Word List - Words Remaining</source>
+        <translation>Список слов — оставшиеся слова</translation>
+    </message>
+    <message>
+        <source>Select Font Size for Printing</source>
+        <translation>Выберите размер шрифта для печати</translation>
+    </message>
+    <message>
+        <source>8 point</source>
+        <translation>8 пт</translation>
+    </message>
+    <message>
+        <source>10 point</source>
+        <translation>10 пт</translation>
+    </message>
+    <message>
+        <source>12 point</source>
+        <translation>12 пт</translation>
+    </message>
+    <message>
+        <source>14 point</source>
+        <translation>14 пт</translation>
+    </message>
+    <message>
+        <source>16 point</source>
+        <translation>16 пт</translation>
+    </message>
+    <message>
+        <source>18 point</source>
+        <translation>18 пт</translation>
     </message>
 </context>
 <context>

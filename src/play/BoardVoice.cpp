@@ -5,6 +5,7 @@
 #include "play/BoardState.h"
 #include "text/SpokenLanguage.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -14,7 +15,7 @@ namespace {
 
 // A letter as the speech engine is given it: a space would be said as nothing.
 QString Spoken(const QString& letter) {
-    return letter.trimmed().isEmpty() ? QStringLiteral("space") : letter;
+    return letter.trimmed().isEmpty() ? QCoreApplication::translate("Board", "space") : letter;
 }
 
 } // namespace
@@ -87,9 +88,9 @@ std::vector<modAPI::SpokenRun> BoardVoice::lineRuns(const std::vector<play::Hear
     for (const play::HeardCell& cell : cells) {
         add(Spoken(cell.letter), m_language);
         if (cell.marked)
-            add(QStringLiteral("marked"), {});
+            add(QCoreApplication::translate("Board", "marked"), {});
         if (cell.found)
-            add(QStringLiteral("found"), {});
+            add(QCoreApplication::translate("Board", "found"), {});
     }
     return runs;
 }

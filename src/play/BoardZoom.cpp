@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/BoardZoom.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace play {
@@ -30,11 +32,12 @@ int SmallerZoom(int percent) {
 
 QString LetterSizeNews(int before, int after) {
     if (after == kNormalZoom)
-        return QStringLiteral("Letters at their normal size");
+        return QCoreApplication::translate("Board", "Letters at their normal size");
     if (after == kLargestZoom)
-        return before == kLargestZoom ? QStringLiteral("Letters at their largest")
-                                      : QStringLiteral("Letters %1%, their largest").arg(after);
-    return QStringLiteral("Letters %1%").arg(after);
+        return before == kLargestZoom
+                   ? QCoreApplication::translate("Board", "Letters at their largest")
+                   : QCoreApplication::translate("Board", "Letters %1%, their largest").arg(after);
+    return QCoreApplication::translate("Board", "Letters %1%").arg(after);
 }
 
 } // namespace play

@@ -7,6 +7,7 @@
 #include "play/BriefTexts.h"
 #include "play/LineReading.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QStringList>
@@ -123,12 +124,12 @@ void LetterGrid::nameCell(GridCell cell) {
     QTableWidgetItem* letter = item(cell.row, cell.col);
     if (!letter)
         return;
-    QString name = QStringLiteral("%1, row %2, column %3")
+    QString name = QCoreApplication::translate("Board", "%1, row %2, column %3")
                        .arg(letter->text(), QString::number(cell.row), QString::number(cell.col));
     if (m_look.found[cell.row][cell.col])
-        name += QStringLiteral(", found");
+        name += QCoreApplication::translate("Board", ", found");
     if (cell.row == m_look.markRow && cell.col == m_look.markCol)
-        name += QStringLiteral(", marked");
+        name += QCoreApplication::translate("Board", ", marked");
     letter->setData(Qt::AccessibleTextRole, name);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/LineReading.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace play {
@@ -21,9 +22,9 @@ QString LineText(const std::vector<HeardCell>& cells) {
     for (const HeardCell& cell : cells) {
         QString part = cell.letter;
         if (cell.marked)
-            part += QStringLiteral(" marked");
+            part += QCoreApplication::translate("Board", " marked");
         if (cell.found)
-            part += QStringLiteral(" found");
+            part += QCoreApplication::translate("Board", " found");
         parts << part;
     }
     return parts.join(QStringLiteral(", "));
@@ -46,7 +47,7 @@ std::optional<GridCell> NextCellHolding(const modVars& vars, GridCell from, cons
 }
 
 QString NoCellHoldingText(const QString& letter) {
-    return QStringLiteral("No %1 in this puzzle").arg(letter);
+    return QCoreApplication::translate("Board", "No %1 in this puzzle").arg(letter);
 }
 
 } // namespace play

@@ -5,21 +5,31 @@
 #include "play/BoardState.h"
 #include "play/BriefTexts.h"
 
+#include <QCoreApplication>
+
 namespace play {
 
 namespace {
 
-const QString kNoLetters = QStringLiteral(
+// Translated where they are shown, once the player's language is loaded.
+const char* const kNoLetters = QT_TRANSLATE_NOOP(
+    "Board",
     "You didn't select any letters. Move to the first letter in the word you have found, and press "
     "spacebar. Then, move to the last letter of the word, and press spacebar again. You will be notified "
     "if you have correctly found a word, at which point it will be removed from the list of words that "
     "you must find. If you did not correctly find a word, a buzzer will notify you and you may continue "
     "searching through the puzzle and marking a new word.");
-const QString kInvalidSelection = QStringLiteral(
+const char* const kInvalidSelection = QT_TRANSLATE_NOOP(
+    "Board",
     "You have not selected a valid word. Only vertical, horizontal, or diagonal selections are allowed.");
-const QString kAllFound = QStringLiteral(
+const char* const kAllFound = QT_TRANSLATE_NOOP(
+    "Board",
     "You found all the words! Nice work! You may press escape to quit this puzzle, or use one of the "
     "options in the puzzle menu to save, print, or braille this puzzle. Thanks for playing!");
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Board", text);
+}
 
 } // namespace
 
@@ -43,19 +53,19 @@ void MarkPresenter::present(const MarkResult& result) {
         playCue(Cue::Mark);
         break;
     case MarkOutcome::NoLetters:
-        message(kNoLetters);
+        message(Tr(kNoLetters));
         break;
     case MarkOutcome::NotInLine:
-        message(kInvalidSelection);
+        message(Tr(kInvalidSelection));
         break;
     case MarkOutcome::Found:
         for (const QString& word : result.wordsFound) {
             if (!m_briefFinds)
-                message(QStringLiteral("Correct! You found the word ") + word + QStringLiteral("!"));
+                message(QCoreApplication::translate("Board", "Correct! You found the word %1!").arg(word));
         }
         if (result.lastWord) {
             playCue(result.inTime ? Cue::Cheer : Cue::LateCheer);
-            message(m_briefFinds ? BriefAllFoundText(result.wordCount, result.elapsed) : kAllFound);
+            message(m_briefFinds ? BriefAllFoundText(result.wordCount, result.elapsed) : Tr(kAllFound));
         }
         break;
     case MarkOutcome::Miss:
@@ -73,7 +83,7 @@ void MarkPresenter::present(const MarkResult& result) {
     if (pending)
         m_view.tellNews(m_view.cellName(result.cell));
     else if (result.outcome == MarkOutcome::Miss)
-        m_view.tellNews(QStringLiteral("No word found there."));
+        m_view.tellNews(QCoreApplication::translate("Board", "No word found there."));
     else if (result.outcome == MarkOutcome::Found && !result.lastWord)
         m_view.tellNews(
             m_briefFinds ? BriefFoundText(result.wordsFound.join(QStringLiteral(", ")), result.wordsRemaining)

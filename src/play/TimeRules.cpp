@@ -25,15 +25,19 @@ bool IsOverTime(std::int32_t timeLimitMinutes, std::uint32_t elapsed) {
 
 QString TimeRemainingText(std::int32_t timeLimitMinutes, std::uint32_t elapsed) {
     if (timeLimitMinutes == 0)
-        return QStringLiteral("You have as much time as necessary to complete this puzzle.");
+        return QCoreApplication::translate("Board",
+                                           "You have as much time as necessary to complete this puzzle.");
     const std::int64_t limit = LimitMilliseconds(timeLimitMinutes);
     if (elapsed > limit)
-        return QStringLiteral("You've spent more than your allowed time on this puzzle.");
+        return QCoreApplication::translate("Board",
+                                           "You've spent more than your allowed time on this puzzle.");
     const std::int64_t seconds = (limit - elapsed) / 1000;
-    if (seconds < 60)
-        return QStringLiteral("You only have %1 seconds remaining!").arg(seconds);
+    if (seconds < 60) {
+        const int left = static_cast<int>(seconds);
+        return QCoreApplication::translate("Board", "You only have %n seconds remaining!", nullptr, left);
+    }
     const std::int64_t minutes = seconds / 60;
-    return QStringLiteral("You have %1 minutes, %2 seconds remaining.")
+    return QCoreApplication::translate("Board", "You have %1 minutes, %2 seconds remaining.")
         .arg(minutes)
         .arg(seconds - 60 * minutes);
 }

@@ -3,6 +3,8 @@
 
 #include "text/WordCharacters.h"
 
+#include <QCoreApplication>
+
 namespace play {
 
 namespace {
@@ -34,10 +36,10 @@ QStringList WordsToFindSpoken(const BoardState& state, const modVars& vars) {
             continue;
         }
         const int letters = CharacterCount(word);
-        spoken << QStringLiteral("%1 %2, %3")
-                      .arg(QString::number(letters),
-                           letters == 1 ? QStringLiteral("letter") : QStringLiteral("letters"),
-                           ListMask(word).trimmed());
+        const QString mask = ListMask(word).trimmed();
+        spoken << (letters == 1
+                       ? QCoreApplication::translate("Board", "1 letter, %1").arg(mask)
+                       : QCoreApplication::translate("Board", "%n letters, %1", nullptr, letters).arg(mask));
     }
     return spoken;
 }

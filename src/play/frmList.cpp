@@ -16,9 +16,9 @@ frmList::frmList() {
     lstList->setSelectionMode(QAbstractItemView::SingleSelection);
     lstList->setSortingEnabled(false);
 
-    setWindowTitle(QStringLiteral("Word List"));
+    setWindowTitle(tr("Word List"));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(false);

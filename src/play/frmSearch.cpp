@@ -45,10 +45,9 @@ frmSearch::frmSearch(Navigation& navigation)
 
     flex = new LetterGrid(this);
     flex->setObjectName(QStringLiteral("flex"));
-    flex->setAccessibleName(QStringLiteral("Puzzle"));
-    flex->setAccessibleDescription(
-        QStringLiteral("Arrow keys move over the letters; spacebar marks the first "
-                       "and the last letter of a word."));
+    flex->setAccessibleName(tr("Puzzle"));
+    flex->setAccessibleDescription(tr("Arrow keys move over the letters; spacebar marks the first "
+                                      "and the last letter of a word."));
     flex->installEventFilter(this);
     setCentralWidget(flex);
     // The letters at the normal size are a little larger than the system's text.
@@ -63,7 +62,7 @@ frmSearch::frmSearch(Navigation& navigation)
     statusBar()->addWidget(m_news, 1);
     m_telling = std::make_unique<BoardTelling>(*flex, *m_news, m_navigation.platform().announcer);
 
-    mnuPuzzle = menuBar()->addMenu(QStringLiteral("&Puzzle"));
+    mnuPuzzle = menuBar()->addMenu(tr("&Puzzle"));
     mnuPuzzle->setObjectName(QStringLiteral("mnuPuzzle"));
     QtScreenReader::keepOpenThroughItsAlt(mnuPuzzle);
     // The player's choices for playing by ear, each shown with its state.
@@ -81,7 +80,7 @@ frmSearch::frmSearch(Navigation& navigation)
             addChoice("mnuLineJumps", tr("&Jumps Along the Mark"), &play::PlayChoices::lineJumps);
             addChoice("mnuStopClock", tr("Stop the &Clock at the Last Word"), &play::PlayChoices::stopClock);
         }
-        QAction* item = mnuPuzzle->addAction(QString::fromUtf8(row.caption));
+        QAction* item = mnuPuzzle->addAction(tr(row.caption));
         item->setObjectName(QString::fromLatin1(row.menuName));
         if (row.menuShortcut) {
             QList<QKeySequence> shortcuts;
@@ -455,15 +454,15 @@ void frmSearch::ReadNeighbours() {
 void frmSearch::GoToCell() {
     const modVars& vars = m_navigation.vars();
     const GridCell from = flex->cursor();
-    const QString prompt = QStringLiteral("Which cell? Type its row and its column, for example 4, 10. Rows "
-                                          "go from 1 to %1, columns from 1 to %2.")
+    const QString prompt = tr("Which cell? Type its row and its column, for example 4, 10. Rows "
+                              "go from 1 to %1, columns from 1 to %2.")
                                .arg(vars.puzzleRows)
                                .arg(vars.puzzleCols);
     QString asked = prompt;
     // Escape leaves the cursor where it was; an answer that is no cell asks again, its reason first.
     for (;;) {
         const std::optional<QString> answer = m_navigation.platform().dialogs.InputBoxOrCancel(
-            asked, QStringLiteral("Go To Cell"), QStringLiteral("%1, %2").arg(from.row).arg(from.col));
+            asked, tr("Go To Cell"), QStringLiteral("%1, %2").arg(from.row).arg(from.col));
         if (!answer)
             return;
         const play::CellAnswer cell = play::ReadCellAnswer(*answer, vars.puzzleRows, vars.puzzleCols);
@@ -492,11 +491,11 @@ void frmSearch::GoToCell() {
 
 void frmSearch::TakeBackMark() {
     if (!play::TakeBackMark(m_state)) {
-        m_telling->tellNews(QStringLiteral("No mark to take back"));
+        m_telling->tellNews(tr("No mark to take back"));
         return;
     }
     m_telling->showMark(std::nullopt);
-    m_telling->tellNews(QStringLiteral("Mark taken back"));
+    m_telling->tellNews(tr("Mark taken back"));
 }
 
 void frmSearch::JumpToLetter(const QString& letter) {
@@ -532,8 +531,7 @@ void frmSearch::MarkCell() {
 }
 
 bool frmSearch::AskExit() {
-    return m_navigation.platform().dialogs.AskYesNo(QStringLiteral("Really exit this word search?"),
-                                                    QStringLiteral("Confirmation"));
+    return m_navigation.platform().dialogs.AskYesNo(tr("Really exit this word search?"), tr("Confirmation"));
 }
 
 // Escape, Exit Puzzle and the window frame all leave the board one way: by closing it, which asks.
@@ -562,10 +560,11 @@ void frmSearch::closeEvent(QCloseEvent* event) {
 
 void frmSearch::ShowWordsToFind() {
     if (m_state.wordsRemaining == 0) {
-        m_navigation.platform().dialogs.Message(QStringLiteral("You've found all the words!"));
+        m_navigation.platform().dialogs.Message(
+            QCoreApplication::translate("Board", "You've found all the words!"));
         return;
     }
-    m_navigation.showList(QStringLiteral("Word List - Words Remaining"),
+    m_navigation.showList(tr("Word List - Words Remaining"),
                           play::WordsToFindEntries(m_state, m_navigation.vars()), 0,
                           play::WordsToFindSpoken(m_state, m_navigation.vars()));
     // The list brings the board back when it is dismissed, without the news of before.
@@ -584,10 +583,8 @@ void frmSearch::ShowTimeRemaining() {
 
 int frmSearch::ChooseFontSize() {
     const QString chosen = m_navigation.chooseFromList(
-        QStringLiteral("Select Font Size for Printing"),
-        {QStringLiteral("8 point"), QStringLiteral("10 point"), QStringLiteral("12 point"),
-         QStringLiteral("14 point"), QStringLiteral("16 point"), QStringLiteral("18 point")},
-        2);
+        tr("Select Font Size for Printing"),
+        {tr("8 point"), tr("10 point"), tr("12 point"), tr("14 point"), tr("16 point"), tr("18 point")}, 2);
     if (chosen.isEmpty())
         return 12;
     return static_cast<int>(LeadingNumber(chosen));
