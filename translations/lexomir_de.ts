@@ -512,6 +512,133 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Das gewählte Rätsel ist für diese Einstellungen zu groß. Bitte ändern Sie die Einstellungen in diesem Fenster und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Diesmal konnten nicht alle Wörter im Rätsel untergebracht werden. Ein neuer Versuch oder ein größeres Gitter kann helfen.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Sie müssen mindestens eine Art wählen, die Wörter zu legen: waagerecht, senkrecht oder diagonal</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Die Wortliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Nur die ersten 50 Wörter dieser Liste werden verwendet.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Die Wortliste ist zu groß, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Zeilen, die länger sind als jedes Wort, das ein Rätsel fassen kann, bleiben in diesem Rätsel weg.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Diese Wortliste enthält keine Wörter, die in einem Rätsel zu finden wären. Bitte wählen Sie eine andere Liste.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Wörter aus einem Buchstaben lassen sich auf dem Spielfeld nicht markieren und bleiben daher in diesem Rätsel weg.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Optionen festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>&amp;Waagerechte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>S&amp;enkrechte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Diagonale Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>Wörter &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>Buchstaben&amp;zeilen (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>Buchstaben&amp;spalten (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>Zeit&amp;limit (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Optionen festlegen - zufällige Liste %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Wie viele Buchstabenzeilen soll das Rätsel haben? Vorgabe ist 20, Minimum 5 und Maximum 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Die Zeilen müssen zwischen 5 und 50 liegen.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Wie viele Buchstabenspalten soll das Rätsel haben? Vorgabe ist 20, Minimum 5 und Maximum 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Die Spalten müssen zwischen 5 und 50 liegen.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Wie viele Minuten möchten Sie zum Lösen des Rätsels haben? Vorgabe ist 0, das heißt, Sie haben so viel Zeit, wie Sie möchten. Das Minimum ist 1, das Maximum 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Das Zeitlimit muss zwischen 0 und 60 Minuten liegen.</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>

@@ -514,6 +514,133 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Το κρυπτόλεξο που επιλέξατε είναι πολύ μεγάλο για αυτές τις ρυθμίσεις. Αλλάξτε τις ρυθμίσεις σε αυτή την οθόνη και δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Αυτή τη φορά δεν χώρεσαν όλες οι λέξεις στο κρυπτόλεξο. Μια νέα προσπάθεια ή ένα μεγαλύτερο πλέγμα ίσως πετύχει.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Πρέπει να επιλέξετε τουλάχιστον έναν τρόπο τοποθέτησης των λέξεων: οριζόντια, κάθετα ή διαγώνια</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Χρησιμοποιούνται μόνο οι πρώτες 50 λέξεις αυτής της λίστας.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Η λίστα λέξεων είναι πολύ μεγάλη για να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Οι γραμμές που είναι μεγαλύτερες από κάθε λέξη που χωρά ένα κρυπτόλεξο μένουν έξω από αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Αυτή η λίστα λέξεων δεν έχει λέξεις για εύρεση σε κρυπτόλεξο. Επιλέξτε άλλη λίστα.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Οι λέξεις ενός γράμματος δεν μπορούν να σημειωθούν στο ταμπλό, γι&apos; αυτό μένουν έξω από αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Ορισμός επιλογών</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Ορι&amp;ζόντιες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>&amp;Κάθετες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Διαγώνιες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Απόκρυψη λέξεων</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Γραμμές γραμμάτων (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Στήλες γραμμάτων (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Χρονικό όριο (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Ορισμός επιλογών - τυχαία λίστα %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Πόσες γραμμές γραμμάτων θέλετε στο κρυπτόλεξο; Η προεπιλογή είναι 20, το ελάχιστο 5 και το μέγιστο 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Γραμμές</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Οι γραμμές πρέπει να είναι από 5 έως 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Πόσες στήλες γραμμάτων θέλετε στο κρυπτόλεξο; Η προεπιλογή είναι 20, το ελάχιστο 5 και το μέγιστο 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Στήλες</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Οι στήλες πρέπει να είναι από 5 έως 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Πόσα λεπτά θέλετε να έχετε για να ολοκληρώσετε το κρυπτόλεξο; Η προεπιλογή είναι 0, δηλαδή έχετε όσο χρόνο θέλετε. Το ελάχιστο είναι 1 και το μέγιστο 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Το χρονικό όριο πρέπει να είναι από 0 έως 60 λεπτά.</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>

@@ -513,6 +513,133 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>La sopa de letras elegida es demasiado grande para estos ajustes. Cambie los ajustes de esta pantalla y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Esta vez no se han podido colocar todas las palabras en la sopa de letras. Puede funcionar si lo intenta de nuevo o con una cuadrícula más grande.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Debe elegir al menos una forma de colocar las palabras: horizontal, vertical o diagonal</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>No se ha podido leer la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Solo se usan las 50 primeras palabras de esta lista.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>La lista de palabras es demasiado grande para usarla.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Las líneas más largas que cualquier palabra que quepa en una sopa de letras se dejan fuera de esta.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Esta lista de palabras no tiene palabras para buscar en una sopa de letras. Elija otra lista.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Las palabras de una sola letra no se pueden marcar en el tablero, así que se dejan fuera de esta sopa de letras.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Establecer opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Palabras &amp;horizontales</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>Palabras &amp;verticales</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>Palabras &amp;diagonales</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Ocultar palabras</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Filas de letras (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Columnas de letras (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Tiempo límite (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Establecer opciones - lista al azar %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>¿Cuántas filas de letras quiere en la sopa de letras? El valor predeterminado es 20, el mínimo 5 y el máximo 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Las filas deben estar entre 5 y 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>¿Cuántas columnas de letras quiere en la sopa de letras? El valor predeterminado es 20, el mínimo 5 y el máximo 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Las columnas deben estar entre 5 y 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>¿Cuántos minutos quiere tener para completar la sopa de letras? El valor predeterminado es 0, es decir, tiene todo el tiempo que quiera. El mínimo es 1 y el máximo 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Tiempo límite</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>El tiempo límite debe estar entre 0 y 60 minutos.</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>

@@ -513,6 +513,133 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>La grille choisie est trop grande pour ces réglages. Veuillez modifier les réglages de cet écran et réessayer</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Cette fois, tous les mots n&apos;ont pas pu être placés dans la grille. Un nouvel essai, ou une grille plus grande, peut réussir.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Vous devez choisir au moins une façon de placer les mots : horizontale, verticale ou diagonale</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>La liste de mots n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Seuls les 50 premiers mots de cette liste sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>La liste de mots est trop grande pour être utilisée.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Les lignes plus longues que tout mot qu&apos;une grille peut contenir sont laissées de côté dans cette grille.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Cette liste de mots ne contient aucun mot à trouver dans une grille. Veuillez choisir une autre liste.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Les mots d&apos;une seule lettre ne peuvent pas être marqués sur la grille ; ils sont donc laissés de côté dans cette grille.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Définir les options</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Mots &amp;horizontaux</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>Mots &amp;verticaux</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>Mots en &amp;diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Masquer les mots</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Lignes de lettres (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Colonnes de lettres (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Temps limite (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Définir les options - liste au hasard %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Combien de lignes de lettres voulez-vous dans la grille ? La valeur par défaut est 20, le minimum 5 et le maximum 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Le nombre de lignes doit être compris entre 5 et 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Combien de colonnes de lettres voulez-vous dans la grille ? La valeur par défaut est 20, le minimum 5 et le maximum 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Le nombre de colonnes doit être compris entre 5 et 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>De combien de minutes voulez-vous disposer pour terminer la grille ? La valeur par défaut est 0 : vous avez alors tout le temps que vous voulez. Le minimum est 1 et le maximum 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Temps limite</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Le temps limite doit être compris entre 0 et 60 minutes.</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>

@@ -518,6 +518,133 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Выбранная головоломка слишком велика для этих настроек. Измените настройки в этом окне и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>На этот раз не удалось разместить в головоломке все слова. Может помочь новая попытка или сетка побольше.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Нужно выбрать хотя бы один способ размещения слов: по горизонтали, по вертикали или по диагонали</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Не удалось прочитать список слов.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Используются только первые 50 слов этого списка.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Список слов слишком велик для использования.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Строки длиннее любого слова, которое может вместить головоломка, в эту головоломку не включены.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>В этом списке нет слов, которые можно искать в головоломке. Выберите другой список.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Слова из одной буквы нельзя отметить на поле, поэтому они не включены в эту головоломку.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Настройка параметров</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>&amp;Горизонтальные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>&amp;Вертикальные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Диагональные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>С&amp;крыть слова</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Отм&amp;ена</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Строки букв (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>Стол&amp;бцы букв (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>Лими&amp;т времени (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Настройка параметров - случайный список %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Сколько строк букв должно быть в головоломке? По умолчанию 20, минимум 5, максимум 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Число строк должно быть от 5 до 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Сколько столбцов букв должно быть в головоломке? По умолчанию 20, минимум 5, максимум 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Число столбцов должно быть от 5 до 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Сколько минут вы хотите иметь на решение головоломки? По умолчанию 0 — времени сколько угодно. Минимум 1, максимум 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Лимит времени</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Лимит времени должен быть от 0 до 60 минут.</translation>
+    </message>
+</context>
+<context>
     <name>frmSearch</name>
     <message>
         <source>Brief Fin&amp;ds</source>
