@@ -501,6 +501,109 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Wörter eingeben</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Die Wortliste konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Mit dieser Wortliste kann gespielt, sie kann aber nicht bearbeitet werden: %1. Sie wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Bearbeitung der Liste %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Sie haben die größtmögliche Anzahl von Wörtern eingegeben</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Sie haben kein Wort eingegeben. Bitte geben Sie ein Wort in das Eingabefeld ein und wählen Sie dann Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Dieses Wort ist zu lang. Bitte geben Sie ein kürzeres Wort ein</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Ihre Wortliste ist leer. Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 entfernt, die Liste ist leer</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 entfernt, %2 ausgewählt</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Sie haben keine Wörter in die Wortliste eingegeben. Bitte geben Sie einige Wörter in das Eingabefeld ein und wählen Sie dann Speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Bitte geben Sie einen Namen für diese Wortliste ein, nur mit Buchstaben, Ziffern und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Ungültiger Name für die Wortliste! Bitte geben Sie einen Namen für diese Wortliste ein, nur mit Buchstaben, Ziffern und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden: Sie wäre größer als die %1 Byte, die eine Wortliste haben darf, und könnte dann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Ihre Wortliste wurde gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -787,6 +890,67 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>18 point</source>
         <translation>18 Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n Wort</numerusform>
+            <numerusform>%1 - %n Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Wortliste auswählen</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Wortlisten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Es sind keine Wortlisten vorhanden. Bitte wählen Sie zuerst „Wortliste erstellen“.</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Zufällige Liste wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Die Wörter von %n Wortliste werden gezählt.</numerusform>
+            <numerusform>Die Wörter von %n Wortlisten werden gezählt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Ihre Liste der Dateien ist leer. Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Möchten Sie die Wortliste %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Wortliste löschen</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Die Wortliste konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Die Wortliste wurde gelöscht.</translation>
     </message>
 </context>
 <context>

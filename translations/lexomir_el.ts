@@ -503,6 +503,109 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Εισαγωγή λέξεων</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Λέξη</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Προσθήκη</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Αποθή&amp;κευση</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Με αυτή τη λίστα λέξεων μπορείτε να παίξετε, αλλά όχι να την επεξεργαστείτε: %1. Έμεινε όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Επεξεργασία της λίστας %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Έχετε εισαγάγει τον μέγιστο αριθμό λέξεων</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Δεν εισαγάγατε λέξη. Πληκτρολογήστε μια λέξη στο πλαίσιο κειμένου και επιλέξτε Προσθήκη.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Αυτή η λέξη είναι πολύ μεγάλη. Εισαγάγετε μια μικρότερη λέξη</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 προστέθηκε</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Η λίστα λέξεών σας είναι κενή. Δεν υπάρχει τίποτα για αφαίρεση.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 αφαιρέθηκε, η λίστα είναι κενή</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 αφαιρέθηκε, επιλέχθηκε %2</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Δεν εισαγάγατε λέξεις στη λίστα λέξεων. Πληκτρολογήστε μερικές λέξεις στο πλαίσιο κειμένου και επιλέξτε Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Εισαγάγετε ένα όνομα για αυτή τη λίστα λέξεων, μόνο με γράμματα, αριθμούς και κενά</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Μη έγκυρο όνομα λίστας λέξεων! Εισαγάγετε ένα όνομα για αυτή τη λίστα λέξεων, μόνο με γράμματα, αριθμούς και κενά</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας: θα ξεπερνούσε τα %1 byte που επιτρέπονται σε μια λίστα λέξεων και δεν θα μπορούσε μετά να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας: το %1 είναι %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Η λίστα λέξεών σας αποθηκεύτηκε</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -789,6 +892,67 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>18 point</source>
         <translation>18 στιγμές</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n λέξη</numerusform>
+            <numerusform>%1 - %n λέξεις</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Επιλογή λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Λίστες λέξεων</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Δεν υπάρχουν διαθέσιμες λίστες λέξεων. Επιλέξτε πρώτα την επιλογή «Δημιουργία λίστας λέξεων».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Επιλογή τυχαίας λίστας</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Καταμέτρηση των λέξεων %n λίστας λέξεων.</numerusform>
+            <numerusform>Καταμέτρηση των λέξεων %n λιστών λέξεων.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Η λίστα αρχείων σας είναι κενή. Δεν υπάρχει τίποτα για αφαίρεση.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε τη λίστα λέξεων %1;</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Διαγραφή λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Δεν ήταν δυνατή η διαγραφή της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Η λίστα λέξεων διαγράφηκε.</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,109 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Escribir palabras</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>No se ha podido abrir la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Con esta lista de palabras se puede jugar, pero no editarla: %1. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Edición de la lista %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Ha escrito el número máximo de palabras</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>No ha escrito ninguna palabra. Escriba una palabra en el cuadro de edición y elija Añadir.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Esta palabra es demasiado larga. Escriba una palabra más corta</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 añadida</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Su lista de palabras está vacía. No hay nada que quitar.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 quitada, la lista está vacía</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 quitada, %2 seleccionada</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>No ha escrito ninguna palabra en la lista de palabras. Escriba algunas palabras en el cuadro de edición y elija Guardar</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Escriba un nombre para esta lista de palabras, usando solo letras, números y espacios</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>¡Nombre de lista de palabras no válido! Escriba un nombre para esta lista de palabras, usando solo letras, números y espacios</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>No se ha podido guardar su lista de palabras: superaría los %1 bytes que puede tener una lista de palabras y luego no se podría leer.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>No se ha podido guardar su lista de palabras.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>No se ha podido guardar su lista de palabras: %1 está %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Su lista de palabras se ha guardado</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -788,6 +891,67 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>18 point</source>
         <translation>18 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n palabra</numerusform>
+            <numerusform>%1 - %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Seleccionar lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Listas de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>No hay listas de palabras disponibles. Elija primero la opción «Crear lista de palabras».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Elegir una lista al azar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Contando las palabras de %n lista de palabras.</numerusform>
+            <numerusform>Contando las palabras de %n listas de palabras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Su lista de archivos está vacía. No hay nada que quitar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>¿Seguro que quiere eliminar la lista de palabras %1?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Eliminar lista de palabras</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>No se ha podido eliminar la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Se ha eliminado la lista de palabras.</translation>
     </message>
 </context>
 <context>

@@ -502,6 +502,109 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Saisie des mots</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>La liste de mots n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Cette liste de mots peut être jouée mais pas modifiée : %1. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Modification de la liste %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Vous avez saisi le nombre maximal de mots</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Vous n&apos;avez saisi aucun mot. Veuillez saisir un mot dans la zone de saisie, puis choisir Ajouter.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Ce mot est trop long. Veuillez saisir un mot plus court</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 ajouté</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Votre liste de mots est vide. Il n&apos;y a rien à retirer.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 retiré, la liste est vide</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 retiré, %2 sélectionné</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Vous n&apos;avez saisi aucun mot dans la liste de mots. Veuillez taper quelques mots dans la zone de saisie, puis choisir Enregistrer</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Veuillez saisir un nom pour cette liste de mots, composé uniquement de lettres, de chiffres et d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Nom de liste de mots non valide ! Veuillez saisir un nom pour cette liste de mots, composé uniquement de lettres, de chiffres et d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée : elle dépasserait les %1 octets qu&apos;une liste de mots peut avoir et ne pourrait alors pas être lue.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée : %1 est %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Votre liste de mots a été enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -788,6 +891,67 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>18 point</source>
         <translation>18 points</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n mot</numerusform>
+            <numerusform>%1 - %n mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Choisir une liste de mots</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Listes de mots</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Aucune liste de mots n&apos;est disponible. Veuillez d&apos;abord choisir l&apos;option « Créer une liste de mots ».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Choisir une liste au hasard</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Comptage des mots de %n liste de mots.</numerusform>
+            <numerusform>Comptage des mots de %n listes de mots.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Votre liste de fichiers est vide. Il n&apos;y a rien à retirer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste de mots %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Supprimer la liste de mots</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>La liste de mots n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>La liste de mots a été supprimée.</translation>
     </message>
 </context>
 <context>

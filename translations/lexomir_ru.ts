@@ -507,6 +507,109 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Ввод слов</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Слово</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Не удалось открыть список слов.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>В этот список слов можно играть, но его нельзя изменить: %1. Он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Изменение списка %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Вы ввели максимальное число слов</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Вы не ввели слово. Введите слово в поле ввода и выберите «Добавить».</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Это слово слишком длинное. Введите слово покороче</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 добавлено</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Ваш список слов пуст. Удалять нечего.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 удалено, список пуст</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 удалено, выбрано %2</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Вы не ввели ни одного слова в список слов. Введите несколько слов в поле ввода и выберите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Введите название этого списка слов, используя только буквы, цифры и пробелы</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Недопустимое название списка слов! Введите название этого списка слов, используя только буквы, цифры и пробелы</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Не удалось сохранить ваш список слов: он превысил бы допустимый размер списка слов (%1 байт) и тогда не смог бы быть прочитан.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Не удалось сохранить ваш список слов.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Не удалось сохранить ваш список слов: %1 — %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Ваш список слов сохранён</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -793,6 +896,69 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>18 point</source>
         <translation>18 пт</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n слово</numerusform>
+            <numerusform>%1 - %n слова</numerusform>
+            <numerusform>%1 - %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Выбор списка слов</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Списки слов</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Нет ни одного списка слов. Сначала выберите «Создать список слов».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Выбрать случайный список</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Подсчёт слов в %n списке слов.</numerusform>
+            <numerusform>Подсчёт слов в %n списках слов.</numerusform>
+            <numerusform>Подсчёт слов в %n списках слов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Ваш список файлов пуст. Удалять нечего.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Вы действительно хотите удалить список слов %1?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Удаление списка слов</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Не удалось удалить список слов.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Список слов удалён.</translation>
     </message>
 </context>
 <context>
