@@ -501,6 +501,56 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Auswahl</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Beim Starten des Programms ist ein Fehler aufgetreten, bitte versuchen Sie es erneut. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Rätsel spielen</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Wortliste erstellen</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Vorhandene Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Wortlisten zählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Sie haben insgesamt %n Wortliste.</numerusform>
+            <numerusform>Sie haben insgesamt %n Wortlisten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmCreate</name>
     <message>
         <source>Lexomir - Enter Words</source>

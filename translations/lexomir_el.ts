@@ -503,6 +503,56 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Επιλογή</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την εκκίνηση του προγράμματος, δοκιμάστε ξανά. Το πρόγραμμα θα τερματιστεί τώρα.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Παίξτε ένα κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Δημιουργία λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Επεξεργασία υπάρχουσας λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Καταμέτρηση λιστών λέξεων</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Έχετε συνολικά %n λίστα λέξεων.</numerusform>
+            <numerusform>Έχετε συνολικά %n λίστες λέξεων.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmCreate</name>
     <message>
         <source>Lexomir - Enter Words</source>

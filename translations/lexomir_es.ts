@@ -502,6 +502,56 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Elegir una opción</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Elegir una opción</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Se ha producido un error al iniciar el programa; vuelva a intentarlo. El programa se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Jugar una sopa de letras</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Crear lista de palabras</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Editar lista de palabras existente</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Contar listas de palabras</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Tiene un total de %n lista de palabras.</numerusform>
+            <numerusform>Tiene un total de %n listas de palabras.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmCreate</name>
     <message>
         <source>Lexomir - Enter Words</source>

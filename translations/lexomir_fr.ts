@@ -502,6 +502,56 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Choisir une option</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Choisir une option</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Une erreur s&apos;est produite au démarrage du programme, veuillez réessayer. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Jouer une grille</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Modifier une liste de mots existante</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Compter les listes de mots</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Vous avez au total %n liste de mots.</numerusform>
+            <numerusform>Vous avez au total %n listes de mots.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmCreate</name>
     <message>
         <source>Lexomir - Enter Words</source>

@@ -507,6 +507,57 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Выбор действия</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Выбор действия</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>При запуске программы произошла ошибка, попробуйте ещё раз. Сейчас программа завершит работу.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Играть в головоломку</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Создать список слов</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Изменить существующий список слов</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Подсчитать списки слов</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Всего у вас %n список слов.</numerusform>
+            <numerusform>Всего у вас %n списка слов.</numerusform>
+            <numerusform>Всего у вас %n списков слов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmCreate</name>
     <message>
         <source>Lexomir - Enter Words</source>
