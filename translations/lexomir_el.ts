@@ -305,6 +305,178 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>δεν είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>δεν ήταν δυνατό να δημιουργηθεί</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την εκκίνηση του προγράμματος: ο φάκελος για τις λίστες λέξεων και τους ήχους σας, %1, δεν μπορεί να χρησιμοποιηθεί (%2). Το πρόγραμμα θα τερματιστεί τώρα.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Δεν ήταν δυνατή η αντιγραφή αυτών των αρχείων που συνοδεύουν το παιχνίδι στον φάκελο για τις λίστες λέξεων και τους ήχους σας, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>κουμπί</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>πλαίσιο ελέγχου</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>κουμπί επιλογής</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>πλαίσιο κειμένου</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>λίστα</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>πίνακας</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>σύνθετο πλαίσιο</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>πλαίσιο αριθμού</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>καρτέλα</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>ρυθμιστικό</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 από %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Ομιλία ενεργή</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Ομιλία ανενεργή</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>επιλεγμένο</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>μη επιλεγμένο</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>δεν ήταν δυνατή η δημιουργία του φακέλου %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>το %1 είναι %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>δεν επιτρέπεται η εγγραφή στον φάκελο %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>δεν ήταν δυνατή η εγγραφή του %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>το %1 είναι μεγαλύτερο από τα %2 byte που επιτρέπονται σε ένα αρχείο ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>το %1 δεν είναι αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>δεν ήταν δυνατή η ανάγνωση του %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη. Θέλετε να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Πληκτρολογήστε ένα όνομα για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει. Επιλέξτε έναν υπάρχοντα φάκελο.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Το όνομα %1 είναι πολύ μεγάλο για το σύστημα αρχείων. Επιλέξτε ένα μικρότερο όνομα.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Το όνομα %1 περιέχει χαρακτήρα που δεν επιτρέπει το σύστημα αρχείων. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Αποθήκευση στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Τώρα στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: το κρυπτόλεξο γράφεται στο αρχείο PDF %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, μια ουρά μπράιγ: το κρυπτόλεξο στέλνεται σε αυτήν σε μπράιγ.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, ένας εκτυπωτής: οι σελίδες μπράιγ εκτυπώνονται σε αυτόν ως κείμενο.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, ένας εκτυπωτής: το κρυπτόλεξο εκτυπώνεται σε αυτόν.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>Το %1 είναι φάκελος. Επιλέξτε άλλο όνομα αρχείου.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>

@@ -304,6 +304,178 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>no se ha podido crear</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Se ha producido un error al iniciar el programa: no se puede usar la carpeta de sus listas de palabras y sonidos, %1 (%2). El programa se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>No se han podido copiar estos archivos de serie en su carpeta de listas de palabras y sonidos, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>botón</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>casilla de verificación</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>botón de opción</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>cuadro de edición</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>cuadro combinado</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>cuadro numérico</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>pestaña</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>control deslizante</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Voz activada</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Voz desactivada</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>no marcada</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se ha podido crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 supera los %2 bytes que puede tener un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>no se ha podido leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Escriba un nombre para el archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>La carpeta %1 no existe. Elija una carpeta existente.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>El nombre %1 es demasiado largo para el sistema de archivos. Elija un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>El nombre %1 tiene un carácter que el sistema de archivos no permite. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Se guarda en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Ahora en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: la sopa de letras se escribe en el archivo PDF %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, una cola braille: la sopa de letras se envía a ella en braille.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, una impresora: las páginas braille se imprimen en ella como texto.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, una impresora: la sopa de letras se imprime en ella.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 es una carpeta. Elija otro nombre de archivo.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -647,7 +819,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Your word list could not be saved: %1 is %2.</source>
-        <translation>No se ha podido guardar su lista de palabras: %1 está %2.</translation>
+        <translation>No se ha podido guardar su lista de palabras: %1 es %2.</translation>
     </message>
     <message>
         <source>Your word list has been saved</source>

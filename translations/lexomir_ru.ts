@@ -308,6 +308,178 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>её не удалось создать</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>При запуске программы произошла ошибка: папку для ваших списков слов и звуков, %1, нельзя использовать (%2). Сейчас программа завершит работу.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Не удалось скопировать эти стандартные файлы в вашу папку для списков слов и звуков, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>кнопка</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>флажок</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>переключатель</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>поле ввода</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>таблица</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>поле со списком</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>счётчик</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>вкладка</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>ползунок</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Речь включена</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Речь выключена</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не отмечено</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>запись в папку %1 запрещена</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 больше допустимого размера файла настроек (%2 байт)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 — не файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>не удалось прочитать %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Введите имя файла.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Папка %1 не существует. Выберите существующую папку.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Имя %1 слишком длинное для файловой системы. Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Имя %1 содержит символ, недопустимый в файловой системе. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Сохранение в папку %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Текущая папка: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: головоломка записывается в PDF-файл %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, очередь печати Брайля: головоломка отправляется в неё шрифтом Брайля.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, принтер: страницы Брайля печатаются на нём как текст.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, принтер: головоломка печатается на нём.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 — это папка. Выберите другое имя файла.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
