@@ -303,6 +303,178 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>er konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Beim Starten des Programms ist ein Fehler aufgetreten: Der Ordner für Ihre Wortlisten und Klänge, %1, kann nicht verwendet werden (%2). Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Diese mitgelieferten Dateien konnten nicht in Ihren Ordner für Wortlisten und Klänge, %1, kopiert werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>Kontrollkästchen</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>Auswahlschalter</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>Eingabefeld</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>Kombinationsfeld</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>Drehfeld</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Registerkarte</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>Schieberegler</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 von %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Sprache an</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Sprache aus</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>aktiviert</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>nicht aktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 ist %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>in den Ordner %1 darf nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 ist größer als die %2 Byte, die eine Einstellungsdatei haben darf</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Bitte geben Sie einen Namen für die Datei ein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Der Ordner %1 existiert nicht. Bitte wählen Sie einen vorhandenen Ordner.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Der Name %1 ist für das Dateisystem zu lang. Bitte wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Der Name %1 enthält ein Zeichen, das das Dateisystem nicht erlaubt. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Speichern im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Jetzt im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: Das Rätsel wird in die PDF-Datei %2 geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, eine Braille-Warteschlange: Das Rätsel wird in Braille an sie gesendet.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, ein Drucker: Die Braille-Seiten werden darauf als Text gedruckt.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, ein Drucker: Das Rätsel wird darauf gedruckt.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 ist ein Ordner. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -501,6 +673,159 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Auswahl</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Beim Starten des Programms ist ein Fehler aufgetreten, bitte versuchen Sie es erneut. Das Programm wird jetzt beendet.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Rätsel spielen</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Wortliste erstellen</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Vorhandene Wortliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Wortlisten zählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Sie haben insgesamt %n Wortliste.</numerusform>
+            <numerusform>Sie haben insgesamt %n Wortlisten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Wörter eingeben</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Die Wortliste konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Mit dieser Wortliste kann gespielt, sie kann aber nicht bearbeitet werden: %1. Sie wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Bearbeitung der Liste %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Sie haben die größtmögliche Anzahl von Wörtern eingegeben</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Sie haben kein Wort eingegeben. Bitte geben Sie ein Wort in das Eingabefeld ein und wählen Sie dann Hinzufügen.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Dieses Wort ist zu lang. Bitte geben Sie ein kürzeres Wort ein</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Ihre Wortliste ist leer. Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 entfernt, die Liste ist leer</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 entfernt, %2 ausgewählt</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Sie haben keine Wörter in die Wortliste eingegeben. Bitte geben Sie einige Wörter in das Eingabefeld ein und wählen Sie dann Speichern</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Bitte geben Sie einen Namen für diese Wortliste ein, nur mit Buchstaben, Ziffern und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Ungültiger Name für die Wortliste! Bitte geben Sie einen Namen für diese Wortliste ein, nur mit Buchstaben, Ziffern und Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden: Sie wäre größer als die %1 Byte, die eine Wortliste haben darf, und könnte dann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Ihre Wortliste konnte nicht gespeichert werden: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Ihre Wortliste wurde gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -509,6 +834,133 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Das gewählte Rätsel ist für diese Einstellungen zu groß. Bitte ändern Sie die Einstellungen in diesem Fenster und versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Diesmal konnten nicht alle Wörter im Rätsel untergebracht werden. Ein neuer Versuch oder ein größeres Gitter kann helfen.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Sie müssen mindestens eine Art wählen, die Wörter zu legen: waagerecht, senkrecht oder diagonal</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Die Wortliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Nur die ersten 50 Wörter dieser Liste werden verwendet.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Die Wortliste ist zu groß, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Zeilen, die länger sind als jedes Wort, das ein Rätsel fassen kann, bleiben in diesem Rätsel weg.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Diese Wortliste enthält keine Wörter, die in einem Rätsel zu finden wären. Bitte wählen Sie eine andere Liste.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Wörter aus einem Buchstaben lassen sich auf dem Spielfeld nicht markieren und bleiben daher in diesem Rätsel weg.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Optionen festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>&amp;Waagerechte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>S&amp;enkrechte Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Diagonale Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>Wörter &amp;verbergen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>Buchstaben&amp;zeilen (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>Buchstaben&amp;spalten (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>Zeit&amp;limit (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Optionen festlegen - zufällige Liste %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Wie viele Buchstabenzeilen soll das Rätsel haben? Vorgabe ist 20, Minimum 5 und Maximum 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Die Zeilen müssen zwischen 5 und 50 liegen.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Wie viele Buchstabenspalten soll das Rätsel haben? Vorgabe ist 20, Minimum 5 und Maximum 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Die Spalten müssen zwischen 5 und 50 liegen.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Wie viele Minuten möchten Sie zum Lösen des Rätsels haben? Vorgabe ist 0, das heißt, Sie haben so viel Zeit, wie Sie möchten. Das Minimum ist 1, das Maximum 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Das Zeitlimit muss zwischen 0 und 60 Minuten liegen.</translation>
     </message>
 </context>
 <context>
@@ -660,6 +1112,67 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>18 point</source>
         <translation>18 Punkt</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n Wort</numerusform>
+            <numerusform>%1 - %n Wörter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Wortliste auswählen</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Wortlisten</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Es sind keine Wortlisten vorhanden. Bitte wählen Sie zuerst „Wortliste erstellen“.</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Zufällige Liste wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Die Wörter von %n Wortliste werden gezählt.</numerusform>
+            <numerusform>Die Wörter von %n Wortlisten werden gezählt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Ihre Liste der Dateien ist leer. Es gibt nichts zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Möchten Sie die Wortliste %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Wortliste löschen</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Die Wortliste konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Die Wortliste wurde gelöscht.</translation>
     </message>
 </context>
 <context>

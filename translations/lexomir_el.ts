@@ -305,6 +305,178 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>δεν είναι φάκελος</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>δεν ήταν δυνατό να δημιουργηθεί</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την εκκίνηση του προγράμματος: ο φάκελος για τις λίστες λέξεων και τους ήχους σας, %1, δεν μπορεί να χρησιμοποιηθεί (%2). Το πρόγραμμα θα τερματιστεί τώρα.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Δεν ήταν δυνατή η αντιγραφή αυτών των αρχείων που συνοδεύουν το παιχνίδι στον φάκελο για τις λίστες λέξεων και τους ήχους σας, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>κουμπί</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>πλαίσιο ελέγχου</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>κουμπί επιλογής</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>πλαίσιο κειμένου</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>λίστα</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>πίνακας</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>σύνθετο πλαίσιο</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>πλαίσιο αριθμού</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>καρτέλα</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>ρυθμιστικό</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 από %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Ομιλία ενεργή</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Ομιλία ανενεργή</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>επιλεγμένο</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>μη επιλεγμένο</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>δεν ήταν δυνατή η δημιουργία του φακέλου %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>το %1 είναι %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>δεν επιτρέπεται η εγγραφή στον φάκελο %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>δεν ήταν δυνατή η εγγραφή του %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>το %1 είναι μεγαλύτερο από τα %2 byte που επιτρέπονται σε ένα αρχείο ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>το %1 δεν είναι αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>δεν ήταν δυνατή η ανάγνωση του %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>Το %1 υπάρχει ήδη. Θέλετε να αντικατασταθεί;</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Πληκτρολογήστε ένα όνομα για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει. Επιλέξτε έναν υπάρχοντα φάκελο.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Το όνομα %1 είναι πολύ μεγάλο για το σύστημα αρχείων. Επιλέξτε ένα μικρότερο όνομα.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Το όνομα %1 περιέχει χαρακτήρα που δεν επιτρέπει το σύστημα αρχείων. Επιλέξτε άλλο όνομα.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Αποθήκευση στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Τώρα στον φάκελο %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: το κρυπτόλεξο γράφεται στο αρχείο PDF %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, μια ουρά μπράιγ: το κρυπτόλεξο στέλνεται σε αυτήν σε μπράιγ.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, ένας εκτυπωτής: οι σελίδες μπράιγ εκτυπώνονται σε αυτόν ως κείμενο.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, ένας εκτυπωτής: το κρυπτόλεξο εκτυπώνεται σε αυτόν.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>Το %1 είναι φάκελος. Επιλέξτε άλλο όνομα αρχείου.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -503,6 +675,159 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Επιλογή</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Παρουσιάστηκε σφάλμα κατά την εκκίνηση του προγράμματος, δοκιμάστε ξανά. Το πρόγραμμα θα τερματιστεί τώρα.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Παίξτε ένα κρυπτόλεξο</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Δημιουργία λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Επεξεργασία υπάρχουσας λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Καταμέτρηση λιστών λέξεων</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Έχετε συνολικά %n λίστα λέξεων.</numerusform>
+            <numerusform>Έχετε συνολικά %n λίστες λέξεων.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Εισαγωγή λέξεων</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Λέξη</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Προσθήκη</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Αποθή&amp;κευση</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Με αυτή τη λίστα λέξεων μπορείτε να παίξετε, αλλά όχι να την επεξεργαστείτε: %1. Έμεινε όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Επεξεργασία της λίστας %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Έχετε εισαγάγει τον μέγιστο αριθμό λέξεων</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Δεν εισαγάγατε λέξη. Πληκτρολογήστε μια λέξη στο πλαίσιο κειμένου και επιλέξτε Προσθήκη.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Αυτή η λέξη είναι πολύ μεγάλη. Εισαγάγετε μια μικρότερη λέξη</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 προστέθηκε</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Η λίστα λέξεών σας είναι κενή. Δεν υπάρχει τίποτα για αφαίρεση.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 αφαιρέθηκε, η λίστα είναι κενή</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 αφαιρέθηκε, επιλέχθηκε %2</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Δεν εισαγάγατε λέξεις στη λίστα λέξεων. Πληκτρολογήστε μερικές λέξεις στο πλαίσιο κειμένου και επιλέξτε Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Εισαγάγετε ένα όνομα για αυτή τη λίστα λέξεων, μόνο με γράμματα, αριθμούς και κενά</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Μη έγκυρο όνομα λίστας λέξεων! Εισαγάγετε ένα όνομα για αυτή τη λίστα λέξεων, μόνο με γράμματα, αριθμούς και κενά</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας: θα ξεπερνούσε τα %1 byte που επιτρέπονται σε μια λίστα λέξεων και δεν θα μπορούσε μετά να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της λίστας λέξεών σας: το %1 είναι %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Η λίστα λέξεών σας αποθηκεύτηκε</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -511,6 +836,133 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Το κρυπτόλεξο που επιλέξατε είναι πολύ μεγάλο για αυτές τις ρυθμίσεις. Αλλάξτε τις ρυθμίσεις σε αυτή την οθόνη και δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Αυτή τη φορά δεν χώρεσαν όλες οι λέξεις στο κρυπτόλεξο. Μια νέα προσπάθεια ή ένα μεγαλύτερο πλέγμα ίσως πετύχει.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Πρέπει να επιλέξετε τουλάχιστον έναν τρόπο τοποθέτησης των λέξεων: οριζόντια, κάθετα ή διαγώνια</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Χρησιμοποιούνται μόνο οι πρώτες 50 λέξεις αυτής της λίστας.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Η λίστα λέξεων είναι πολύ μεγάλη για να χρησιμοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Οι γραμμές που είναι μεγαλύτερες από κάθε λέξη που χωρά ένα κρυπτόλεξο μένουν έξω από αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Αυτή η λίστα λέξεων δεν έχει λέξεις για εύρεση σε κρυπτόλεξο. Επιλέξτε άλλη λίστα.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Οι λέξεις ενός γράμματος δεν μπορούν να σημειωθούν στο ταμπλό, γι&apos; αυτό μένουν έξω από αυτό το κρυπτόλεξο.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Ορισμός επιλογών</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Ορι&amp;ζόντιες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>&amp;Κάθετες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Διαγώνιες λέξεις</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Απόκρυψη λέξεων</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Γραμμές γραμμάτων (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Στήλες γραμμάτων (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Χρονικό όριο (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Ορισμός επιλογών - τυχαία λίστα %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Πόσες γραμμές γραμμάτων θέλετε στο κρυπτόλεξο; Η προεπιλογή είναι 20, το ελάχιστο 5 και το μέγιστο 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Γραμμές</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Οι γραμμές πρέπει να είναι από 5 έως 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Πόσες στήλες γραμμάτων θέλετε στο κρυπτόλεξο; Η προεπιλογή είναι 20, το ελάχιστο 5 και το μέγιστο 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Στήλες</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Οι στήλες πρέπει να είναι από 5 έως 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Πόσα λεπτά θέλετε να έχετε για να ολοκληρώσετε το κρυπτόλεξο; Η προεπιλογή είναι 0, δηλαδή έχετε όσο χρόνο θέλετε. Το ελάχιστο είναι 1 και το μέγιστο 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Χρονικό όριο</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Το χρονικό όριο πρέπει να είναι από 0 έως 60 λεπτά.</translation>
     </message>
 </context>
 <context>
@@ -662,6 +1114,67 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>18 point</source>
         <translation>18 στιγμές</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n λέξη</numerusform>
+            <numerusform>%1 - %n λέξεις</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Επιλογή λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Λίστες λέξεων</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Δεν υπάρχουν διαθέσιμες λίστες λέξεων. Επιλέξτε πρώτα την επιλογή «Δημιουργία λίστας λέξεων».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Επιλογή τυχαίας λίστας</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Καταμέτρηση των λέξεων %n λίστας λέξεων.</numerusform>
+            <numerusform>Καταμέτρηση των λέξεων %n λιστών λέξεων.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Η λίστα αρχείων σας είναι κενή. Δεν υπάρχει τίποτα για αφαίρεση.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Θέλετε σίγουρα να διαγράψετε τη λίστα λέξεων %1;</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Διαγραφή λίστας λέξεων</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Δεν ήταν δυνατή η διαγραφή της λίστας λέξεων.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Η λίστα λέξεων διαγράφηκε.</translation>
     </message>
 </context>
 <context>

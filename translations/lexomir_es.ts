@@ -304,6 +304,178 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>no se ha podido crear</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Se ha producido un error al iniciar el programa: no se puede usar la carpeta de sus listas de palabras y sonidos, %1 (%2). El programa se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>No se han podido copiar estos archivos de serie en su carpeta de listas de palabras y sonidos, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>botón</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>casilla de verificación</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>botón de opción</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>cuadro de edición</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>cuadro combinado</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>cuadro numérico</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>pestaña</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>control deslizante</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 de %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Voz activada</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Voz desactivada</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>no marcada</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se ha podido crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se ha podido escribir %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 supera los %2 bytes que puede tener un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>no se ha podido leer %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Quiere reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Escriba un nombre para el archivo.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>La carpeta %1 no existe. Elija una carpeta existente.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>El nombre %1 es demasiado largo para el sistema de archivos. Elija un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>El nombre %1 tiene un carácter que el sistema de archivos no permite. Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Se guarda en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Ahora en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: la sopa de letras se escribe en el archivo PDF %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, una cola braille: la sopa de letras se envía a ella en braille.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, una impresora: las páginas braille se imprimen en ella como texto.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, una impresora: la sopa de letras se imprime en ella.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 es una carpeta. Elija otro nombre de archivo.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -502,6 +674,159 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Elegir una opción</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Elegir una opción</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Se ha producido un error al iniciar el programa; vuelva a intentarlo. El programa se cerrará ahora.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Jugar una sopa de letras</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Crear lista de palabras</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Editar lista de palabras existente</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Contar listas de palabras</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Tiene un total de %n lista de palabras.</numerusform>
+            <numerusform>Tiene un total de %n listas de palabras.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Escribir palabras</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>No se ha podido abrir la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Con esta lista de palabras se puede jugar, pero no editarla: %1. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Edición de la lista %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Ha escrito el número máximo de palabras</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>No ha escrito ninguna palabra. Escriba una palabra en el cuadro de edición y elija Añadir.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Esta palabra es demasiado larga. Escriba una palabra más corta</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 añadida</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Su lista de palabras está vacía. No hay nada que quitar.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 quitada, la lista está vacía</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 quitada, %2 seleccionada</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>No ha escrito ninguna palabra en la lista de palabras. Escriba algunas palabras en el cuadro de edición y elija Guardar</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Escriba un nombre para esta lista de palabras, usando solo letras, números y espacios</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>¡Nombre de lista de palabras no válido! Escriba un nombre para esta lista de palabras, usando solo letras, números y espacios</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>No se ha podido guardar su lista de palabras: superaría los %1 bytes que puede tener una lista de palabras y luego no se podría leer.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>No se ha podido guardar su lista de palabras.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>No se ha podido guardar su lista de palabras: %1 es %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Su lista de palabras se ha guardado</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -510,6 +835,133 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>La sopa de letras elegida es demasiado grande para estos ajustes. Cambie los ajustes de esta pantalla y vuelva a intentarlo</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Esta vez no se han podido colocar todas las palabras en la sopa de letras. Puede funcionar si lo intenta de nuevo o con una cuadrícula más grande.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Debe elegir al menos una forma de colocar las palabras: horizontal, vertical o diagonal</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>No se ha podido leer la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Solo se usan las 50 primeras palabras de esta lista.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>La lista de palabras es demasiado grande para usarla.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Las líneas más largas que cualquier palabra que quepa en una sopa de letras se dejan fuera de esta.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Esta lista de palabras no tiene palabras para buscar en una sopa de letras. Elija otra lista.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Las palabras de una sola letra no se pueden marcar en el tablero, así que se dejan fuera de esta sopa de letras.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Establecer opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Palabras &amp;horizontales</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>Palabras &amp;verticales</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>Palabras &amp;diagonales</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Ocultar palabras</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Filas de letras (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Columnas de letras (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Tiempo límite (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Establecer opciones - lista al azar %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>¿Cuántas filas de letras quiere en la sopa de letras? El valor predeterminado es 20, el mínimo 5 y el máximo 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Las filas deben estar entre 5 y 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>¿Cuántas columnas de letras quiere en la sopa de letras? El valor predeterminado es 20, el mínimo 5 y el máximo 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Las columnas deben estar entre 5 y 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>¿Cuántos minutos quiere tener para completar la sopa de letras? El valor predeterminado es 0, es decir, tiene todo el tiempo que quiera. El mínimo es 1 y el máximo 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Tiempo límite</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>El tiempo límite debe estar entre 0 y 60 minutos.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,67 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>18 point</source>
         <translation>18 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n palabra</numerusform>
+            <numerusform>%1 - %n palabras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Seleccionar lista de palabras</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Listas de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>No hay listas de palabras disponibles. Elija primero la opción «Crear lista de palabras».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Elegir una lista al azar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Contando las palabras de %n lista de palabras.</numerusform>
+            <numerusform>Contando las palabras de %n listas de palabras.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Su lista de archivos está vacía. No hay nada que quitar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>¿Seguro que quiere eliminar la lista de palabras %1?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Eliminar lista de palabras</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>No se ha podido eliminar la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Se ha eliminado la lista de palabras.</translation>
     </message>
 </context>
 <context>

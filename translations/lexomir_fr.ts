@@ -304,6 +304,178 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>il n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>Une erreur s&apos;est produite au démarrage du programme : le dossier de vos listes de mots et de vos sons, %1, ne peut pas être utilisé (%2). Le programme va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Ces fichiers fournis n&apos;ont pas pu être copiés dans votre dossier de listes de mots et de sons, %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>bouton</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>case à cocher</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>bouton radio</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>zone de saisie</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tableau</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>liste déroulante</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>zone de sélection numérique</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>onglet</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>curseur</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Parole activée</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Parole désactivée</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>coché</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>non coché</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 est %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>le dossier %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 dépasse les %2 octets qu&apos;un fichier de réglages peut avoir</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>%1 n&apos;a pas pu être lu</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Veuillez taper un nom pour le fichier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Le dossier %1 n&apos;existe pas. Veuillez choisir un dossier existant.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Le nom %1 est trop long pour le système de fichiers. Veuillez choisir un nom plus court.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Le nom %1 contient un caractère que le système de fichiers n&apos;autorise pas. Veuillez choisir un autre nom.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Enregistrement dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Vous êtes dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1 : la grille est écrite dans le fichier PDF %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, une file d&apos;impression braille : la grille y est envoyée en braille.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, une imprimante : les pages braille y sont imprimées comme du texte.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, une imprimante : la grille y est imprimée.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 est un dossier. Veuillez choisir un autre nom de fichier.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -502,6 +674,159 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Choisir une option</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Choisir une option</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>Une erreur s&apos;est produite au démarrage du programme, veuillez réessayer. Le programme va maintenant se fermer.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Jouer une grille</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Créer une liste de mots</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Modifier une liste de mots existante</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Compter les listes de mots</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Vous avez au total %n liste de mots.</numerusform>
+            <numerusform>Vous avez au total %n listes de mots.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Saisie des mots</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Ajouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>La liste de mots n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>Cette liste de mots peut être jouée mais pas modifiée : %1. Elle a été laissée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Modification de la liste %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Vous avez saisi le nombre maximal de mots</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Vous n&apos;avez saisi aucun mot. Veuillez saisir un mot dans la zone de saisie, puis choisir Ajouter.</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Ce mot est trop long. Veuillez saisir un mot plus court</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 ajouté</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Votre liste de mots est vide. Il n&apos;y a rien à retirer.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 retiré, la liste est vide</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 retiré, %2 sélectionné</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Vous n&apos;avez saisi aucun mot dans la liste de mots. Veuillez taper quelques mots dans la zone de saisie, puis choisir Enregistrer</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Veuillez saisir un nom pour cette liste de mots, composé uniquement de lettres, de chiffres et d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Nom de liste de mots non valide ! Veuillez saisir un nom pour cette liste de mots, composé uniquement de lettres, de chiffres et d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée : elle dépasserait les %1 octets qu&apos;une liste de mots peut avoir et ne pourrait alors pas être lue.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Votre liste de mots n&apos;a pas pu être enregistrée : %1 est %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Votre liste de mots a été enregistrée</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -510,6 +835,133 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>La grille choisie est trop grande pour ces réglages. Veuillez modifier les réglages de cet écran et réessayer</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>Cette fois, tous les mots n&apos;ont pas pu être placés dans la grille. Un nouvel essai, ou une grille plus grande, peut réussir.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Vous devez choisir au moins une façon de placer les mots : horizontale, verticale ou diagonale</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>La liste de mots n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Seuls les 50 premiers mots de cette liste sont utilisés.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>La liste de mots est trop grande pour être utilisée.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Les lignes plus longues que tout mot qu&apos;une grille peut contenir sont laissées de côté dans cette grille.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>Cette liste de mots ne contient aucun mot à trouver dans une grille. Veuillez choisir une autre liste.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Les mots d&apos;une seule lettre ne peuvent pas être marqués sur la grille ; ils sont donc laissés de côté dans cette grille.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Définir les options</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>Mots &amp;horizontaux</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>Mots &amp;verticaux</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>Mots en &amp;diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>&amp;Masquer les mots</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Lignes de lettres (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>&amp;Colonnes de lettres (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>&amp;Temps limite (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Définir les options - liste au hasard %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Combien de lignes de lettres voulez-vous dans la grille ? La valeur par défaut est 20, le minimum 5 et le maximum 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Le nombre de lignes doit être compris entre 5 et 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Combien de colonnes de lettres voulez-vous dans la grille ? La valeur par défaut est 20, le minimum 5 et le maximum 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Le nombre de colonnes doit être compris entre 5 et 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>De combien de minutes voulez-vous disposer pour terminer la grille ? La valeur par défaut est 0 : vous avez alors tout le temps que vous voulez. Le minimum est 1 et le maximum 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Temps limite</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Le temps limite doit être compris entre 0 et 60 minutes.</translation>
     </message>
 </context>
 <context>
@@ -661,6 +1113,67 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>18 point</source>
         <translation>18 points</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n mot</numerusform>
+            <numerusform>%1 - %n mots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Choisir une liste de mots</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Listes de mots</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Aucune liste de mots n&apos;est disponible. Veuillez d&apos;abord choisir l&apos;option « Créer une liste de mots ».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Choisir une liste au hasard</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Comptage des mots de %n liste de mots.</numerusform>
+            <numerusform>Comptage des mots de %n listes de mots.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Votre liste de fichiers est vide. Il n&apos;y a rien à retirer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Voulez-vous vraiment supprimer la liste de mots %1 ?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Supprimer la liste de mots</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>La liste de mots n&apos;a pas pu être supprimée.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>La liste de mots a été supprimée.</translation>
     </message>
 </context>
 <context>

@@ -308,6 +308,178 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>GameFolder</name>
+    <message>
+        <source>it is not a folder</source>
+        <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>it could not be created</source>
+        <translation>её не удалось создать</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program: the folder for your word lists and sounds, %1, cannot be used (%2). The program will now exit.</source>
+        <translation>При запуске программы произошла ошибка: папку для ваших списков слов и звуков, %1, нельзя использовать (%2). Сейчас программа завершит работу.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>These stock files could not be copied into your folder for word lists and sounds, %1: %2.</source>
+        <translation>Не удалось скопировать эти стандартные файлы в вашу папку для списков слов и звуков, %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>GameVoice</name>
+    <message>
+        <source>button</source>
+        <translation>кнопка</translation>
+    </message>
+    <message>
+        <source>check box</source>
+        <translation>флажок</translation>
+    </message>
+    <message>
+        <source>radio button</source>
+        <translation>переключатель</translation>
+    </message>
+    <message>
+        <source>edit</source>
+        <translation>поле ввода</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>список</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>таблица</translation>
+    </message>
+    <message>
+        <source>combo box</source>
+        <translation>поле со списком</translation>
+    </message>
+    <message>
+        <source>spin box</source>
+        <translation>счётчик</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>вкладка</translation>
+    </message>
+    <message>
+        <source>slider</source>
+        <translation>ползунок</translation>
+    </message>
+    <message>
+        <source>, %1 of %2</source>
+        <translation>, %1 из %2</translation>
+    </message>
+    <message>
+        <source>Speech on</source>
+        <translation>Речь включена</translation>
+    </message>
+    <message>
+        <source>Speech off</source>
+        <translation>Речь выключена</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>отмечено</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>не отмечено</translation>
+    </message>
+</context>
+<context>
+    <name>KeptSettings</name>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 may not be written to</source>
+        <translation>запись в папку %1 запрещена</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+    <message>
+        <source>%1 is larger than the %2 bytes a settings file may have</source>
+        <translation>%1 больше допустимого размера файла настроек (%2 байт)</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 — не файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be read</source>
+        <translation>не удалось прочитать %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputDialogs</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <source>Please type a name for the file.</source>
+        <translation>Введите имя файла.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose an existing folder.</source>
+        <translation>Папка %1 не существует. Выберите существующую папку.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long for the file system. Please choose a shorter name.</source>
+        <translation>Имя %1 слишком длинное для файловой системы. Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>The name %1 has a character the file system does not allow. Please choose another name.</source>
+        <translation>Имя %1 содержит символ, недопустимый в файловой системе. Выберите другое имя.</translation>
+    </message>
+    <message>
+        <source>Saving in the folder %1.</source>
+        <translation>Сохранение в папку %1.</translation>
+    </message>
+    <message>
+        <source>Now in the folder %1.</source>
+        <translation>Текущая папка: %1.</translation>
+    </message>
+    <message>
+        <source>%1: the puzzle is written to the PDF file %2.</source>
+        <translation>%1: головоломка записывается в PDF-файл %2.</translation>
+    </message>
+    <message>
+        <source>%1, a braille queue: the puzzle is sent to it as braille.</source>
+        <translation>%1, очередь печати Брайля: головоломка отправляется в неё шрифтом Брайля.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the braille pages are printed on it as text.</source>
+        <translation>%1, принтер: страницы Брайля печатаются на нём как текст.</translation>
+    </message>
+    <message>
+        <source>%1, a printer: the puzzle is printed on it.</source>
+        <translation>%1, принтер: головоломка печатается на нём.</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please choose a different file name.</source>
+        <translation>%1 — это папка. Выберите другое имя файла.</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Speech on</source>
@@ -507,6 +679,160 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>frmChoose</name>
+    <message>
+        <source>Lexomir - Select Option</source>
+        <translation>Lexomir - Выбор действия</translation>
+    </message>
+    <message>
+        <source>Select Option</source>
+        <translation>Выбор действия</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>There was an error starting the program, please try again. The program will now exit.</source>
+        <translation>При запуске программы произошла ошибка, попробуйте ещё раз. Сейчас программа завершит работу.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Play a Puzzle</source>
+        <translation>Играть в головоломку</translation>
+    </message>
+    <message>
+        <source>Create Word List</source>
+        <translation>Создать список слов</translation>
+    </message>
+    <message>
+        <source>Edit Existing Word List</source>
+        <translation>Изменить существующий список слов</translation>
+    </message>
+    <message>
+        <source>Count Word Lists</source>
+        <translation>Подсчитать списки слов</translation>
+    </message>
+    <message numerus="yes">
+        <source>You have a total of %n word lists.</source>
+        <translation>
+            <numerusform>Всего у вас %n список слов.</numerusform>
+            <numerusform>Всего у вас %n списка слов.</numerusform>
+            <numerusform>Всего у вас %n списков слов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmCreate</name>
+    <message>
+        <source>Lexomir - Enter Words</source>
+        <translation>Lexomir - Ввод слов</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Слово</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Слова</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Не удалось открыть список слов.</translation>
+    </message>
+    <message>
+        <source>This word list can be played but not edited: %1. It was left as it is.</source>
+        <translation>В этот список слов можно играть, но его нельзя изменить: %1. Он оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Editing the list %1</source>
+        <translation>Изменение списка %1</translation>
+    </message>
+    <message>
+        <source>You have entered the maximum number of words</source>
+        <translation>Вы ввели максимальное число слов</translation>
+    </message>
+    <message>
+        <source>You did not enter a word. Please enter a word into the edit box, then choose Add.</source>
+        <translation>Вы не ввели слово. Введите слово в поле ввода и выберите «Добавить».</translation>
+    </message>
+    <message>
+        <source>This word is too long. Please enter a shorter word</source>
+        <translation>Это слово слишком длинное. Введите слово покороче</translation>
+    </message>
+    <message>
+        <source>%1 added</source>
+        <translation>%1 добавлено</translation>
+    </message>
+    <message>
+        <source>Your word list is empty. There is nothing to remove.</source>
+        <translation>Ваш список слов пуст. Удалять нечего.</translation>
+    </message>
+    <message>
+        <source>%1 removed, the list is empty</source>
+        <translation>%1 удалено, список пуст</translation>
+    </message>
+    <message>
+        <source>%1 removed, %2 selected</source>
+        <translation>%1 удалено, выбрано %2</translation>
+    </message>
+    <message>
+        <source>You have not entered any words into the word list. Please type some words into the edit box, and then choose save</source>
+        <translation>Вы не ввели ни одного слова в список слов. Введите несколько слов в поле ввода и выберите «Сохранить»</translation>
+    </message>
+    <message>
+        <source>Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Введите название этого списка слов, используя только буквы, цифры и пробелы</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>Invalid word list name! Please enter a name for this word list, using only letters, numbers, and spaces</source>
+        <translation>Недопустимое название списка слов! Введите название этого списка слов, используя только буквы, цифры и пробелы</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: it would be larger than the %1 bytes a word list may have, and could then not be read.</source>
+        <translation>Не удалось сохранить ваш список слов: он превысил бы допустимый размер списка слов (%1 байт) и тогда не смог бы быть прочитан.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved.</source>
+        <translation>Не удалось сохранить ваш список слов.</translation>
+    </message>
+    <message>
+        <source>Your word list could not be saved: %1 is %2.</source>
+        <translation>Не удалось сохранить ваш список слов: %1 — %2.</translation>
+    </message>
+    <message>
+        <source>Your word list has been saved</source>
+        <translation>Ваш список слов сохранён</translation>
+    </message>
+</context>
+<context>
     <name>frmList</name>
     <message>
         <source>Word List</source>
@@ -515,6 +841,133 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>&amp;OK</source>
         <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>The puzzle you have chosen is too big for these credentials. Please modify the settings on this screen, and try again</source>
+        <translation>Выбранная головоломка слишком велика для этих настроек. Измените настройки в этом окне и попробуйте снова</translation>
+    </message>
+    <message>
+        <source>The words could not all be placed in the puzzle this time. Trying again, or a larger grid, may work.</source>
+        <translation>На этот раз не удалось разместить в головоломке все слова. Может помочь новая попытка или сетка побольше.</translation>
+    </message>
+    <message>
+        <source>You must select at least one method of placing words, from horizontal, vertical, or diagonal</source>
+        <translation>Нужно выбрать хотя бы один способ размещения слов: по горизонтали, по вертикали или по диагонали</translation>
+    </message>
+    <message>
+        <source>The word list could not be read.</source>
+        <translation>Не удалось прочитать список слов.</translation>
+    </message>
+    <message>
+        <source>Only the first 50 words of this list are used.</source>
+        <translation>Используются только первые 50 слов этого списка.</translation>
+    </message>
+    <message>
+        <source>The word list is too large to be used.</source>
+        <translation>Список слов слишком велик для использования.</translation>
+    </message>
+    <message>
+        <source>Lines longer than any word a puzzle can hold are left out of this puzzle.</source>
+        <translation>Строки длиннее любого слова, которое может вместить головоломка, в эту головоломку не включены.</translation>
+    </message>
+    <message>
+        <source>This word list has no words to find in a puzzle. Please choose another list.</source>
+        <translation>В этом списке нет слов, которые можно искать в головоломке. Выберите другой список.</translation>
+    </message>
+    <message>
+        <source>Words of one letter cannot be marked on the board, so they are left out of this puzzle.</source>
+        <translation>Слова из одной буквы нельзя отметить на поле, поэтому они не включены в эту головоломку.</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options</source>
+        <translation>Lexomir - Настройка параметров</translation>
+    </message>
+    <message>
+        <source>&amp;Horizontal Words</source>
+        <translation>&amp;Горизонтальные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Vertical Words</source>
+        <translation>&amp;Вертикальные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal Words</source>
+        <translation>&amp;Диагональные слова</translation>
+    </message>
+    <message>
+        <source>&amp;Hide Words</source>
+        <translation>С&amp;крыть слова</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Отм&amp;ена</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Rows of letters (%1)...</source>
+        <translation>&amp;Строки букв (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Columns of letters (%1)...</source>
+        <translation>Стол&amp;бцы букв (%1)...</translation>
+    </message>
+    <message>
+        <source>&amp;Time Limit (%1)...</source>
+        <translation>Лими&amp;т времени (%1)...</translation>
+    </message>
+    <message>
+        <source>Lexomir - Set Options - random list %1</source>
+        <translation>Lexomir - Настройка параметров - случайный список %1</translation>
+    </message>
+    <message>
+        <source>How many rows of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Сколько строк букв должно быть в головоломке? По умолчанию 20, минимум 5, максимум 50</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Rows must be 5 to 50.</source>
+        <translation>Число строк должно быть от 5 до 50.</translation>
+    </message>
+    <message>
+        <source>How many columns of letters would you like in the puzzle? The default is 20, minimum is 5, and maximum is 50</source>
+        <translation>Сколько столбцов букв должно быть в головоломке? По умолчанию 20, минимум 5, максимум 50</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>Columns must be 5 to 50.</source>
+        <translation>Число столбцов должно быть от 5 до 50.</translation>
+    </message>
+    <message>
+        <source>How many minutes would you like to have to complete the puzzle? The default is 0, meaning that you have as much time as you want. The minimum you can set is 1, and maximum is 60.</source>
+        <translation>Сколько минут вы хотите иметь на решение головоломки? По умолчанию 0 — времени сколько угодно. Минимум 1, максимум 60.</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Лимит времени</translation>
+    </message>
+    <message>
+        <source>The time limit must be 0 to 60 minutes.</source>
+        <translation>Лимит времени должен быть от 0 до 60 минут.</translation>
     </message>
 </context>
 <context>
@@ -666,6 +1119,69 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>18 point</source>
         <translation>18 пт</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message numerus="yes">
+        <source>%1 - %n words</source>
+        <translation>
+            <numerusform>%1 - %n слово</numerusform>
+            <numerusform>%1 - %n слова</numerusform>
+            <numerusform>%1 - %n слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lexomir - Select Word List</source>
+        <translation>Lexomir - Выбор списка слов</translation>
+    </message>
+    <message>
+        <source>Word Lists</source>
+        <translation>Списки слов</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>No word lists are available. Please choose the Create Word List option first.</source>
+        <translation>Нет ни одного списка слов. Сначала выберите «Создать список слов».</translation>
+    </message>
+    <message>
+        <source>Choose random list</source>
+        <translation>Выбрать случайный список</translation>
+    </message>
+    <message numerus="yes">
+        <source>Counting the words of %n word lists.</source>
+        <translation>
+            <numerusform>Подсчёт слов в %n списке слов.</numerusform>
+            <numerusform>Подсчёт слов в %n списках слов.</numerusform>
+            <numerusform>Подсчёт слов в %n списках слов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your list of files is empty. There is nothing to remove.</source>
+        <translation>Ваш список файлов пуст. Удалять нечего.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the %1 word list?</source>
+        <translation>Вы действительно хотите удалить список слов %1?</translation>
+    </message>
+    <message>
+        <source>Delete Word List</source>
+        <translation>Удаление списка слов</translation>
+    </message>
+    <message>
+        <source>The word list could not be deleted.</source>
+        <translation>Не удалось удалить список слов.</translation>
+    </message>
+    <message>
+        <source>The word list was deleted.</source>
+        <translation>Список слов удалён.</translation>
     </message>
 </context>
 <context>

@@ -23,23 +23,26 @@
 
 namespace {
 
-const QString kTooBig = QStringLiteral("The puzzle you have chosen is too big for these credentials. Please "
-                                       "modify the settings on this screen, and try again");
+// Translated where they are shown, once the player's language is loaded.
+const char* const kTooBig =
+    QT_TRANSLATE_NOOP("frmOptions", "The puzzle you have chosen is too big for these credentials. Please "
+                                    "modify the settings on this screen, and try again");
 // The search gave up without proving that the words cannot fit: another try draws afresh.
-const QString kNotPlacedThisTime =
-    QStringLiteral("The words could not all be placed in the puzzle this time. Trying again, or a larger "
-                   "grid, may work.");
-const QString kNoDirection = QStringLiteral(
+const char* const kNotPlacedThisTime = QT_TRANSLATE_NOOP(
+    "frmOptions", "The words could not all be placed in the puzzle this time. Trying again, or a larger "
+                  "grid, may work.");
+const char* const kNoDirection = QT_TRANSLATE_NOOP(
+    "frmOptions",
     "You must select at least one method of placing words, from horizontal, vertical, or diagonal");
-const QString kUnreadable = QStringLiteral("The word list could not be read.");
-const QString kCut = QStringLiteral("Only the first 50 words of this list are used.");
-const QString kTooLarge = QStringLiteral("The word list is too large to be used.");
-const QString kLongLines =
-    QStringLiteral("Lines longer than any word a puzzle can hold are left out of this puzzle.");
-const QString kNoWords =
-    QStringLiteral("This word list has no words to find in a puzzle. Please choose another list.");
-const QString kShortWords =
-    QStringLiteral("Words of one letter cannot be marked on the board, so they are left out of this puzzle.");
+const char* const kUnreadable = QT_TRANSLATE_NOOP("frmOptions", "The word list could not be read.");
+const char* const kCut = QT_TRANSLATE_NOOP("frmOptions", "Only the first 50 words of this list are used.");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("frmOptions", "The word list is too large to be used.");
+const char* const kLongLines = QT_TRANSLATE_NOOP(
+    "frmOptions", "Lines longer than any word a puzzle can hold are left out of this puzzle.");
+const char* const kNoWords = QT_TRANSLATE_NOOP(
+    "frmOptions", "This word list has no words to find in a puzzle. Please choose another list.");
+const char* const kShortWords = QT_TRANSLATE_NOOP(
+    "frmOptions", "Words of one letter cannot be marked on the board, so they are left out of this puzzle.");
 
 constexpr int kControlWidth = 1215;
 constexpr int kControlHeight = 495;
@@ -64,7 +67,7 @@ frmOptions::frmOptions(Navigation& navigation)
     : placementWorkBudget(generation::Placement::kDefaultWorkBudget)
     , m_navigation(navigation) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Lexomir - Set Options"));
+    setWindowTitle(tr("Lexomir - Set Options"));
     // Left and top of each control in twips; placed once every control exists.
     std::vector<std::pair<QWidget*, QPoint>> layout;
     const auto place = [&layout](QWidget* control, int left, int top) {
@@ -89,23 +92,23 @@ frmOptions::frmOptions(Navigation& navigation)
     cmdRows = button("cmdRows", 240, 360);
     cmdCols = button("cmdCols", 1680, 240);
     cmdTimeLimit = button("cmdTimeLimit", 1800, 1680);
-    chkHorizontal = checkBox("chkHorizontal", QStringLiteral("&Horizontal Words"), true, 240, 960);
-    chkVertical = checkBox("chkVertical", QStringLiteral("&Vertical Words"), true, 1680, 960);
-    chkDiagonal = checkBox("chkDiagonal", QStringLiteral("&Diagonal Words"), false, 240, 1680);
-    chkHide = checkBox("chkHide", QStringLiteral("&Hide Words"), false, 480, 2280);
+    chkHorizontal = checkBox("chkHorizontal", tr("&Horizontal Words"), true, 240, 960);
+    chkVertical = checkBox("chkVertical", tr("&Vertical Words"), true, 1680, 960);
+    chkDiagonal = checkBox("chkDiagonal", tr("&Diagonal Words"), false, 240, 1680);
+    chkHide = checkBox("chkHide", tr("&Hide Words"), false, 480, 2280);
     cmdOK = button("cmdOK", 1920, 2520);
-    cmdOK->setText(QStringLiteral("&OK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setText(tr("&OK"));
+    cmdOK->setAccessibleName(tr("OK"));
     cmdOK->setDefault(true);
     cmdCancel = button("cmdCancel", 3360, 2520);
-    cmdCancel->setText(QStringLiteral("&Cancel"));
-    cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    cmdCancel->setText(tr("&Cancel"));
+    cmdCancel->setAccessibleName(tr("Cancel"));
 
     // The layout was drawn for a small system font. With a larger one it grows in proportion,
     // so that the longest captions the buttons can get are read in full.
-    cmdRows->setText(QStringLiteral("&Rows of letters (50)..."));
-    cmdCols->setText(QStringLiteral("&Columns of letters (50)..."));
-    cmdTimeLimit->setText(QStringLiteral("&Time Limit (60)..."));
+    cmdRows->setText(tr("&Rows of letters (%1)...").arg(50));
+    cmdCols->setText(tr("&Columns of letters (%1)...").arg(50));
+    cmdTimeLimit->setText(tr("&Time Limit (%1)...").arg(60));
     int widest = Navigation::twips(kControlWidth);
     int tallest = Navigation::twips(kControlHeight);
     for (const auto& [control, position] : layout) {
@@ -143,7 +146,7 @@ bool frmOptions::Form_Load() {
     SetCaptions();
     // A list picked at random is named where the player hears it first: in the window's title.
     if (vars.wordListChosenAtRandom)
-        setWindowTitle(QStringLiteral("Lexomir - Set Options - random list %1")
+        setWindowTitle(tr("Lexomir - Set Options - random list %1")
                            .arg(wordlists::ListNameOf(QFileInfo(vars.wordListName).fileName())));
 
     auto& dialogs = m_navigation.platform().dialogs;
@@ -155,13 +158,13 @@ bool frmOptions::Form_Load() {
     case generation::WordListLoad::Unreadable:
     case generation::WordListLoad::TooLarge:
         // The file went away (or became unreadable) since it was chosen, or is no list at all.
-        dialogs.Message(load == generation::WordListLoad::TooLarge ? kTooLarge : kUnreadable);
+        dialogs.Message(tr(load == generation::WordListLoad::TooLarge ? kTooLarge : kUnreadable));
         m_leaving = true;
         m_navigation.showChoose();
         return false;
     case generation::WordListLoad::NoWords:
         // A board with nothing to find could never be finished: the player picks another list.
-        dialogs.Message(longLinesLeftOut ? kLongLines + QLatin1Char(' ') + kNoWords : kNoWords);
+        dialogs.Message(longLinesLeftOut ? tr(kLongLines) + QLatin1Char(' ') + tr(kNoWords) : tr(kNoWords));
         m_leaving = true;
         m_navigation.showWords();
         return false;
@@ -170,11 +173,11 @@ bool frmOptions::Form_Load() {
         // One box for everything left out.
         QStringList leftOut;
         if (shortWordsLeftOut)
-            leftOut << kShortWords;
+            leftOut << tr(kShortWords);
         if (longLinesLeftOut)
-            leftOut << kLongLines;
+            leftOut << tr(kLongLines);
         if (load == generation::WordListLoad::Cut)
-            leftOut << kCut;
+            leftOut << tr(kCut);
         if (!leftOut.isEmpty())
             dialogs.Message(leftOut.join(QLatin1Char(' ')));
         break;
@@ -190,9 +193,9 @@ void frmOptions::SetCaptions() {
         button->setText(text);
         button->setAccessibleName(withoutAccessKey(text));
     };
-    caption(cmdRows, QStringLiteral("&Rows of letters (%1)...").arg(vars.puzzleRows));
-    caption(cmdCols, QStringLiteral("&Columns of letters (%1)...").arg(vars.puzzleCols));
-    caption(cmdTimeLimit, QStringLiteral("&Time Limit (%1)...").arg(vars.timeLimitMinutes));
+    caption(cmdRows, tr("&Rows of letters (%1)...").arg(vars.puzzleRows));
+    caption(cmdCols, tr("&Columns of letters (%1)...").arg(vars.puzzleCols));
+    caption(cmdTimeLimit, tr("&Time Limit (%1)...").arg(vars.timeLimitMinutes));
 }
 
 std::optional<int> frmOptions::AskNumber(const QString& prompt, const QString& title,
@@ -213,10 +216,10 @@ std::optional<int> frmOptions::AskNumber(const QString& prompt, const QString& t
 }
 
 void frmOptions::cmdRows_Click() {
-    const auto rows = AskNumber(
-        QStringLiteral("How many rows of letters would you like in the puzzle? The default is 20, "
-                       "minimum is 5, and maximum is 50"),
-        QStringLiteral("Rows"), QStringLiteral("20"), 5, 50, QStringLiteral("Rows must be 5 to 50."));
+    const auto rows =
+        AskNumber(tr("How many rows of letters would you like in the puzzle? The default is 20, "
+                     "minimum is 5, and maximum is 50"),
+                  tr("Rows"), QStringLiteral("20"), 5, 50, tr("Rows must be 5 to 50."));
     if (rows)
         m_navigation.vars().puzzleRows = static_cast<std::int16_t>(*rows);
     SetCaptions();
@@ -224,10 +227,10 @@ void frmOptions::cmdRows_Click() {
 }
 
 void frmOptions::cmdCols_Click() {
-    const auto cols = AskNumber(
-        QStringLiteral("How many columns of letters would you like in the puzzle? The default is 20, "
-                       "minimum is 5, and maximum is 50"),
-        QStringLiteral("Columns"), QStringLiteral("20"), 5, 50, QStringLiteral("Columns must be 5 to 50."));
+    const auto cols =
+        AskNumber(tr("How many columns of letters would you like in the puzzle? The default is 20, "
+                     "minimum is 5, and maximum is 50"),
+                  tr("Columns"), QStringLiteral("20"), 5, 50, tr("Columns must be 5 to 50."));
     if (cols)
         m_navigation.vars().puzzleCols = static_cast<std::int16_t>(*cols);
     SetCaptions();
@@ -236,11 +239,10 @@ void frmOptions::cmdCols_Click() {
 
 void frmOptions::cmdTimeLimit_Click() {
     const auto minutes = AskNumber(
-        QStringLiteral("How many minutes would you like to have to complete the puzzle? The default "
-                       "is 0, meaning that you have as much time as you want. The minimum you can "
-                       "set is 1, and maximum is 60."),
-        QStringLiteral("Time Limit"), QStringLiteral("0"), 0, 60,
-        QStringLiteral("The time limit must be 0 to 60 minutes."));
+        tr("How many minutes would you like to have to complete the puzzle? The default "
+           "is 0, meaning that you have as much time as you want. The minimum you can "
+           "set is 1, and maximum is 60."),
+        tr("Time Limit"), QStringLiteral("0"), 0, 60, tr("The time limit must be 0 to 60 minutes."));
     if (minutes)
         m_navigation.vars().timeLimitMinutes = *minutes;
     SetCaptions();
@@ -258,7 +260,7 @@ void frmOptions::cmdOK_Click() {
     auto& platform = m_navigation.platform();
 
     if (!generation::PassesSizeTest(vars)) {
-        platform.dialogs.Message(kTooBig);
+        platform.dialogs.Message(tr(kTooBig));
         return;
     }
 
@@ -267,7 +269,7 @@ void frmOptions::cmdOK_Click() {
     vars.allowHorizontal = chkHorizontal->isChecked();
     vars.allowVertical = chkVertical->isChecked();
     if (!vars.allowHorizontal && !vars.allowVertical && !vars.allowDiagonal) {
-        platform.dialogs.Message(kNoDirection);
+        platform.dialogs.Message(tr(kNoDirection));
         return;
     }
 
@@ -284,7 +286,7 @@ void frmOptions::cmdOK_Click() {
             generation::FillGrid(vars, platform.random);
     }
     if (placementState == generation::kPlacementFailed) {
-        platform.dialogs.Message(gaveUp ? kNotPlacedThisTime : kTooBig);
+        platform.dialogs.Message(tr(gaveUp ? kNotPlacedThisTime : kTooBig));
         return;
     }
     m_leaving = true;

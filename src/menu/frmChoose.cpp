@@ -12,17 +12,17 @@
 frmChoose::frmChoose(Navigation& navigation)
     : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmChoose"));
-    setWindowTitle(QStringLiteral("Lexomir - Select Option"));
+    setWindowTitle(tr("Lexomir - Select Option"));
 
     lstStyle = new QListWidget(this);
     lstStyle->setObjectName(QStringLiteral("lstStyle"));
-    lstStyle->setAccessibleName(QStringLiteral("Select Option"));
+    lstStyle->setAccessibleName(tr("Select Option"));
     lstStyle->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdExit = new QPushButton(QStringLiteral("E&xit"), this);
+    cmdExit = new QPushButton(tr("E&xit"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
 
     auto* buttons = new QHBoxLayout;
@@ -47,16 +47,16 @@ bool frmChoose::Form_Load() {
     // The system folder is not used afterwards; failing to read it means the system is not usable.
     vars.systemDirectory = platform.systemFolder.GetSystemDirectory().left(255);
     if (vars.systemDirectory.size() < 3) {
-        platform.dialogs.MsgBox(QStringLiteral("There was an error starting the program, please try again. "
-                                               "The program will now exit."),
-                                QStringLiteral("Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
+        platform.dialogs.MsgBox(tr("There was an error starting the program, please try again. "
+                                   "The program will now exit."),
+                                tr("Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
         return false;
     }
 
     // Nothing to seed here: the random source took the time of day when the program started.
     // The menu's four activities, the first one current.
-    lstStyle->addItems({QStringLiteral("Play a Puzzle"), QStringLiteral("Create Word List"),
-                        QStringLiteral("Edit Existing Word List"), QStringLiteral("Count Word Lists")});
+    lstStyle->addItems(
+        {tr("Play a Puzzle"), tr("Create Word List"), tr("Edit Existing Word List"), tr("Count Word Lists")});
     lstStyle->setCurrentRow(0);
     lstStyle->setFocus();
     return true;
@@ -101,7 +101,8 @@ void frmChoose::cmdOK_Click() {
 void frmChoose::CountWordLists() {
     // Counted in full: a 16-bit count would turn 40,005 lists into a negative number.
     const qsizetype count = wordlists::ListWordLists(m_navigation.platform().programFolder).size();
-    m_navigation.platform().dialogs.Message(QStringLiteral("You have a total of %1 word lists.").arg(count));
+    const int lists = static_cast<int>(count);
+    m_navigation.platform().dialogs.Message(tr("You have a total of %n word lists.", nullptr, lists));
     lstStyle->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "files/ReplaceFile.h"
 #include "platform/StockSounds.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -148,8 +149,9 @@ SeedOutcome SeedGameFolder(const QString& stockFolder, const QString& gameFolder
     SeedOutcome outcome;
     QDir game(gameFolder);
     if (!QDir().mkpath(gameFolder) || !QFileInfo(gameFolder).isDir()) {
-        outcome.folderError = QFileInfo::exists(gameFolder) ? QStringLiteral("it is not a folder")
-                                                            : QStringLiteral("it could not be created");
+        outcome.folderError = QFileInfo::exists(gameFolder)
+                                  ? QCoreApplication::translate("GameFolder", "it is not a folder")
+                                  : QCoreApplication::translate("GameFolder", "it could not be created");
         return outcome;
     }
     outcome.folderMade = true;
@@ -196,16 +198,19 @@ bool PrepareGameFolder(const GameFolderPlace& place, modAPI::Dialogs& dialogs) {
     const SeedOutcome outcome = SeedGameFolder(place.stockFolder, place.folder);
     const QString folder = QDir::toNativeSeparators(place.folder);
     if (!outcome.folderMade) {
-        dialogs.MsgBox(QStringLiteral("There was an error starting the program: the folder for your word "
-                                      "lists and sounds, %1, cannot be used (%2). The program will now exit.")
-                           .arg(folder, outcome.folderError),
-                       QStringLiteral("Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
+        dialogs.MsgBox(
+            QCoreApplication::translate(
+                "GameFolder", "There was an error starting the program: the folder for your word "
+                              "lists and sounds, %1, cannot be used (%2). The program will now exit.")
+                .arg(folder, outcome.folderError),
+            QCoreApplication::translate("GameFolder", "Error"), modAPI::Buttons::OK, modAPI::Answer::OK);
         return false;
     }
     if (!outcome.notCopied.isEmpty())
-        dialogs.Message(
-            QStringLiteral("These stock files could not be copied into your folder for word lists "
-                           "and sounds, %1: %2.")
-                .arg(folder, outcome.notCopied.join(QStringLiteral(", "))));
+        dialogs.Message(QCoreApplication::translate(
+                            "GameFolder",
+                            "These stock files could not be copied into your folder for word lists "
+                            "and sounds, %1: %2.")
+                            .arg(folder, outcome.notCopied.join(QStringLiteral(", "))));
     return true;
 }

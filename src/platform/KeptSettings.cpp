@@ -5,6 +5,7 @@
 #include "files/ReplaceFile.h"
 #include "platform/GameFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -143,16 +144,17 @@ struct KeptSettings::Writer {
         const QString folder = QFileInfo(path).absolutePath();
         const QString shown = QDir::toNativeSeparators(path);
         if (!QDir().mkpath(folder))
-            return QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+            return QCoreApplication::translate("KeptSettings", "the folder %1 could not be made")
+                .arg(QDir::toNativeSeparators(folder));
         QString refusal;
         if (files::ReplaceFile(path, content, &refusal))
             return {};
         if (!refusal.isEmpty())
-            return QStringLiteral("%1 is %2").arg(shown, refusal);
+            return QCoreApplication::translate("KeptSettings", "%1 is %2").arg(shown, refusal);
         if (!files::CanReplaceFile(path, &refusal) && refusal.isEmpty())
-            return QStringLiteral("the folder %1 may not be written to")
+            return QCoreApplication::translate("KeptSettings", "the folder %1 may not be written to")
                 .arg(QDir::toNativeSeparators(folder));
-        return QStringLiteral("%1 could not be written").arg(shown);
+        return QCoreApplication::translate("KeptSettings", "%1 could not be written").arg(shown);
     }
 };
 
@@ -164,13 +166,14 @@ KeptSettings::KeptSettings(QString path)
     if (file.outcome == files::ReadOutcome::Read)
         m_content = file.bytes;
     else if (file.outcome == files::ReadOutcome::TooLarge)
-        m_unwritable = QStringLiteral("%1 is larger than the %2 bytes a settings file may have")
+        m_unwritable = QCoreApplication::translate("KeptSettings",
+                                                   "%1 is larger than the %2 bytes a settings file may have")
                            .arg(shown)
                            .arg(kMaxSettingsBytes);
     else if (file.outcome == files::ReadOutcome::NotAFile)
-        m_unwritable = QStringLiteral("%1 is not a file").arg(shown);
+        m_unwritable = QCoreApplication::translate("KeptSettings", "%1 is not a file").arg(shown);
     else if (QFileInfo::exists(m_path))
-        m_unwritable = QStringLiteral("%1 could not be read").arg(shown);
+        m_unwritable = QCoreApplication::translate("KeptSettings", "%1 could not be read").arg(shown);
     std::thread([writer = m_writer, path = m_path, teller = static_cast<QObject*>(this)] {
         writer->run(path, teller);
     }).detach();

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,25 +36,25 @@ QString WithoutAccessKey(QString caption) {
 QString RoleWord(QAccessible::Role role) {
     switch (role) {
     case QAccessible::Button:
-        return QStringLiteral("button");
+        return QCoreApplication::translate("GameVoice", "button");
     case QAccessible::CheckBox:
-        return QStringLiteral("check box");
+        return QCoreApplication::translate("GameVoice", "check box");
     case QAccessible::RadioButton:
-        return QStringLiteral("radio button");
+        return QCoreApplication::translate("GameVoice", "radio button");
     case QAccessible::EditableText:
-        return QStringLiteral("edit");
+        return QCoreApplication::translate("GameVoice", "edit");
     case QAccessible::List:
-        return QStringLiteral("list");
+        return QCoreApplication::translate("GameVoice", "list");
     case QAccessible::Table:
-        return QStringLiteral("table");
+        return QCoreApplication::translate("GameVoice", "table");
     case QAccessible::ComboBox:
-        return QStringLiteral("combo box");
+        return QCoreApplication::translate("GameVoice", "combo box");
     case QAccessible::SpinBox:
-        return QStringLiteral("spin box");
+        return QCoreApplication::translate("GameVoice", "spin box");
     case QAccessible::PageTab:
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("GameVoice", "tab");
     case QAccessible::Slider:
-        return QStringLiteral("slider");
+        return QCoreApplication::translate("GameVoice", "slider");
     default:
         return {};
     }
@@ -87,7 +88,9 @@ QString EntryName(const QModelIndex& index) {
 QString PositionOf(const QModelIndex& index) {
     if (!index.isValid() || !index.model() || index.model()->columnCount() > 1)
         return {};
-    return QStringLiteral(", %1 of %2").arg(index.row() + 1).arg(index.model()->rowCount());
+    return QCoreApplication::translate("GameVoice", ", %1 of %2")
+        .arg(index.row() + 1)
+        .arg(index.model()->rowCount());
 }
 
 // What a window says as it opens: its title, and a box's text.
@@ -151,7 +154,9 @@ void QtGameVoice::switchSpeech() {
     m_waiting.clear();
     m_keyStartsSpeech = true;
     // Said even as speech goes off, so the player knows the key did something.
-    m_speech.say(m_wasSpeaking ? QStringLiteral("Speech on") : QStringLiteral("Speech off"), {});
+    m_speech.say(m_wasSpeaking ? QCoreApplication::translate("GameVoice", "Speech on")
+                               : QCoreApplication::translate("GameVoice", "Speech off"),
+                 {});
     m_keyStartsSpeech = false;
 }
 
@@ -231,7 +236,8 @@ QString QtGameVoice::describe(QWidget* control) {
     }
     const QAccessible::State state = accessible->state();
     if (state.checkable)
-        parts << (state.checked ? QStringLiteral("checked") : QStringLiteral("not checked"));
+        parts << (state.checked ? QCoreApplication::translate("GameVoice", "checked")
+                                : QCoreApplication::translate("GameVoice", "not checked"));
     const QString value = accessible->text(QAccessible::Value);
     if (!value.isEmpty() && value != name)
         parts << value;
@@ -433,7 +439,8 @@ void QtGameVoice::followCheckedState(QWidget* control) {
     connect(button, &QAbstractButton::toggled, this,
             [this, button = QPointer<QAbstractButton>(button)](bool checked) {
                 if (button && button->hasFocus() && m_focus == button)
-                    say(checked ? QStringLiteral("checked") : QStringLiteral("not checked"));
+                    say(checked ? QCoreApplication::translate("GameVoice", "checked")
+                                : QCoreApplication::translate("GameVoice", "not checked"));
             });
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QEvent>
@@ -47,7 +48,8 @@ QString native(const QString& path) {
 }
 
 QString ReplaceQuestion(const QString& name) {
-    return QStringLiteral("%1 already exists. Do you want to replace it?").arg(name);
+    return QCoreApplication::translate("OutputDialogs", "%1 already exists. Do you want to replace it?")
+        .arg(name);
 }
 
 // Qt's own dialogs name some of their children only in private. Each lookup of one says in the
@@ -136,7 +138,7 @@ public:
         const QStringList files = selectedFiles();
         const QString typed = m_name ? m_name->text() : QString();
         if (files.isEmpty() || typed.trimmed().isEmpty()) {
-            tell(QStringLiteral("Please type a name for the file."));
+            tell(QCoreApplication::translate("OutputDialogs", "Please type a name for the file."));
             return;
         }
         const QFileInfo info(files.first());
@@ -153,7 +155,8 @@ public:
             return;
         }
         if (!info.absoluteDir().exists()) {
-            message(QStringLiteral("The folder %1 does not exist. Please choose an existing folder.")
+            message(QCoreApplication::translate(
+                        "OutputDialogs", "The folder %1 does not exist. Please choose an existing folder.")
                         .arg(native(info.absolutePath())));
             return;
         }
@@ -163,13 +166,15 @@ public:
         } else {
             switch (ProblemWithNewName(info.absoluteFilePath())) {
             case NameProblem::TooLong:
-                message(QStringLiteral("The name %1 is too long for the file system. Please choose a "
-                                       "shorter name.")
+                message(QCoreApplication::translate(
+                            "OutputDialogs", "The name %1 is too long for the file system. Please choose a "
+                                             "shorter name.")
                             .arg(info.fileName()));
                 return;
             case NameProblem::RefusedCharacter:
-                message(QStringLiteral("The name %1 has a character the file system does not allow. "
-                                       "Please choose another name.")
+                message(QCoreApplication::translate(
+                            "OutputDialogs", "The name %1 has a character the file system does not allow. "
+                                             "Please choose another name.")
                             .arg(info.fileName()));
                 return;
             case NameProblem::None:
@@ -188,14 +193,14 @@ protected:
 
 private:
     static QString folderText(const QString& folder) {
-        return QStringLiteral("Saving in the folder %1.").arg(native(folder));
+        return QCoreApplication::translate("OutputDialogs", "Saving in the folder %1.").arg(native(folder));
     }
     void showFolder(const QString& folder) {
         m_folder->setText(folderText(folder));
         if (folder == m_told)
             return;
         m_told = folder;
-        tell(QStringLiteral("Now in the folder %1.").arg(native(folder)));
+        tell(QCoreApplication::translate("OutputDialogs", "Now in the folder %1.").arg(native(folder)));
     }
     void tell(const QString& news) {
         m_announcer.news(m_news, news);
@@ -371,13 +376,18 @@ std::optional<QString> QtFileSaveDialog::show(const QString& filter, const QStri
 QString QtPrintDialog::PrinterNews(const QString& printerName, bool toFile, const QString& fileName,
                                    bool brailleQueue, bool braille) {
     if (toFile)
-        return QStringLiteral("%1: the puzzle is written to the PDF file %2.")
+        return QCoreApplication::translate("OutputDialogs", "%1: the puzzle is written to the PDF file %2.")
             .arg(printerName, native(fileName));
     if (braille && brailleQueue)
-        return QStringLiteral("%1, a braille queue: the puzzle is sent to it as braille.").arg(printerName);
+        return QCoreApplication::translate("OutputDialogs",
+                                           "%1, a braille queue: the puzzle is sent to it as braille.")
+            .arg(printerName);
     if (braille)
-        return QStringLiteral("%1, a printer: the braille pages are printed on it as text.").arg(printerName);
-    return QStringLiteral("%1, a printer: the puzzle is printed on it.").arg(printerName);
+        return QCoreApplication::translate("OutputDialogs",
+                                           "%1, a printer: the braille pages are printed on it as text.")
+            .arg(printerName);
+    return QCoreApplication::translate("OutputDialogs", "%1, a printer: the puzzle is printed on it.")
+        .arg(printerName);
 }
 
 std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille) {
@@ -397,7 +407,7 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
     // The button that browses for the PDF file shows only "...".
     for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (button->text() == QLatin1String("..."))
-            button->setAccessibleName(QStringLiteral("Browse"));
+            button->setAccessibleName(QCoreApplication::translate("OutputDialogs", "Browse"));
     }
     // The file name box is in use exactly while the choice is the PDF file.
     const auto toFile = [fileName] { return fileName && fileName->isEnabled(); };
@@ -462,13 +472,15 @@ std::optional<modAPI::PrinterChoice> QtPrintDialog::ShowPrinterFor(bool braille)
             }
             // As in the save dialog: a name of nothing but spaces is no name.
             if (QFileInfo(fileName->text()).fileName().trimmed().isEmpty()) {
-                m_announcer.news(news, QStringLiteral("Please type a name for the file."));
+                m_announcer.news(
+                    news, QCoreApplication::translate("OutputDialogs", "Please type a name for the file."));
                 fileName->setFocus();
                 return;
             }
             const QFileInfo target(fileName->text());
             if (target.isDir()) {
-                m_dialogs.MsgBox(QStringLiteral("%1 is a folder. Please choose a different file name.")
+                m_dialogs.MsgBox(QCoreApplication::translate(
+                                     "OutputDialogs", "%1 is a folder. Please choose a different file name.")
                                      .arg(native(fileName->text())),
                                  dialog.windowTitle(), Buttons::OK, Answer::OK);
                 fileName->setFocus();

@@ -50,24 +50,24 @@ bool IsValidListName(const QString& name) {
 frmCreate::frmCreate(Navigation& navigation)
     : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmCreate"));
-    setWindowTitle(QStringLiteral("Lexomir - Enter Words"));
+    setWindowTitle(tr("Lexomir - Enter Words"));
 
     txtWord = new QLineEdit(this);
     txtWord->setObjectName(QStringLiteral("txtWord"));
-    txtWord->setAccessibleName(QStringLiteral("Word"));
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
+    txtWord->setAccessibleName(tr("Word"));
+    cmdAdd = new QPushButton(tr("&Add"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setDefault(true);
-    cmdRemove = new QPushButton(QStringLiteral("&Remove"), this);
+    cmdRemove = new QPushButton(tr("&Remove"), this);
     cmdRemove->setObjectName(QStringLiteral("cmdRemove"));
     lstWords = new QtScreenReader::SpokenList(this);
     lstWords->setObjectName(QStringLiteral("lstWords"));
-    lstWords->setAccessibleName(QStringLiteral("Words"));
+    lstWords->setAccessibleName(tr("Words"));
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstWords->installEventFilter(this);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave = new QPushButton(tr("&Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     lblNews = new QtScreenReader::NewsLine(this);
@@ -109,7 +109,7 @@ bool frmCreate::Form_Load() {
         auto& dialogs = m_navigation.platform().dialogs;
         auto loaded = wordlists::ReadListFile(vars.wordListName);
         if (!loaded) {
-            dialogs.Message(QStringLiteral("The word list could not be opened."));
+            dialogs.Message(tr("The word list could not be opened."));
             m_navigation.showChoose();
             return false;
         }
@@ -117,8 +117,7 @@ bool frmCreate::Form_Load() {
         const QString refusal = wordlists::WhyListCannotBeEdited(loaded->bytes);
         if (!refusal.isEmpty()) {
             dialogs.Message(
-                QStringLiteral("This word list can be played but not edited: %1. It was left as it is.")
-                    .arg(refusal));
+                tr("This word list can be played but not edited: %1. It was left as it is.").arg(refusal));
             m_navigation.showChoose();
             return false;
         }
@@ -128,7 +127,7 @@ bool frmCreate::Form_Load() {
             lstWords->setCurrentRow(0);
         // The title names no list: the player hears which one is open.
         m_navigation.platform().announcer.windowOpening(
-            QStringLiteral("Editing the list %1").arg(QFileInfo(vars.wordListName).completeBaseName()));
+            tr("Editing the list %1").arg(QFileInfo(vars.wordListName).completeBaseName()));
     }
     txtWord->setFocus();
     return true;
@@ -144,18 +143,18 @@ void frmCreate::cmdAdd_Click() {
 
     // A list made outside the program may bring more than the editor allows.
     if (lstWords->count() >= kMaxListWords) {
-        dialogs.Message(QStringLiteral("You have entered the maximum number of words"));
+        dialogs.Message(tr("You have entered the maximum number of words"));
         return;
     }
     const QString typed = TrimSpaces(txtWord->text());
     if (typed.isEmpty()) {
-        dialogs.Message(QStringLiteral("You did not enter a word. "
-                                       "Please enter a word into the edit box, then choose Add."));
+        dialogs.Message(tr("You did not enter a word. "
+                           "Please enter a word into the edit box, then choose Add."));
         return;
     }
     // Letters, as the board counts them: an emoji or an accented letter is one, whatever its units.
     if (CharacterCount(typed) > kMaxWordLength) {
-        dialogs.Message(QStringLiteral("This word is too long. Please enter a shorter word"));
+        dialogs.Message(tr("This word is too long. Please enter a shorter word"));
         return;
     }
 
@@ -165,14 +164,13 @@ void frmCreate::cmdAdd_Click() {
     lstWords->addItem(word);
     lstWords->setCurrentRow(lstWords->count() - 1);
     txtWord->clear();
-    m_navigation.platform().announcer.news(lblNews, QStringLiteral("%1 added").arg(word));
+    m_navigation.platform().announcer.news(lblNews, tr("%1 added").arg(word));
 }
 
 void frmCreate::cmdRemove_Click() {
     const int k = SelectedIndex();
     if (k < 0) {
-        m_navigation.platform().dialogs.Message(
-            QStringLiteral("Your word list is empty. There is nothing to remove."));
+        m_navigation.platform().dialogs.Message(tr("Your word list is empty. There is nothing to remove."));
         return;
     }
     const QString removed = lstWords->item(k)->text();
@@ -180,11 +178,10 @@ void frmCreate::cmdRemove_Click() {
     // In the list the entry now selected is read as it takes the focus; elsewhere it is told.
     const QListWidgetItem* selected = lstWords->currentItem();
     if (!selected)
-        m_navigation.platform().announcer.news(lblNews,
-                                               QStringLiteral("%1 removed, the list is empty").arg(removed));
+        m_navigation.platform().announcer.news(lblNews, tr("%1 removed, the list is empty").arg(removed));
     else if (focusWidget() != lstWords)
-        m_navigation.platform().announcer.news(
-            lblNews, QStringLiteral("%1 removed, %2 selected").arg(removed, selected->text()));
+        m_navigation.platform().announcer.news(lblNews,
+                                               tr("%1 removed, %2 selected").arg(removed, selected->text()));
     else
         lblNews->hide();
 }
@@ -195,8 +192,8 @@ void frmCreate::cmdSave_Click() {
     auto& dialogs = platform.dialogs;
 
     if (lstWords->count() == 0) {
-        dialogs.Message(QStringLiteral("You have not entered any words into the word list. Please type some "
-                                       "words into the edit box, and then choose save"));
+        dialogs.Message(tr("You have not entered any words into the word list. Please type some "
+                           "words into the edit box, and then choose save"));
         return;
     }
 
@@ -208,8 +205,8 @@ void frmCreate::cmdSave_Click() {
     }
 
     QString answer = dialogs.InputBox(
-        QStringLiteral("Please enter a name for this word list, using only letters, numbers, and spaces"),
-        QStringLiteral("Save"), defaultName);
+        tr("Please enter a name for this word list, using only letters, numbers, and spaces"), tr("Save"),
+        defaultName);
     QString name;
     for (;;) {
         name = TrimSpaces(answer.toLower());
@@ -217,9 +214,9 @@ void frmCreate::cmdSave_Click() {
             return; // cancelled, or nothing but spaces
         if (IsValidListName(name))
             break;
-        answer = dialogs.InputBox(QStringLiteral("Invalid word list name! Please enter a name for this word "
-                                                 "list, using only letters, numbers, and spaces"),
-                                  QStringLiteral("Save"), QString());
+        answer = dialogs.InputBox(tr("Invalid word list name! Please enter a name for this word "
+                                     "list, using only letters, numbers, and spaces"),
+                                  tr("Save"), QString());
     }
 
     QStringList words;
@@ -230,10 +227,9 @@ void frmCreate::cmdSave_Click() {
                                  ? m_loaded.bytes
                                  : wordlists::WordListBytes(words, m_loaded.encoding);
     if (bytes.size() > wordlists::kMaxListBytes) {
-        dialogs.Message(
-            QStringLiteral("Your word list could not be saved: it would be larger than the %1 bytes "
+        dialogs.Message(tr("Your word list could not be saved: it would be larger than the %1 bytes "
                            "a word list may have, and could then not be read.")
-                .arg(wordlists::kMaxListBytes));
+                            .arg(wordlists::kMaxListBytes));
         return;
     }
     QString refusal;
@@ -241,13 +237,13 @@ void frmCreate::cmdSave_Click() {
         // Nothing is lost: the words stay here, and an old list of that name is still whole.
         dialogs.Message(
             refusal.isEmpty()
-                ? QStringLiteral("Your word list could not be saved.")
-                : QStringLiteral("Your word list could not be saved: %1 is %2.")
+                ? tr("Your word list could not be saved.")
+                : tr("Your word list could not be saved: %1 is %2.")
                       .arg(QDir::toNativeSeparators(wordlists::WordListPath(platform.programFolder, name)),
                            refusal));
         return;
     }
-    dialogs.Message(QStringLiteral("Your word list has been saved"));
+    dialogs.Message(tr("Your word list has been saved"));
     m_navigation.showChoose();
     Leave();
 }

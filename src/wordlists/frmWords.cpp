@@ -6,6 +6,7 @@
 #include "wordlists/ListEntryRemoval.h"
 #include "wordlists/WordListFiles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,8 +29,8 @@ constexpr int kCountedAtOnce = 500;
 constexpr int kCountingMs = 20;
 
 QString EntryText(const QString& fileName, std::int32_t count) {
-    return wordlists::ListNameOf(fileName) + QStringLiteral(" - ") + QString::number(count) +
-           QStringLiteral(" words");
+    return QCoreApplication::translate("frmWords", "%1 - %n words", nullptr, count)
+        .arg(wordlists::ListNameOf(fileName));
 }
 
 QString FileNameOf(const QListWidgetItem* item) {
@@ -41,18 +42,18 @@ QString FileNameOf(const QListWidgetItem* item) {
 frmWords::frmWords(Navigation& navigation)
     : m_navigation(navigation) {
     setObjectName(QStringLiteral("frmWords"));
-    setWindowTitle(QStringLiteral("Lexomir - Select Word List"));
+    setWindowTitle(tr("Lexomir - Select Word List"));
 
     lstWords = new QListWidget(this);
     lstWords->setObjectName(QStringLiteral("lstWords"));
-    lstWords->setAccessibleName(QStringLiteral("Word Lists"));
+    lstWords->setAccessibleName(tr("Word Lists"));
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     lstWords->installEventFilter(this);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
     auto* buttons = new QHBoxLayout;
@@ -88,8 +89,8 @@ bool frmWords::Form_Load() {
     lstWords->clear();
     const QStringList files = wordlists::ListWordLists(platform.programFolder);
     if (files.isEmpty()) {
-        platform.dialogs.Message(QStringLiteral("No word lists are available. "
-                                                "Please choose the Create Word List option first."));
+        platform.dialogs.Message(tr("No word lists are available. "
+                                    "Please choose the Create Word List option first."));
         m_navigation.showChoose();
         return false;
     }
@@ -101,11 +102,11 @@ bool frmWords::Form_Load() {
         lstWords->addItem(item);
     }
     if (vars.listMode != ListMode::Edit)
-        lstWords->addItem(QStringLiteral("Choose random list"));
+        lstWords->addItem(tr("Choose random list"));
     m_nextToCount = 0;
     if (!CountSome()) {
-        platform.announcer.news(lblNews,
-                                QStringLiteral("Counting the words of %1 word lists.").arg(files.size()));
+        const int lists = static_cast<int>(files.size());
+        platform.announcer.news(lblNews, tr("Counting the words of %n word lists.", nullptr, lists));
         m_counting->start();
     }
 
@@ -190,25 +191,24 @@ bool frmWords::lstWords_KeyDown(int keyCode) {
 
     const int k = SelectedIndex();
     if (k < 0) {
-        platform.dialogs.Message(QStringLiteral("Your list of files is empty. There is nothing to remove."));
+        platform.dialogs.Message(tr("Your list of files is empty. There is nothing to remove."));
         return true;
     }
 
     const QString fileName = FileNameOf(lstWords->item(k));
     const QString name = wordlists::ListNameOf(fileName);
-    if (!platform.dialogs.AskYesNo(QStringLiteral("Are you sure you want to delete the ") + name +
-                                       QStringLiteral(" word list?"),
-                                   QStringLiteral("Delete Word List"), modAPI::Answer::Yes))
+    if (!platform.dialogs.AskYesNo(tr("Are you sure you want to delete the %1 word list?").arg(name),
+                                   tr("Delete Word List"), modAPI::Answer::Yes))
         return true;
 
     // The entry goes only once its file is gone, so a failed delete leaves both in place.
     if (!wordlists::DeleteWordListFile(platform.programFolder, fileName)) {
-        platform.dialogs.Message(QStringLiteral("The word list could not be deleted."));
+        platform.dialogs.Message(tr("The word list could not be deleted."));
         return true;
     }
     RemoveEntryAndSelectNext(lstWords, k);
     if (k < m_nextToCount)
         --m_nextToCount;
-    platform.dialogs.Message(QStringLiteral("The word list was deleted."));
+    platform.dialogs.Message(tr("The word list was deleted."));
     return true;
 }
