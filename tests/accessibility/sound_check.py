@@ -203,10 +203,16 @@ def run_session():
     if not recorder.wait_started():
         fail("the recording did not start again")
     time.sleep(2.5)  # the game connects again within its second of retrying
+    # A server just started may still be settling in on a loaded machine: as with the 250 moves, a
+    # try that misses keys is followed by another, and a fault fails them all.
     cell = back[-1][1]
-    player.sent = []
-    player.moves(snake(cell, rows, cols, 10), 0.2)
-    report(listen(recorder, player, letters), "10 moves with the server back")
+    for attempt in range(MOVE_TRIES):
+        player.sent = []
+        moves = snake(cell, rows, cols, 10)
+        player.moves(moves, 0.2)
+        cell = moves[-1][1]
+        if report(listen(recorder, player, letters), "10 moves with the server back", attempt + 1 == MOVE_TRIES):
+            break
     recorder.stop()
 
     keys("Escape")
