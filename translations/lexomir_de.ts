@@ -658,6 +658,25 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>TellingDialogs</name>
+    <message>
+        <source>OK button</source>
+        <translation>Schalter OK</translation>
+    </message>
+    <message>
+        <source>No button</source>
+        <translation>Schalter Nein</translation>
+    </message>
+    <message>
+        <source>Yes button</source>
+        <translation>Schalter Ja</translation>
+    </message>
+    <message>
+        <source>edit, %1</source>
+        <translation>Eingabefeld, %1</translation>
+    </message>
+</context>
+<context>
     <name>WordListFiles</name>
     <message>
         <source>it is marked as UTF-32 but is not all UTF-32</source>

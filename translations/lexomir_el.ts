@@ -660,6 +660,25 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>TellingDialogs</name>
+    <message>
+        <source>OK button</source>
+        <translation>κουμπί OK</translation>
+    </message>
+    <message>
+        <source>No button</source>
+        <translation>κουμπί Όχι</translation>
+    </message>
+    <message>
+        <source>Yes button</source>
+        <translation>κουμπί Ναι</translation>
+    </message>
+    <message>
+        <source>edit, %1</source>
+        <translation>πλαίσιο κειμένου, %1</translation>
+    </message>
+</context>
+<context>
     <name>WordListFiles</name>
     <message>
         <source>it is marked as UTF-32 but is not all UTF-32</source>

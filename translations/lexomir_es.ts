@@ -659,6 +659,25 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>TellingDialogs</name>
+    <message>
+        <source>OK button</source>
+        <translation>botón Aceptar</translation>
+    </message>
+    <message>
+        <source>No button</source>
+        <translation>botón No</translation>
+    </message>
+    <message>
+        <source>Yes button</source>
+        <translation>botón Sí</translation>
+    </message>
+    <message>
+        <source>edit, %1</source>
+        <translation>cuadro de edición, %1</translation>
+    </message>
+</context>
+<context>
     <name>WordListFiles</name>
     <message>
         <source>it is marked as UTF-32 but is not all UTF-32</source>

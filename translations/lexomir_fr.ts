@@ -659,6 +659,25 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>TellingDialogs</name>
+    <message>
+        <source>OK button</source>
+        <translation>bouton OK</translation>
+    </message>
+    <message>
+        <source>No button</source>
+        <translation>bouton Non</translation>
+    </message>
+    <message>
+        <source>Yes button</source>
+        <translation>bouton Oui</translation>
+    </message>
+    <message>
+        <source>edit, %1</source>
+        <translation>zone de saisie, %1</translation>
+    </message>
+</context>
+<context>
     <name>WordListFiles</name>
     <message>
         <source>it is marked as UTF-32 but is not all UTF-32</source>

@@ -664,6 +664,25 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>TellingDialogs</name>
+    <message>
+        <source>OK button</source>
+        <translation>кнопка ОК</translation>
+    </message>
+    <message>
+        <source>No button</source>
+        <translation>кнопка Нет</translation>
+    </message>
+    <message>
+        <source>Yes button</source>
+        <translation>кнопка Да</translation>
+    </message>
+    <message>
+        <source>edit, %1</source>
+        <translation>поле ввода, %1</translation>
+    </message>
+</context>
+<context>
     <name>WordListFiles</name>
     <message>
         <source>it is marked as UTF-32 but is not all UTF-32</source>
