@@ -3,6 +3,7 @@
 #include "platform/StockSounds.h"
 
 #include "support/FakePlatform.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/PrintTo.h"
 
@@ -124,15 +125,8 @@ protected:
         putStock("CMakeCache.txt", "a build's files");
     }
     void putStock(const QString& name, const QByteArray& bytes) { write(stock + '/' + name, bytes); }
-    static void write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static void write(const QString& path, const QByteArray& bytes) { WriteFileBytes(path, bytes); }
+    static QByteArray read(const QString& path) { return FileBytes(path); }
     QString inGame(const QString& name) const { return game + '/' + name; }
     QStringList gameFiles() const { return QDir(game).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 

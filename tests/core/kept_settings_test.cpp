@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/KeptSettings.h"
 
+#include "support/FileBytes.h"
 #include "support/PrintTo.h"
 
 #include <QCoreApplication>
@@ -63,10 +64,7 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return told;
     }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static QByteArray read(const QString& path) { return FileBytes(path); }
 
     QTemporaryDir root;
     QString file = root.filePath("Lexomir/Lexomir.ini");

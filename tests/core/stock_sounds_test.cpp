@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GameFolder.h"
 #include "platform/StockSounds.h"
+#include "support/FileBytes.h"
 #include "support/PrintTo.h"
 
 #include <QDir>
@@ -20,15 +21,8 @@ protected:
         putStock("c.wav", "c, first made");
     }
     void putStock(const QString& name, const QByteArray& bytes) { write(stock + '/' + name, bytes); }
-    static void write(const QString& path, const QByteArray& bytes) {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-        file.write(bytes);
-    }
-    static QByteArray read(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    static void write(const QString& path, const QByteArray& bytes) { WriteFileBytes(path, bytes); }
+    static QByteArray read(const QString& path) { return FileBytes(path); }
     QString inGame(const QString& name) const { return game + '/' + name; }
     // The stock sounds as a newer release installs them.
     void upgrade() {
