@@ -490,6 +490,33 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>a folder, not a file</source>
@@ -1131,6 +1158,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>18 point</source>
         <translation>18 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 mal %2, 1 Wort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 mal %2, %n Wort</numerusform>
+            <numerusform>%1 mal %2, %n Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,33 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Άκυ&amp;ρο</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>a folder, not a file</source>
@@ -1133,6 +1160,17 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>18 point</source>
         <translation>18 στιγμές</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 επί %2, 1 λέξη</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 επί %2, %n λέξη</numerusform>
+            <numerusform>%1 επί %2, %n λέξεις</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,33 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>a folder, not a file</source>
@@ -1132,6 +1159,17 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>18 point</source>
         <translation>18 puntos</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 por %2, 1 palabra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 por %2, %n palabra</numerusform>
+            <numerusform>%1 por %2, %n palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -491,6 +491,33 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>a folder, not a file</source>
@@ -1132,6 +1159,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>18 point</source>
         <translation>18 points</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 sur %2, 1 mot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 sur %2, %n mot</numerusform>
+            <numerusform>%1 sur %2, %n mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>

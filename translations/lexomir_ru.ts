@@ -495,6 +495,33 @@ Copyright 2026 Разработчики Lexomir
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ReplaceFile</name>
     <message>
         <source>a folder, not a file</source>
@@ -1138,6 +1165,18 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>18 point</source>
         <translation>18 пт</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 на %2, 1 слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 на %2, %n слово</numerusform>
+            <numerusform>%1 на %2, %n слова</numerusform>
+            <numerusform>%1 на %2, %n слов</numerusform>
+        </translation>
     </message>
 </context>
 <context>
