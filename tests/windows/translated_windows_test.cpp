@@ -242,7 +242,6 @@ public:
         playPuzzle();
         realBoxes();
         recordBoxesAndSpeech();
-        qtDialogs();
     }
 
     std::vector<SeenText> texts;
@@ -498,7 +497,8 @@ private:
     }
 
     // The boxes and dialogs as the game shows them, not the fakes: a message, a question, an input
-    // box, the save dialog and the print dialog.
+    // box, and Qt's own save and print dialogs with the game's parts in them (the folder saved in,
+    // the news, the name of the button that browses).
     void realBoxes() {
         QtDialogs boxes;
         const auto lookAndLeave = [this](const char* where, int key) {
@@ -513,18 +513,6 @@ private:
         boxes.MsgBox(QStringLiteral("-"), QStringLiteral("-"), modAPI::Buttons::YesNo, modAPI::Answer::Yes);
         WhenShown<QInputDialog>(lookAndLeave("input box", Qt::Key_Escape));
         boxes.InputBoxOrCancel(QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("1"));
-    }
-
-    // Qt's own save and print dialogs, with the game's parts in them: the folder saved in, the
-    // news, the name of the button that browses. The rest is Qt's, in Qt's catalogue of the
-    // language where the system has one.
-    void qtDialogs() {
-        const auto lookAndLeave = [this](const char* where, int key) {
-            return [this, where, key](QDialog* shown) {
-                lookAround(QString::fromLatin1(where));
-                QTest::keyClick(shown, static_cast<Qt::Key>(key));
-            };
-        };
         QtFileSaveDialog save(fake.folder.path(), fake.dialogs, m_program->platform().announcer);
         WhenShown<QFileDialog>(lookAndLeave("save dialog", Qt::Key_Escape));
         save.ShowSave(output::SaveFilter());
@@ -553,8 +541,8 @@ private:
     }
 
     void lookAt(QWidget* window, const QString& where) {
-        if (window->inherits("QFileDialog") || window->inherits("QPrintDialog"))
-            return lookAtGamePartsOf(window, where);
+        // Qt lays out its own dialogs and gives their access keys in its catalogue.
+        const bool qts = window->inherits("QFileDialog") || window->inherits("QPrintDialog");
         add(where + QStringLiteral(" title"), window->windowTitle());
         std::map<QString, QStringList> keys;
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
@@ -588,28 +576,17 @@ private:
             }
             if (auto* line = qobject_cast<QLineEdit*>(widget))
                 add(name + QStringLiteral(" placeholder"), line->placeholderText());
-            checkFits(widget, name);
+            if (!qts)
+                checkFits(widget, name);
         }
         for (QMenuBar* bar : window->findChildren<QMenuBar*>())
             lookAtMenu(bar->actions(), where + QStringLiteral(" menu bar"));
         const bool sharedOnPurpose =
             m_language == QLatin1String("en") && window->objectName() == QLatin1String("frmOptions");
         for (const auto& [key, captions] : keys) {
-            if (captions.size() > 1 && !(sharedOnPurpose && kEnglishOptionsSharedKeys.contains(key)))
+            if (captions.size() > 1 && !qts && !(sharedOnPurpose && kEnglishOptionsSharedKeys.contains(key)))
                 problems << QStringLiteral("%1: Alt+%2 on %3")
                                 .arg(where, key, captions.join(QStringLiteral(", ")));
-        }
-    }
-
-    void lookAtGamePartsOf(QWidget* dialog, const QString& where) {
-        for (QLabel* label : dialog->findChildren<QLabel*>()) {
-            if (label->inherits("QtScreenReader::NewsLine") ||
-                label->objectName() == QLatin1String("lblFolder"))
-                add(where + QStringLiteral(" ") + label->objectName(), label->text());
-        }
-        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-            if (button->text() == QLatin1String("..."))
-                add(where + QStringLiteral(" browse"), button->accessibleName());
         }
     }
 
@@ -637,10 +614,9 @@ private:
     // A caption holds its control: the text's width and the control's margins within the width the
     // layout gave it; a label that wraps, its lines within its height.
     void checkFits(QWidget* widget, const QString& where) {
-        // Qt lays out its own dialogs. A news line is read whole as it appears; the files and
-        // folders it names may run past a small board's edge in any language.
-        if (!widget->isVisible() || widget->window()->inherits("QFileDialog") ||
-            widget->window()->inherits("QPrintDialog") || widget->inherits("QtScreenReader::NewsLine"))
+        // A news line is read whole as it appears; the files and folders it names may run past a
+        // small board's edge in any language.
+        if (!widget->isVisible() || widget->inherits("QtScreenReader::NewsLine"))
             return;
         const QFontMetrics metrics = widget->fontMetrics();
         const auto tooNarrow = [&](const QString& caption, int needed) {
