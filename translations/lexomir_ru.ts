@@ -646,11 +646,11 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation>&amp;Параметры &gt;&gt;</translation>
+        <translation>Пара&amp;метры &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>&amp;Параметры &lt;&lt;</translation>
+        <translation>Пара&amp;метры &lt;&lt;</translation>
     </message>
 </context>
 <context>

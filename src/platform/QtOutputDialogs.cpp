@@ -45,8 +45,8 @@ namespace {
 
 // Qt's own texts of its save and print dialogs as they open, looked up by Qt under its own contexts
 // in every catalogue loaded: the game's catalogue holds them as well, for a language Qt has no
-// catalogue of (Greek) or a system without Qt's catalogues. Where Qt's catalogue has them, its
-// own translations come first.
+// catalogue of (Greek) or a system without Qt's catalogues, and answers before Qt's, as Qt's
+// translations of the print dialog give two of its controls one access key in some languages.
 [[maybe_unused]] const char* const kQtDialogTexts[] = {
     QT_TRANSLATE_NOOP("QFileDialog", "Save As"),
     QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),

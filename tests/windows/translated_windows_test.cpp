@@ -541,7 +541,7 @@ private:
     }
 
     void lookAt(QWidget* window, const QString& where) {
-        // Qt lays out its own dialogs and gives their access keys in its catalogue.
+        // Qt lays out its own dialogs.
         const bool qts = window->inherits("QFileDialog") || window->inherits("QPrintDialog");
         add(where + QStringLiteral(" title"), window->windowTitle());
         std::map<QString, QStringList> keys;
@@ -584,7 +584,7 @@ private:
         const bool sharedOnPurpose =
             m_language == QLatin1String("en") && window->objectName() == QLatin1String("frmOptions");
         for (const auto& [key, captions] : keys) {
-            if (captions.size() > 1 && !qts && !(sharedOnPurpose && kEnglishOptionsSharedKeys.contains(key)))
+            if (captions.size() > 1 && !(sharedOnPurpose && kEnglishOptionsSharedKeys.contains(key)))
                 problems << QStringLiteral("%1: Alt+%2 on %3")
                                 .arg(where, key, captions.join(QStringLiteral(", ")));
         }
