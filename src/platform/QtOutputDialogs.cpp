@@ -43,8 +43,8 @@ using modAPI::Buttons;
 
 namespace {
 
-// Qt's own texts of its save and print dialogs as they open, looked up by Qt under its own contexts
-// in every catalogue loaded: the game's catalogue holds them as well, for a language Qt has no
+// Qt's own texts of its save and print dialogs as they show with a PDF file, looked up by Qt under its own
+// contexts in every catalogue loaded: the game's catalogue holds them as well, for a language Qt has no
 // catalogue of (Greek) or a system without Qt's catalogues, and answers before Qt's, as Qt's
 // translations of the print dialog give two of its controls one access key in some languages.
 [[maybe_unused]] const char* const kQtDialogTexts[] = {
@@ -90,6 +90,30 @@ namespace {
     QT_TRANSLATE_NOOP("QPrintWidget", "Location:"),
     QT_TRANSLATE_NOOP("QPrintWidget", "Type:"),
     QT_TRANSLATE_NOOP("QPrintWidget", "Output &file:"),
+    // Behind the print dialog's Options button.
+    QT_TRANSLATE_NOOP("QPrintDialog", "All Pages"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Copies"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Print range"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Print all"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages from"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "to"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Specify pages or ranges separated by commas. Ranges are "
+                                              "specified by two numbers separated by a hyphen. E.g: 3,5-7,9 "
+                                              "prints pages 3, 5, 6, 7 and 9."),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Page Set:"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Output Settings"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Copies:"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Collate"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Reverse"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Options"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Color Mode"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Color"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Grayscale"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Double Sided Printing"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Off"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding"),
 };
 
 QString native(const QString& path) {

@@ -45,6 +45,7 @@
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -497,8 +498,8 @@ private:
     }
 
     // The boxes and dialogs as the game shows them, not the fakes: a message, a question, an input
-    // box, and Qt's own save and print dialogs with the game's parts in them (the folder saved in,
-    // the news, the name of the button that browses).
+    // box, and Qt's own save and print dialogs (with the print dialog's options) and the game's
+    // parts in them (the folder saved in, the news, the name of the button that browses).
     void realBoxes() {
         QtDialogs boxes;
         const auto lookAndLeave = [this](const char* where, int key) {
@@ -517,7 +518,26 @@ private:
         WhenShown<QFileDialog>(lookAndLeave("save dialog", Qt::Key_Escape));
         save.ShowSave(output::SaveFilter());
         QtPrintDialog print(fake.dialogs, m_program->platform().announcer);
-        WhenShown<QPrintDialog>(lookAndLeave("print dialog", Qt::Key_Escape));
+        WhenShown<QPrintDialog>([this](QPrintDialog* shown) {
+            lookAround(QStringLiteral("print dialog"));
+            // Its options, opened by their button.
+            for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+                if (button->isVisible() && button->text().endsWith(QStringLiteral(">>"))) {
+                    button->setFocus();
+                    press(Qt::Key_Space);
+                }
+            }
+            lookAround(QStringLiteral("print dialog's options"));
+            // Each page of them, by Ctrl+Tab.
+            if (auto* pages = shown->findChild<QTabWidget*>()) {
+                for (int i = 1; i < pages->count(); ++i) {
+                    pages->setFocus();
+                    press(Qt::Key_Tab, Qt::ControlModifier);
+                    lookAround(QStringLiteral("print dialog's options, page %1").arg(pages->currentIndex()));
+                }
+            }
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
         print.ShowPrinter();
     }
 
@@ -750,9 +770,6 @@ TEST_P(TranslatedWindows, EveryWindowIsInTheLanguage) {
     }
     untranslated.removeDuplicates();
     EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join('\n').toStdString();
-    if (qEnvironmentVariableIsSet("DUMP_WALK"))
-        for (const SeenText& seen : walk.texts)
-            std::fprintf(stderr, "SEEN %s | %s\n", qPrintable(seen.where), qPrintable(seen.text));
     EXPECT_GT(walk.texts.size(), 200U);
 }
 
