@@ -53,6 +53,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -130,9 +131,8 @@ public:
             return {};
         const QString shown = Shown(text);
         for (const EnglishText& english : m_english) {
-            if (english.whole.isValid() && english.whole.match(shown).hasMatch())
-                return english.source;
-            if (english.inside.isValid() && english.inside.match(shown).hasMatch())
+            if ((english.whole && english.whole->match(shown).hasMatch()) ||
+                (english.inside && english.inside->match(shown).hasMatch()))
                 return english.source;
         }
         return {};
@@ -183,8 +183,8 @@ private:
                 inside = QRegularExpression(QStringLiteral("(^|\\W)") + pattern + QStringLiteral("($|\\W)"));
         }
         QString source;
-        QRegularExpression whole{QStringLiteral("(")};  // invalid: not looked for
-        QRegularExpression inside{QStringLiteral("(")}; // invalid: not looked for
+        std::optional<QRegularExpression> whole;  // the text as a whole
+        std::optional<QRegularExpression> inside; // the text within a longer one
     };
 
     QSet<QString> m_translations;
