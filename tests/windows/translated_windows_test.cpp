@@ -29,6 +29,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -636,7 +637,9 @@ private:
     void checkFits(QWidget* widget, const QString& where) {
         // A news line is read whole as it appears; the files and folders it names may run past a
         // small board's edge in any language.
-        if (!widget->isVisible() || widget->inherits("QtScreenReader::NewsLine"))
+        const auto* news = qobject_cast<const QLabel*>(widget);
+        if (!widget->isVisible() ||
+            (widget->inherits("QtScreenReader::NewsLine") && news->text().contains(QDir::separator())))
             return;
         const QFontMetrics metrics = widget->fontMetrics();
         const auto tooNarrow = [&](const QString& caption, int needed) {
