@@ -43,10 +43,10 @@ using modAPI::Buttons;
 
 namespace {
 
-// Qt's own texts of its save and print dialogs as they show with a PDF file, looked up by Qt under its own
-// contexts in every catalogue loaded: the game's catalogue holds them as well, for a language Qt has no
-// catalogue of (Greek) or a system without Qt's catalogues, and answers before Qt's, as Qt's
-// translations of the print dialog give two of its controls one access key in some languages.
+// Qt's own texts of its save and print dialogs as they show with a PDF file. Qt looks them up under
+// its own contexts in every catalogue loaded, so the game's catalogue holds them too: for a language
+// Qt has no catalogue of (Greek), or a system without Qt's catalogues. It is asked before Qt's, as
+// Qt's translations of the print dialog give two of its controls one access key in some languages.
 [[maybe_unused]] const char* const kQtDialogTexts[] = {
     QT_TRANSLATE_NOOP("QFileDialog", "Save As"),
     QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
