@@ -43,6 +43,79 @@ using modAPI::Buttons;
 
 namespace {
 
+// Qt's own texts of its save and print dialogs as they show with a PDF file. Qt looks them up under
+// its own contexts in every catalogue loaded, so the game's catalogue holds them too: for a language
+// Qt has no catalogue of (Greek), or a system without Qt's catalogues. It is asked before Qt's, as
+// Qt's translations of the print dialog give two of its controls one access key in some languages.
+[[maybe_unused]] const char* const kQtDialogTexts[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "Save As"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Back"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go back"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Forward"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go forward"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Parent Directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Go to the parent directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Create New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Create a New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "List View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Change to list view mode"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Detail View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Change to detail view mode"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Sidebar"),
+    QT_TRANSLATE_NOOP("QFileDialog", "List of places and bookmarks"),
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Save"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Name"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Size"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Type"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Kind"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Computer"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Save"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Print"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Print"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Print to File (PDF)"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Local file"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Write PDF file"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Options >>"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Options <<"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Printer"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "&Name:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "P&roperties"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Location:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Type:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Output &file:"),
+    // Behind the print dialog's Options button.
+    QT_TRANSLATE_NOOP("QPrintDialog", "All Pages"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Copies"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Print range"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Print all"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages from"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "to"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Specify pages or ranges separated by commas. Ranges are "
+                                              "specified by two numbers separated by a hyphen. E.g: 3,5-7,9 "
+                                              "prints pages 3, 5, 6, 7 and 9."),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Page Set:"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Output Settings"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Copies:"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Collate"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Reverse"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Options"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Color Mode"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Color"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Grayscale"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Double Sided Printing"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Off"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding"),
+};
+
 QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }

@@ -87,19 +87,26 @@ QString LoadTranslations(const QString& folder, const QString& language) {
     if (language == g_language || !QCoreApplication::instance())
         return g_language;
     auto* game = new QTranslator(QCoreApplication::instance());
-    if (!game->load(kCataloguePrefix + language, folder) || !QCoreApplication::installTranslator(game)) {
+    if (!game->load(kCataloguePrefix + language, folder)) {
         delete game;
         return g_language;
     }
-    g_game = game;
-    g_language = language;
     // Qt's own texts (the buttons of its dialogs): English where the system has no catalogue of them.
+    // Installed first, so that the game's catalogue, asked first, answers for the few of Qt's texts
+    // it holds (the save and print dialogs', with access keys of their own in each language).
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(qt))
         g_qt = qt;
     else
         delete qt;
+    if (!QCoreApplication::installTranslator(game)) {
+        delete game;
+        Remove(g_qt);
+        return g_language;
+    }
+    g_game = game;
+    g_language = language;
     return g_language;
 }
 
