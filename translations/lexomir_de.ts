@@ -505,7 +505,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Go back</source>
-        <translation>Zurück</translation>
+        <translation>Zum vorherigen Ordner</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -513,39 +513,39 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Vor</translation>
+        <translation>Zum nächsten Ordner</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Übergeordnetes Verzeichnis</translation>
+        <translation>Übergeordneter Ordner</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Gehe zum übergeordneten Verzeichnis</translation>
+        <translation>Zum übergeordneten Ordner wechseln</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Neuen Ordner erstellen</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Neuen Ordner erstellen</translation>
+        <translation>Einen neuen Ordner erstellen</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation>Liste</translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation>Wechsle zu Listenansicht</translation>
+        <translation>Zur Listenansicht wechseln</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation>Details</translation>
+        <translation>Detailansicht</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation>Wechsle zu Detailansicht</translation>
+        <translation>Zur Detailansicht wechseln</translation>
     </message>
     <message>
         <source>Files</source>
@@ -565,11 +565,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>S&amp;peichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Dateien des Typs:</translation>
+        <translation>Dateityp:</translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>S&amp;peichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation>In PDF-Datei drucken</translation>
+        <translation>In Datei drucken (PDF)</translation>
     </message>
     <message>
         <source>Local file</source>
@@ -641,11 +641,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation>Ein&amp;stellungen &gt;&gt;</translation>
+        <translation>&amp;Optionen &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>Ein&amp;stellungen &lt;&lt;</translation>
+        <translation>&amp;Optionen &lt;&lt;</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -656,11 +656,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <name>QPrintSettingsOutput</name>
     <message>
         <source>Copies</source>
-        <translation>Anzahl Exemplare</translation>
+        <translation>Kopien</translation>
     </message>
     <message>
         <source>Print range</source>
-        <translation>Bereich drucken</translation>
+        <translation>Druckbereich</translation>
     </message>
     <message>
         <source>Print all</source>
@@ -680,11 +680,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Geben Sie die Seiten oder Bereiche durch Kommata getrennt ein. Bereiche werden durch zwei durch einen Bindestrich getrennte Zahlen festgelegt. Beispiel: 3,5-7,9 druckt die Seiten 3, 5, 6, 7 und 9.</translation>
+        <translation>Geben Sie Seiten oder Seitenbereiche an, durch Kommas getrennt. Ein Bereich besteht aus zwei Zahlen mit einem Bindestrich dazwischen. Beispiel: 3,5-7,9 druckt die Seiten 3, 5, 6, 7 und 9.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Seiten-Satz:</translation>
+        <translation>Seitenauswahl:</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -692,7 +692,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Copies:</source>
-        <translation>Anzahl Exemplare:</translation>
+        <translation>Kopien:</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -700,7 +700,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Umgekehrt</translation>
+        <translation>Umgekehrte Reihenfolge</translation>
     </message>
     <message>
         <source>Options</source>
@@ -728,11 +728,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Long side binding</source>
-        <translation>Lange Seite</translation>
+        <translation>Bindung an der langen Seite</translation>
     </message>
     <message>
         <source>Short side binding</source>
-        <translation>Kurze Seite</translation>
+        <translation>Bindung an der kurzen Seite</translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;Ausgabedatei:</translation>
+        <translation>Ausgabeda&amp;tei:</translation>
     </message>
 </context>
 <context>

@@ -498,7 +498,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Look in:</source>
-        <translation>Ver en:</translation>
+        <translation>Buscar en:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -506,31 +506,31 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Go back</source>
-        <translation>Ir atrás</translation>
+        <translation>Volver a la carpeta anterior</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation>Siguiente</translation>
+        <translation>Adelante</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Ir hacia delante</translation>
+        <translation>Ir a la carpeta siguiente</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Directorio superior</translation>
+        <translation>Carpeta superior</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>r al directorio superior</translation>
+        <translation>Ir a la carpeta superior</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Crear nueva carpeta</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Crear una nueva carpeta</translation>
+        <translation>Crear una carpeta nueva</translation>
     </message>
     <message>
         <source>List View</source>
@@ -538,7 +538,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation>Cambiar el modo de vista de la lista</translation>
+        <translation>Cambiar a la vista de lista</translation>
     </message>
     <message>
         <source>Detail View</source>
@@ -546,7 +546,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation>Cambiar a modo de vista detallada</translation>
+        <translation>Cambiar a la vista detallada</translation>
     </message>
     <message>
         <source>Files</source>
@@ -562,7 +562,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Nombre de fichero:</translation>
+        <translation>&amp;Nombre de archivo:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -570,7 +570,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Ficheros de tipo:</translation>
+        <translation>Tipo de archivo:</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Date Modified</source>
-        <translation>Última modificación</translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -626,11 +626,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>Im&amp;primir</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
-        <translation>Imprimir a archivo (PDF)</translation>
+        <translation>Imprimir en un archivo (PDF)</translation>
     </message>
     <message>
         <source>Local file</source>
@@ -638,7 +638,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Write PDF file</source>
-        <translation>Escribir archivo PDF</translation>
+        <translation>Escribir un archivo PDF</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
@@ -661,7 +661,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Print range</source>
-        <translation>Imprimir el intervalo</translation>
+        <translation>Intervalo de impresión</translation>
     </message>
     <message>
         <source>Print all</source>
@@ -673,7 +673,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>to</source>
-        <translation>a</translation>
+        <translation>hasta</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -681,11 +681,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Indique páginas o intervalos separados por comas. Un intervalo se indica con dos números separados por un guion. Por ejemplo: 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9.</translation>
+        <translation>Indique páginas o intervalos separados por comas. Un intervalo se indica con dos números separados por un guion. Por ejemplo, 3,5-7,9 imprime las páginas 3, 5, 6, 7 y 9.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Set de páginas:</translation>
+        <translation>Conjunto de páginas:</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -697,11 +697,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Collate</source>
-        <translation>Recopilar</translation>
+        <translation>Intercalar</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Inverso</translation>
+        <translation>Orden inverso</translation>
     </message>
     <message>
         <source>Options</source>
@@ -729,11 +729,11 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Long side binding</source>
-        <translation>Encuadernación por el lado largo</translation>
+        <translation>Encuadernación por el borde largo</translation>
     </message>
     <message>
         <source>Short side binding</source>
-        <translation>Encuadernación por el lado corto</translation>
+        <translation>Encuadernación por el borde corto</translation>
     </message>
 </context>
 <context>
@@ -748,7 +748,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>P&amp;ropiedades</translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -760,7 +760,7 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;Fichero de salida:</translation>
+        <translation>&amp;Archivo de salida:</translation>
     </message>
 </context>
 <context>

@@ -498,7 +498,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Look in:</source>
-        <translation>Voir dans :</translation>
+        <translation>Chercher dans :</translation>
     </message>
     <message>
         <source>Back</source>
@@ -506,7 +506,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Go back</source>
-        <translation>Aller à l&apos;élément précédent</translation>
+        <translation>Revenir au dossier précédent</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -514,7 +514,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Va à l&apos;élément suivant</translation>
+        <translation>Aller au dossier suivant</translation>
     </message>
     <message>
         <source>Parent Directory</source>
@@ -522,31 +522,31 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Va au dossier parent</translation>
+        <translation>Aller au dossier parent</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Créer un nouveau dossier</translation>
+        <translation>Nouveau dossier</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation>Crée un nouveau dossier</translation>
+        <translation>Créer un nouveau dossier</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation>Vue en liste</translation>
+        <translation>Affichage en liste</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation>Affiche la vue sous forme de liste</translation>
+        <translation>Passer à l&apos;affichage en liste</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation>Vue détaillée</translation>
+        <translation>Affichage détaillé</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation>Affichage la vue sous forme détaillée</translation>
+        <translation>Passer à l&apos;affichage détaillé</translation>
     </message>
     <message>
         <source>Files</source>
@@ -554,15 +554,15 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Sidebar</source>
-        <translation>Barre latérale</translation>
+        <translation>Panneau latéral</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation>Liste des emplacements et des favoris</translation>
+        <translation>Liste des emplacements et des signets</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation>&amp;Nom de fichier :</translation>
+        <translation>&amp;Nom du fichier :</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -570,7 +570,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Fichiers de type :</translation>
+        <translation>Type de fichier :</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Date Modified</source>
-        <translation>Dernière modification</translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -626,7 +626,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>Im&amp;primer</translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
@@ -638,7 +638,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Write PDF file</source>
-        <translation>Imprime dans un fichier PDF</translation>
+        <translation>Écrire un fichier PDF</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
@@ -661,11 +661,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Print range</source>
-        <translation>Imprimer la sélection</translation>
+        <translation>Pages à imprimer</translation>
     </message>
     <message>
         <source>Print all</source>
-        <translation>Imprimer tout</translation>
+        <translation>Tout imprimer</translation>
     </message>
     <message>
         <source>Pages from</source>
@@ -681,11 +681,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Indiquez des pages ou des plages séparées par des virgules. Une plage est donnée par deux nombres séparés par un trait d&apos;union. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9.</translation>
+        <translation>Indiquez des pages ou des plages de pages séparées par des virgules. Une plage s&apos;indique par deux nombres séparés par un trait d&apos;union. Par exemple, 3,5-7,9 imprime les pages 3, 5, 6, 7 et 9.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Configuration de la page :</translation>
+        <translation>Sélection de pages :</translation>
     </message>
     <message>
         <source>Output Settings</source>
@@ -717,7 +717,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Grayscale</source>
-        <translation>Dégradé de gris</translation>
+        <translation>Niveaux de gris</translation>
     </message>
     <message>
         <source>Double Sided Printing</source>
@@ -748,7 +748,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>P&amp;ropriétés</translation>
+        <translation>&amp;Propriétés</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -775,7 +775,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
+        <translation>O&amp;ui</translation>
     </message>
     <message>
         <source>&amp;No</source>

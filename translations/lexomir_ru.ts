@@ -502,7 +502,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Look in:</source>
-        <translation>Перейти к:</translation>
+        <translation>Папка:</translation>
     </message>
     <message>
         <source>Back</source>
@@ -510,7 +510,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Go back</source>
-        <translation>Назад</translation>
+        <translation>Вернуться в предыдущую папку</translation>
     </message>
     <message>
         <source>Forward</source>
@@ -518,19 +518,19 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Go forward</source>
-        <translation>Вперёд</translation>
+        <translation>Перейти в следующую папку</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation>Родительский каталог</translation>
+        <translation>Родительская папка</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation>Перейти в родительский каталог</translation>
+        <translation>Перейти в родительскую папку</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation>Создать папку</translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
@@ -542,7 +542,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation>Переключить в режим списка</translation>
+        <translation>Показать в виде списка</translation>
     </message>
     <message>
         <source>Detail View</source>
@@ -550,7 +550,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation>Переключить в подробный режим</translation>
+        <translation>Показать подробный вид</translation>
     </message>
     <message>
         <source>Files</source>
@@ -562,7 +562,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation>Места и закладки</translation>
+        <translation>Список мест и закладок</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
@@ -574,7 +574,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Files of type:</source>
-        <translation>Типы файлов:</translation>
+        <translation>Тип файлов:</translation>
     </message>
 </context>
 <context>
@@ -608,7 +608,7 @@ Copyright 2026 Разработчики Lexomir
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation>От&amp;мена</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -630,7 +630,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation>&amp;Печать</translation>
+        <translation>Пе&amp;чать</translation>
     </message>
     <message>
         <source>Print to File (PDF)</source>
@@ -642,15 +642,15 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Write PDF file</source>
-        <translation>Запись файла PDF</translation>
+        <translation>Запись в файл PDF</translation>
     </message>
     <message>
         <source>&amp;Options &gt;&gt;</source>
-        <translation>Пара&amp;метры &gt;&gt;</translation>
+        <translation>&amp;Параметры &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Options &lt;&lt;</source>
-        <translation>Пара&amp;метры &lt;&lt;</translation>
+        <translation>&amp;Параметры &lt;&lt;</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -669,7 +669,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Print all</source>
-        <translation>Все</translation>
+        <translation>Печатать всё</translation>
     </message>
     <message>
         <source>Pages from</source>
@@ -685,19 +685,19 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.</source>
-        <translation>Укажите страницы или диапазоны, разделяя их запятыми. Диапазоны задаются двумя числами, разделёнными дефисом. Например: при указании 3,5-7,9 будут напечатаны страницы 3, 5, 6, 7 и 9.</translation>
+        <translation>Укажите страницы или диапазоны через запятую. Диапазон задаётся двумя числами через дефис. Например, 3,5-7,9 печатает страницы 3, 5, 6, 7 и 9.</translation>
     </message>
     <message>
         <source>Page Set:</source>
-        <translation>Список страниц:</translation>
+        <translation>Набор страниц:</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation>Настройки вывода</translation>
+        <translation>Параметры вывода</translation>
     </message>
     <message>
         <source>Copies:</source>
-        <translation>Количество копий:</translation>
+        <translation>Число копий:</translation>
     </message>
     <message>
         <source>Collate</source>
@@ -705,7 +705,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Обратный порядок</translation>
+        <translation>В обратном порядке</translation>
     </message>
     <message>
         <source>Options</source>
@@ -713,7 +713,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Color Mode</source>
-        <translation>Режим цвета</translation>
+        <translation>Цветовой режим</translation>
     </message>
     <message>
         <source>Color</source>
@@ -729,15 +729,15 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Off</source>
-        <translation>Отключена</translation>
+        <translation>Выключена</translation>
     </message>
     <message>
         <source>Long side binding</source>
-        <translation>Переплёт по длинной стороне</translation>
+        <translation>Переплёт по длинному краю</translation>
     </message>
     <message>
         <source>Short side binding</source>
-        <translation>Переплёт по короткой стороне</translation>
+        <translation>Переплёт по короткому краю</translation>
     </message>
 </context>
 <context>
@@ -748,11 +748,11 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Название:</translation>
+        <translation>&amp;Имя:</translation>
     </message>
     <message>
         <source>P&amp;roperties</source>
-        <translation>С&amp;войства</translation>
+        <translation>&amp;Свойства</translation>
     </message>
     <message>
         <source>Location:</source>
@@ -764,7 +764,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>Вывод в &amp;файл:</translation>
+        <translation>Выходной &amp;файл:</translation>
     </message>
 </context>
 <context>
@@ -791,7 +791,7 @@ Copyright 2026 Разработчики Lexomir
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>Отм&amp;ена</translation>
     </message>
 </context>
 <context>
