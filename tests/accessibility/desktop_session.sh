@@ -64,6 +64,10 @@ else
     mkdir -p "$game"
     cp "$program" "$game/lexomir"
     cp "$source_dir"/sounds/*.wav "$source_dir"/data/wordlists/*.wds "$game/"
+    # The catalogues go beside the game as the build has them, for a check in another language.
+    if [ -d "$(dirname "$program")/translations" ]; then
+        cp -r "$(dirname "$program")/translations" "$game/"
+    fi
 fi
 
 export LEXOMIR_GAME_DIR="$game" LEXOMIR_WORK_DIR="$work"
