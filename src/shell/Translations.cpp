@@ -30,6 +30,16 @@ void Remove(QPointer<QTranslator>& translator) {
 const QString kCataloguePrefix = QStringLiteral("lexomir_");
 const QString kCatalogueSuffix = QStringLiteral(".qm");
 
+// Qt's texts on the buttons of the game's message and input boxes (those of the desktops' themes
+// too), carried in the game's catalogues as well: Qt has no catalogue of its own in some languages
+// (Greek), where the boxes would answer in English. Qt's own catalogue, loaded after the game's, is
+// asked first where there is one.
+[[maybe_unused]] const char* const kQtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"), QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),     QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+};
+
 // "de_AT.UTF-8@euro" and "de-AT" alike as "de_AT".
 QString Plain(QString language) {
     language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);

@@ -214,6 +214,20 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     EXPECT_TRUE(output::BrailleFileBytes(vars, true, {}).contains(output::BrailleText("Puzzle Solution")));
 }
 
+// The buttons of the message and input boxes speak every language, Greek too, for which Qt has no
+// catalogue of its own: the game's carries Qt's texts.
+TEST_F(TranslationsTest, TheBoxesButtonsSpeakEveryLanguage) {
+    for (const auto& [language, plurals] : kLanguages) {
+        ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, language), language);
+        for (const char* context : {"QPlatformTheme", "QGnomeTheme"}) {
+            const char* cancel = context == std::string("QPlatformTheme") ? "Cancel" : "&Cancel";
+            EXPECT_NE(QCoreApplication::translate(context, cancel), cancel)
+                << language.toStdString() << " " << context;
+        }
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes") << language.toStdString();
+    }
+}
+
 // A catalogue loaded makes its language the default locale, the one a screen reader is given for the
 // game's texts, with that language's numbers; English leaves the desktop's locale and its numbers.
 TEST_F(TranslationsTest, TheDefaultLocaleFollowsTheCatalogue) {
