@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The game as a player of another language meets it under Orca: a desktop whose LANG and LANGUAGE
 are that language (its locale made in the session's folder), Orca speaking through the speech
-service, and the game started from a fresh folder, played by keys through the main menu, the word
-list editor, the chooser, the options and a number box, the board with a miss and a find, the words
-to find and the exit question.
+service, and the game started from a fresh folder, played by keys through the main menu and its
+count, the word list editor with its name box, the chooser with a list deleted, the options and a
+number box, the board with a mark, a miss, a find and its own keys, the words to find and the exit
+question.
 
 Every text expected is the language's catalogue's, read from its .ts file; at the end no utterance
 may hold an English text of the catalogue that the language translates, the game tells that
@@ -20,7 +21,9 @@ LANGUAGE = os.environ["LEXOMIR_LANGUAGE"]
 SOURCE_DIR = os.environ["LEXOMIR_SOURCE_DIR"]
 # The locale each language's desktop has.
 LOCALES = {"de": "de_DE", "el": "el_GR", "es": "es_ES", "fr": "fr_FR", "ru": "ru_RU"}
-KEYBOARDS = {"el": "gr", "ru": "ru"}
+# The captions whose access keys the check presses.
+ACCESS_KEYS = [("frmCreate", "&Remove"), ("frmCreate", "&Save"), ("frmOptions", "&Rows of letters (%1)..."),
+               ("frmOptions", "&OK")]
 
 
 def desktop_in_language():
@@ -37,11 +40,6 @@ def desktop_in_language():
     for variable in ("LC_ALL", "LC_MESSAGES", "LC_CTYPE"):
         os.environ.pop(variable, None)
     os.environ.update(LOCPATH=locales, LANG=name, LANGUAGE=LANGUAGE)
-    # A keyboard of the language beside the English one, as such a desktop has: the access keys of
-    # a Greek or Cyrillic caption are keys of their own.
-    layout = KEYBOARDS.get(LANGUAGE)
-    if layout:
-        subprocess.run(["setxkbmap", "-layout", f"us,{layout}"], check=True)
 
 
 desktop_in_language()
@@ -49,7 +47,7 @@ desktop_in_language()
 from gi.repository import Gio, GLib  # noqa: E402 (after the locale: Orca's pieces read it as they load)
 
 from orca_check import ORCA_LOG, orca, press, step, typed  # noqa: E402
-from session import application, check, fail, failures, focused, locate, log, run, walk  # noqa: E402
+from session import WORK_DIR, application, check, fail, failures, focused, locate, log, run, walk  # noqa: E402
 
 
 # Qt's plural rules for the languages the game ships: the index of the numerus form for n.
@@ -89,11 +87,13 @@ class Catalogue:
             text = text.replace(f"%{i}", str(arg))
         return plain(text)
 
-    def access_key(self, context, source):
-        """Alt and the caption's access key, as a keyboard of the language sends it: a Cyrillic or
-        Greek letter as its own key, named by its code point."""
+    def access_letter(self, context, source):
         text = self.forms[(context, source)][0].replace("&&", "")
-        letter = text[text.index("&") + 1].lower()
+        return text[text.index("&") + 1].lower()
+
+    def access_key(self, context, source):
+        """Alt and the caption's access key, a Cyrillic or Greek letter named by its code point."""
+        letter = self.access_letter(context, source)
         return f"alt+{letter}" if letter.isascii() else f"alt+U{ord(letter):04X}"
 
     def english(self):
@@ -171,18 +171,36 @@ def the_main_menu():
 
 
 def the_editor():
+    """A list typed, saved under a name, then deleted from the chooser, each step heard."""
     step(["Up", "Up"], exactly(tr("frmChoose", "Create Word List")), "the editor's entry")
     heard = step(["Return"], rf"^{re.escape(tr('frmCreate', 'Word'))}\b", "the editor opens on the word box")
     heard_in(heard, tr("frmCreate", "Lexomir - Enter Words"), "the editor's title")
     typed("owl")
     step(["Return"], exactly(tr("frmCreate", "%1 added", "owl")), "Add tells the word added")
-    key = CATALOGUE.access_key("frmCreate", "&Remove")
-    step([key], exactly(tr("frmCreate", "%1 removed, the list is empty", "owl")), "Remove tells the list empty")
-    step(["Escape"], exactly(tr("frmChoose", "Create Word List")), "back in the main menu")
+    step([CATALOGUE.access_key("frmCreate", "&Remove")], exactly(tr("frmCreate", "%1 removed, the list is empty", "owl")),
+         "Remove tells the list empty")
+    for word in ("owl", "bat"):
+        typed(word)
+        step(["Return"], exactly(tr("frmCreate", "%1 added", word)), f"{word} added")
+    prompt = tr("frmCreate", "Please enter a name for this word list, using only letters, numbers, and spaces")
+    heard = step([CATALOGUE.access_key("frmCreate", "&Save")], re.escape(prompt), "the name box")
+    heard_in(heard, tr("frmCreate", "Save"), "the name box's title")
+    typed("night")
+    step(["Return"], re.escape(tr("frmCreate", "Your word list has been saved")), "the list saved")
+    step(["Return"], exactly(tr("frmChoose", "Create Word List")), "back in the main menu")
+
+    step(["Down", "Return"], exactly(tr("frmWords", "%1 - %n words", "animals", n=15)), "the chooser to edit")
+    step(["Down", "Down", "Down"], exactly(tr("frmWords", "%1 - %n words", "night", n=2)), "the list saved, counted")
+    heard = step(["Delete"], re.escape(tr("frmWords", "Are you sure you want to delete the %1 word list?", "night")),
+                 "the delete question")
+    heard_in(heard, tr("frmWords", "Delete Word List"), "the delete question's title")
+    step(["Return"], re.escape(tr("frmWords", "The word list was deleted.")), "the list deleted")
+    step(["Return"], exactly(tr("frmWords", "%1 - %n words", "school", n=14)), "back in the chooser")
+    step(["Escape"], exactly(tr("frmChoose", "Edit Existing Word List")), "back in the main menu")
 
 
 def the_options():
-    step(["Up", "Return"], exactly(tr("frmWords", "%1 - %n words", "animals", n=15)), "the chooser on its first list")
+    step(["Up", "Up", "Return"], exactly(tr("frmWords", "%1 - %n words", "animals", n=15)), "the chooser on its first list")
     rows = tr("frmOptions", "&Rows of letters (%1)...", 20)
     heard = step(["Return"], rf"^{re.escape(rows)}", "the options dialog on Rows")
     heard_in(heard, tr("frmOptions", "Lexomir - Set Options"), "the options dialog's title")
@@ -249,6 +267,33 @@ def the_words_and_a_find():
     heard = move(["Return"], *ends[1], "back on the board after the message")
     heard_in(heard, tr("Board", "%n words left", n=14), "the words left after a find")
     check(tr("Board", ", found") in heard[-1], f"the last letter of the word not read as found: {heard}")
+    return ends[1]
+
+
+def pattern(context, source, *args):
+    """The text as a pattern, an argument None standing for any text."""
+    marks = [f"\ue000{i}" if arg is None else arg for i, arg in enumerate(args)]
+    text = re.escape(tr(context, source, *marks))
+    for i, arg in enumerate(args):
+        if arg is None:
+            text = text.replace(re.escape(f"\ue000{i}"), ".+?")
+    return text
+
+
+def the_board_keys(cell):
+    """From the last letter found: where the game stands, the time, a mark taken back, letters
+    larger and back, and a letter the grid lacks."""
+    step(["ctrl+i"], pattern("Board", "%1. %2 of %3 words found", None, 1, 15), "the status key")
+    step(["ctrl+t"], re.escape(tr("Board", "You have as much time as necessary to complete this puzzle.")), "the time key")
+    move(["Return"], *cell, "back on the board after the time")
+    step(["BackSpace"], exactly(tr("frmSearch", "No mark to take back")), "no mark to take back")
+    step(["space"], re.escape(tr("Board", ", marked")) + r"\.?$", "a mark")
+    step(["BackSpace"], exactly(tr("frmSearch", "Mark taken back")), "the mark taken back")
+    step(["ctrl+equal"], exactly(tr("Board", "Letters %1%", 125)), "larger letters")
+    step(["ctrl+0"], exactly(tr("Board", "Letters at their normal size")), "the normal size")
+    missing = [letter for letter in "abcdefghijklmnopqrstuvwxyz" if all(v.lower() != letter for v in grid.values())]
+    if missing:
+        step([missing[0]], exactly(tr("Board", "No %1 in this puzzle", missing[0])), f"typing {missing[0]!r}, in no cell")
 
 
 def the_exit_question():
@@ -282,7 +327,7 @@ def session():
     the_editor()
     the_options()
     the_board()
-    the_words_and_a_find()
+    the_board_keys(the_words_and_a_find())
     the_exit_question()
     press("Escape")
 
@@ -308,7 +353,29 @@ def speech_service_language(log_text):
     log(f"ok   the speech service speaks {sorted(languages)}")
 
 
+def keyboard_with(letters):
+    """The desktop's keyboard with a key of its own for each letter, as a keyboard of the language
+    has one (a key the keyboard lacks, xdotool maps for a moment only, and the game may read the
+    key after the mapping is gone)."""
+    path = os.path.join(WORK_DIR, "keymap.xkb")
+    subprocess.run(["xkbcomp", "-xkb", os.environ["DISPLAY"], path], check=True, capture_output=True)
+    keymap = open(path, encoding="utf-8").read()
+    codes = re.search(r"xkb_keycodes[^{]*\{(.*?)\n\};", keymap, re.S).group(1)
+    symbols = re.search(r"xkb_symbols[^{]*\{(.*?)\n\};", keymap, re.S)
+    used = set(re.findall(r"key\s+<(\w+)>", symbols.group(1)))
+    free = [name for name in re.findall(r"^\s*<(\w+)>\s*=\s*\d+;", codes, re.M) if name not in used]
+    if len(free) < len(letters):
+        fail(f"the keyboard has no room for the letters {letters}")
+    keys = "".join(f"\n    key <{name}> {{ [ U{ord(letter):04X} ] }};" for name, letter in zip(free, letters))
+    with open(path, "w", encoding="utf-8") as changed:
+        changed.write(keymap[:symbols.end(1)] + keys + keymap[symbols.end(1):])
+    subprocess.run(["xkbcomp", path, os.environ["DISPLAY"]], check=True, capture_output=True)
+
+
 def main():
+    letters = sorted({CATALOGUE.access_letter(*caption) for caption in ACCESS_KEYS} - set("abcdefghijklmnopqrstuvwxyz"))
+    if letters:
+        keyboard_with(letters)
     try:
         orca.start(speech=True)
     except Exception:
