@@ -30,14 +30,48 @@ void Remove(QPointer<QTranslator>& translator) {
 const QString kCataloguePrefix = QStringLiteral("lexomir_");
 const QString kCatalogueSuffix = QStringLiteral(".qm");
 
-// Qt's texts on the buttons of the game's message and input boxes (those of the desktops' themes
-// too), carried in the game's catalogues as well: Qt has no catalogue of its own in some languages
-// (Greek), where the boxes would answer in English. Qt's own catalogue, loaded after the game's, is
-// asked first where there is one.
-[[maybe_unused]] const char* const kQtButtonTexts[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
-    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"), QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
-    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),     QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+// Qt's texts that the player meets in the game's message and input boxes (their buttons, those of
+// the desktops' themes too) and in the save and print dialogs (their titles and main controls),
+// carried in the game's catalogues as well: Qt has no catalogue of its own in some languages
+// (Greek), where they would be English. Qt's own catalogue, loaded after the game's, is asked first
+// where there is one.
+[[maybe_unused]] const char* const kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Save As"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Back"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Forward"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Parent Directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Create New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "List View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Detail View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Sidebar"),
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Save"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Name"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Size"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Type"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Print"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "Print to File (PDF)"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Print"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Options >>"),
+    QT_TRANSLATE_NOOP("QPrintDialog", "&Options <<"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Printer"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "&Name:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "P&roperties"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Location:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Type:"),
+    QT_TRANSLATE_NOOP("QPrintWidget", "Output &file:"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Copies"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Print range"),
+    QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Options"),
 };
 
 // "de_AT.UTF-8@euro" and "de-AT" alike as "de_AT".

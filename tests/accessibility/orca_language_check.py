@@ -282,7 +282,7 @@ def pattern(context, source, *args):
 
 def the_board_keys(cell):
     """From the last letter found: where the game stands, the time, a mark taken back, letters
-    larger and back, and a letter the grid lacks."""
+    larger and back, the save and print dialogs, and a letter the grid lacks."""
     step(["ctrl+i"], pattern("Board", "%1. %2 of %3 words found", None, 1, 15), "the status key")
     step(["ctrl+t"], re.escape(tr("Board", "You have as much time as necessary to complete this puzzle.")), "the time key")
     move(["Return"], *cell, "back on the board after the time")
@@ -291,6 +291,12 @@ def the_board_keys(cell):
     step(["BackSpace"], exactly(tr("frmSearch", "Mark taken back")), "the mark taken back")
     step(["ctrl+equal"], exactly(tr("Board", "Letters %1%", 125)), "larger letters")
     step(["ctrl+0"], exactly(tr("Board", "Letters at their normal size")), "the normal size")
+    # The save and print dialogs are Qt's; what the game tells in them is its own.
+    step(["ctrl+s"], pattern("OutputDialogs", "Saving in the folder %1.", None), "the save dialog says its folder")
+    move(["Escape"], *cell, "back on the board after the save dialog")
+    step(["ctrl+p"], pattern("OutputDialogs", "%1: the puzzle is written to the PDF file %2.", None, None),
+         "the print dialog says what the puzzle goes to")
+    move(["Escape"], *cell, "back on the board after the print dialog")
     missing = [letter for letter in "abcdefghijklmnopqrstuvwxyz" if all(v.lower() != letter for v in grid.values())]
     if missing:
         step([missing[0]], exactly(tr("Board", "No %1 in this puzzle", missing[0])), f"typing {missing[0]!r}, in no cell")

@@ -214,17 +214,20 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     EXPECT_TRUE(output::BrailleFileBytes(vars, true, {}).contains(output::BrailleText("Puzzle Solution")));
 }
 
-// The buttons of the message and input boxes speak every language, Greek too, for which Qt has no
-// catalogue of its own: the game's carries Qt's texts.
-TEST_F(TranslationsTest, TheBoxesButtonsSpeakEveryLanguage) {
+// Qt's texts in the game's boxes and its save and print dialogs speak every language, Greek too,
+// for which Qt has no catalogue of its own: the game's carries them.
+TEST_F(TranslationsTest, QtsTextsInTheBoxesAndDialogsSpeakEveryLanguage) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"QPlatformTheme", "Cancel"},   {"QPlatformTheme", "&Yes"},
+        {"QGnomeTheme", "&Cancel"},     {"QFileDialog", "Save As"},
+        {"QFileDialog", "File &name:"}, {"QPrintDialog", "Print"},
+        {"QPrintWidget", "Printer"},    {"QPrintDialog", "Print to File (PDF)"},
+    };
     for (const auto& [language, plurals] : kLanguages) {
         ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, language), language);
-        for (const char* context : {"QPlatformTheme", "QGnomeTheme"}) {
-            const char* cancel = context == std::string("QPlatformTheme") ? "Cancel" : "&Cancel";
-            EXPECT_NE(QCoreApplication::translate(context, cancel), cancel)
-                << language.toStdString() << " " << context;
-        }
-        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes") << language.toStdString();
+        for (const auto& [context, text] : texts)
+            EXPECT_NE(QCoreApplication::translate(context, text), QString::fromUtf8(text))
+                << language.toStdString() << " " << context << ": " << text;
     }
 }
 
