@@ -23,7 +23,7 @@ SOURCE_DIR = os.environ["LEXOMIR_SOURCE_DIR"]
 LOCALES = {"de": "de_DE", "el": "el_GR", "es": "es_ES", "fr": "fr_FR", "ru": "ru_RU"}
 # The captions whose access keys the check presses.
 ACCESS_KEYS = [("frmCreate", "&Remove"), ("frmCreate", "&Save"), ("frmOptions", "&Rows of letters (%1)..."),
-               ("frmOptions", "&OK")]
+               ("frmOptions", "&OK"), ("frmSearch", "&Puzzle")]
 
 
 def desktop_in_language():
@@ -282,7 +282,8 @@ def pattern(context, source, *args):
 
 def the_board_keys(cell):
     """From the last letter found: where the game stands, the time, a mark taken back, letters
-    larger and back, the save and print dialogs, and a letter the grid lacks."""
+    larger and back, the save and print dialogs, the Puzzle menu, the braille box, a letter the
+    grid lacks and a go-to."""
     step(["ctrl+i"], pattern("Board", "%1. %2 of %3 words found", None, 1, 15), "the status key")
     step(["ctrl+t"], re.escape(tr("Board", "You have as much time as necessary to complete this puzzle.")), "the time key")
     move(["Return"], *cell, "back on the board after the time")
@@ -297,9 +298,22 @@ def the_board_keys(cell):
     step(["ctrl+p"], pattern("OutputDialogs", "%1: the puzzle is written to the PDF file %2.", None, None),
          "the print dialog says what the puzzle goes to")
     move(["Escape"], *cell, "back on the board after the print dialog")
+    step([CATALOGUE.access_key("frmSearch", "&Puzzle")], exactly(tr("frmSearch", "&Words To Find")), "the Puzzle menu")
+    move(["Escape"], *cell, "back on the board after the Puzzle menu")
+    heard = step(["ctrl+b"], r"^23\b", "the braille lines box")
+    heard_in(heard, tr("output", "Lines Per Page"), "the braille lines box's title")
+    heard_in(heard, tr("output", "How many lines on your braille page? If you are unsure, try the default by pressing "
+                                 "enter"), "the braille lines box's question")
+    move(["Escape"], *cell, "back on the board after the braille lines box")
     missing = [letter for letter in "abcdefghijklmnopqrstuvwxyz" if all(v.lower() != letter for v in grid.values())]
     if missing:
         step([missing[0]], exactly(tr("Board", "No %1 in this puzzle", missing[0])), f"typing {missing[0]!r}, in no cell")
+    prompt = tr("frmSearch", "Which cell? Type its row and its column, for example 4, 10. Rows go from 1 to %1, "
+                "columns from 1 to %2.", ROWS, COLS)
+    heard = step(["ctrl+g"], re.escape(prompt), "the go-to box")
+    heard_in(heard, tr("frmSearch", "Go To Cell"), "the go-to box's title")
+    typed("2, 3")
+    move(["Return"], 2, 3, "the go-to box moves the cursor")
 
 
 def the_exit_question():
