@@ -30,6 +30,7 @@ packages=(
     xvfb xauth xdotool x11-utils openbox at-spi2-core python3-pyatspi dbus-x11 dbus-bin dbus-daemon orca
     desktop-file-utils appstream lintian
     iproute2
+    locales x11-xkb-utils
     pulseaudio pulseaudio-utils python3-numpy pipewire pipewire-pulse wireplumber
 )
 

@@ -11,9 +11,9 @@ cmake --build build --parallel
 
 # The sanitizer tree builds while the first run's desktop checks wait on the screen reader, at the
 # lowest priority so that those checks keep the processor they need. It leaves out the blind
-# player, Orca, blind solver and install checks, which drive the game as a separate process through
-# the desktop and run in the first pass, the run command's check, which builds the game as run.sh
-# does, the fuzzing runs, which are built with both sanitizers of their own, and the format check,
+# player, Orca (in English and in each language), blind solver and install checks, which drive the
+# game as a separate process through the desktop and run in the first pass, the run command's
+# check, which builds the game as run.sh does, the fuzzing runs, which are built with both sanitizers of their own, and the format check,
 # which compiles nothing.
 cmake -S . -B build-asan -G Ninja -DLEXOMIR_WERROR=ON -DLEXOMIR_SANITIZE=ON \
     -DLEXOMIR_BUILD_BENCHMARKS=OFF -DLEXOMIR_FORMAT_CHECK=OFF
@@ -37,7 +37,7 @@ if [ "$asan_status" -ne 0 ]; then
 fi
 ctest --test-dir build --output-on-failure --parallel 2 --tests-regex "$sound_checks" || status=$?
 ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" \
-    --exclude-regex '^(blind_player_check|blind_solver_check|orca_check|sound_check|sound_check_pipewire|install_check|run_command_check|fuzz_.*)$' || status=$?
+    --exclude-regex '^(blind_player_check|blind_solver_check|orca_check|orca_language_check_.*|sound_check|sound_check_pipewire|install_check|run_command_check|fuzz_.*)$' || status=$?
 if [ "$status" -ne 0 ]; then
     echo "test.sh: some tests failed (see above)" >&2
 fi

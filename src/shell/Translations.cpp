@@ -17,6 +17,8 @@ QString g_language = QStringLiteral("en");
 // The catalogues in use, the game's and Qt's; owned by the application, so gone with it.
 QPointer<QTranslator> g_game;
 QPointer<QTranslator> g_qt;
+// Whether QLocale's default was set for a catalogue: only then is it put back for English.
+bool g_localeSet = false;
 
 void Remove(QPointer<QTranslator>& translator) {
     if (translator) {
@@ -32,6 +34,21 @@ const QString kCatalogueSuffix = QStringLiteral(".qm");
 QString Plain(QString language) {
     language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
     return language.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// The locale of the interface's language: the desktop's own where it speaks that language (its region
+// kept), that language's otherwise. A screen reader takes it as the language of the game's texts.
+void SetLocaleFor(const QString& language) {
+    if (language == QLatin1String("en")) {
+        // English keeps the desktop's locale as it always had it.
+        if (g_localeSet)
+            QLocale::setDefault(QLocale::system());
+        g_localeSet = false;
+        return;
+    }
+    const QLocale wanted(language);
+    QLocale::setDefault(QLocale::system().language() == wanted.language() ? QLocale::system() : wanted);
+    g_localeSet = true;
 }
 
 } // namespace
@@ -84,6 +101,7 @@ QString LoadTranslations(const QString& folder, const QString& language) {
     Remove(g_game);
     Remove(g_qt);
     g_language = QStringLiteral("en");
+    SetLocaleFor(g_language);
     if (language == g_language || !QCoreApplication::instance())
         return g_language;
     auto* game = new QTranslator(QCoreApplication::instance());
@@ -107,6 +125,7 @@ QString LoadTranslations(const QString& folder, const QString& language) {
     }
     g_game = game;
     g_language = language;
+    SetLocaleFor(g_language);
     return g_language;
 }
 

@@ -23,8 +23,9 @@ QStringList CataloguesIn(const QString& folder);
 QString TranslationsFolder();
 
 // Puts the game's catalogue of the language from the folder and Qt's own in place of those loaded
-// before. Needs the application; gives the language loaded: "en" for English, or when the folder
-// has no catalogue of that language.
+// before, and makes QLocale's default that language's (what a screen reader is told the texts are
+// in); English leaves the desktop's locale as it is. Needs the application; gives the language
+// loaded: "en" for English, or when the folder has no catalogue of that language.
 QString LoadTranslations(const QString& folder, const QString& language);
 
 // LoadTranslations for the language the arguments' --lang, LANGUAGE or the desktop asks for.

@@ -64,9 +64,15 @@ else
     mkdir -p "$game"
     cp "$program" "$game/lexomir"
     cp "$source_dir"/sounds/*.wav "$source_dir"/data/wordlists/*.wds "$game/"
+    # The catalogues go beside the game as the build has them, for a check in another language.
+    if [ -d "$(dirname "$program")/translations" ]; then
+        cp -r "$(dirname "$program")/translations" "$game/"
+    fi
 fi
 
 export LEXOMIR_GAME_DIR="$game" LEXOMIR_WORK_DIR="$work"
+# The desktop speaks English, whatever the machine's: a check of another language says so itself.
+export LANGUAGE=en
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 # A check outside this folder (a benchmark's) is named by its path.

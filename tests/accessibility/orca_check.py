@@ -53,7 +53,8 @@ class Orca:
         self.in_hand = 0  # keys and events Orca has begun to handle and not yet finished
         self.key_presses = 0  # key presses Orca has handled
 
-    def start(self):
+    def start(self, speech=False):
+        """Starts Orca; with speech, it also speaks through the speech service (which it starts)."""
         prefs = os.path.join(WORK_DIR, "orca-settings")
         os.makedirs(prefs)
         # Orca writes its log through a buffer, flushed only when full; to a terminal it writes
@@ -62,7 +63,8 @@ class Orca:
         threading.Thread(target=self._copy, args=(master,), daemon=True).start()
         output = open(os.path.join(WORK_DIR, "orca.out"), "w")
         self.process = subprocess.Popen(
-            [sys.executable, os.path.join(HERE, "private_orca.py"), "-u", prefs, "--debug-file", os.ttyname(self._terminal), "-d", "speech"],
+            [sys.executable, os.path.join(HERE, "private_orca.py"), "-u", prefs, "--debug-file", os.ttyname(self._terminal)]
+            + ([] if speech else ["-d", "speech"]),
             stdout=output, stderr=subprocess.STDOUT, cwd=WORK_DIR)
         deadline = time.time() + 60
         while time.time() < deadline:

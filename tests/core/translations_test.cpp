@@ -214,6 +214,43 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
     EXPECT_TRUE(output::BrailleFileBytes(vars, true, {}).contains(output::BrailleText("Puzzle Solution")));
 }
 
+// Qt's texts in the game's boxes and its save and print dialogs speak every language, Greek too,
+// for which Qt has no catalogue of its own: the game's carries them.
+TEST_F(TranslationsTest, QtsTextsInTheBoxesAndDialogsSpeakEveryLanguage) {
+    const std::pair<const char*, const char*> texts[] = {
+        {"QPlatformTheme", "Cancel"},   {"QtDialogs", "&Yes"},
+        {"QGnomeTheme", "&Cancel"},     {"QFileDialog", "Save As"},
+        {"QFileDialog", "File &name:"}, {"QPrintDialog", "Print"},
+        {"QPrintWidget", "Printer"},    {"QPrintDialog", "Print to File (PDF)"},
+    };
+    for (const auto& [language, plurals] : kLanguages) {
+        ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, language), language);
+        for (const auto& [context, text] : texts)
+            EXPECT_NE(QCoreApplication::translate(context, text), QString::fromUtf8(text))
+                << language.toStdString() << " " << context << ": " << text;
+    }
+}
+
+// A catalogue loaded makes its language the default locale, the one a screen reader is given for the
+// game's texts, with that language's numbers; English leaves the desktop's locale and its numbers.
+TEST_F(TranslationsTest, TheDefaultLocaleFollowsTheCatalogue) {
+    const QString desktop = QLocale().name();
+    const QString desktopNumber = QLocale().toString(1234.5);
+    ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, "en"), "en");
+    EXPECT_EQ(QLocale().name(), desktop);
+    for (const auto& [language, plurals] : kLanguages) {
+        ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, language), language);
+        EXPECT_EQ(QLocale().name().section('_', 0, 0), language);
+    }
+    ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, "de"), "de");
+    EXPECT_EQ(QLocale().toString(0.5), "0,5");
+    for (const QString english : {"en", "xx"}) {
+        ASSERT_EQ(LoadTranslations(LEXOMIR_QM_DIR, english), "en");
+        EXPECT_EQ(QLocale().name(), desktop);
+        EXPECT_EQ(QLocale().toString(1234.5), desktopNumber);
+    }
+}
+
 // Every text a braille page carries comes out in the braille of its language, with a cell for
 // every character: no full cell stands in for a letter that table lacks.
 TEST_F(TranslationsTest, BrailleTextsHaveACellForEveryCharacter) {
