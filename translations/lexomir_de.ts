@@ -387,6 +387,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>not checked</source>
         <translation>nicht aktiviert</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -1131,6 +1135,17 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>18 point</source>
         <translation>18 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 mal %2, 1 Wort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 mal %2, %n Wort</numerusform>
+            <numerusform>%1 mal %2, %n Wörter</numerusform>
+        </translation>
     </message>
 </context>
 <context>

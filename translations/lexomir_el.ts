@@ -389,6 +389,10 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
         <source>not checked</source>
         <translation>μη επιλεγμένο</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>κενό</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -1133,6 +1137,17 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>18 point</source>
         <translation>18 στιγμές</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 επί %2, 1 λέξη</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 επί %2, %n λέξη</numerusform>
+            <numerusform>%1 επί %2, %n λέξεις</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>not checked</source>
         <translation>no marcada</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -1132,6 +1136,17 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
     <message>
         <source>18 point</source>
         <translation>18 puntos</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 por %2, 1 palabra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 por %2, %n palabra</numerusform>
+            <numerusform>%1 por %2, %n palabras</numerusform>
+        </translation>
     </message>
 </context>
 <context>

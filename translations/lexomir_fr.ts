@@ -388,6 +388,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>not checked</source>
         <translation>non coché</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -1132,6 +1136,17 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>18 point</source>
         <translation>18 points</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 sur %2, 1 mot</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 sur %2, %n mot</numerusform>
+            <numerusform>%1 sur %2, %n mots</numerusform>
+        </translation>
     </message>
 </context>
 <context>

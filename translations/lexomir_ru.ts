@@ -392,6 +392,10 @@ Copyright 2026 Разработчики Lexomir
         <source>not checked</source>
         <translation>не отмечено</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>
@@ -1138,6 +1142,18 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>18 point</source>
         <translation>18 пт</translation>
+    </message>
+    <message>
+        <source>%1 by %2, 1 word</source>
+        <translation>%1 на %2, 1 слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 by %2, %n words</source>
+        <translation>
+            <numerusform>%1 на %2, %n слово</numerusform>
+            <numerusform>%1 на %2, %n слова</numerusform>
+            <numerusform>%1 на %2, %n слов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

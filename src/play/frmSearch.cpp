@@ -182,10 +182,9 @@ bool frmSearch::Form_Load() {
     fitToGrid();
     flex->setFocus();
     m_navigation.platform().announcer.windowOpening(
-        (vars.wordCount == 1 ? QStringLiteral("%1 by %2, %3 word") : QStringLiteral("%1 by %2, %3 words"))
+        (vars.wordCount == 1 ? tr("%1 by %2, 1 word") : tr("%1 by %2, %n words", nullptr, vars.wordCount))
             .arg(vars.puzzleRows)
-            .arg(vars.puzzleCols)
-            .arg(vars.wordCount));
+            .arg(vars.puzzleCols));
     m_noSoundAtOpening = !sound.CanPlay();
     return true;
 }

@@ -108,7 +108,7 @@ public:
 
     FakePlatform fake;
     SeededRandom seeded{11};
-    QtSpeech speech;
+    QtSpeech speech{QStringLiteral("en")};
     QtScreenReaderStatus screenReader;
     QtDialogs boxes;
     Program program;
