@@ -183,10 +183,12 @@ bool QtSpeechEngine::makeEngine() {
         return false;
     }
     // The engine starts in the program's default language, which need not be the desktop's: the
-    // player's own voice is the desktop's language where the engine has a voice for it.
+    // player's own voice is the desktop's language (English for the C locale) where the engine has
+    // a voice for it.
     const QLocale started = m_engine->locale();
-    const QLocale desktop = QLocale::system();
-    if (desktop.language() != QLocale::C && started.language() != desktop.language()) {
+    const QLocale desktop =
+        QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system();
+    if (started.language() != desktop.language()) {
         m_engine->setLocale(desktop);
         if (m_engine->locale().language() != desktop.language())
             m_engine->setLocale(QLocale(desktop.language()));
@@ -197,11 +199,15 @@ bool QtSpeechEngine::makeEngine() {
     if (voiceFor(m_interfaceLanguage) == m_playerLocale)
         m_language = QString();
     // A text is done once the engine has begun it and is ready again; a Ready that comes before
-    // it began ends the text it cut off.
+    // it began ends the text it cut off. The changes come from the speech service's own thread,
+    // each after the engine has taken it, so the engine's state now is newer: a Ready of a text cut
+    // off that comes once the next has begun (its Speaking seen late, after the cut) finds the
+    // engine speaking, and does not start what waits, which would cut off the text being said.
     connect(m_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Speaking) {
             m_begun = true;
-        } else if (m_begun || state == QTextToSpeech::Error) {
+        } else if (state == QTextToSpeech::Error ||
+                   (m_begun && m_engine->state() != QTextToSpeech::Speaking)) {
             m_begun = false;
             sayNext();
         }
