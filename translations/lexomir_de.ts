@@ -387,6 +387,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>not checked</source>
         <translation>nicht aktiviert</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>Leerzeichen</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>

@@ -389,6 +389,10 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
         <source>not checked</source>
         <translation>μη επιλεγμένο</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>κενό</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>

@@ -388,6 +388,10 @@ No hay NINGUNA GARANTÍA, hasta donde lo permite la ley.
         <source>not checked</source>
         <translation>no marcada</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espacio</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>

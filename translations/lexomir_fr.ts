@@ -388,6 +388,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <source>not checked</source>
         <translation>non coché</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>espace</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>

@@ -392,6 +392,10 @@ Copyright 2026 Разработчики Lexomir
         <source>not checked</source>
         <translation>не отмечено</translation>
     </message>
+    <message>
+        <source>space</source>
+        <translation>пробел</translation>
+    </message>
 </context>
 <context>
     <name>KeptSettings</name>

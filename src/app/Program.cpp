@@ -3,6 +3,7 @@
 
 #include "platform/KeptSettings.h"
 #include "platform/QtOutputDialogs.h"
+#include "shell/Translations.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ SpeechMode KeptSpeechMode(const KeptValues& settings) {
 
 Program::Program(HostParts host)
     : m_host(std::move(host))
-    , m_voice(m_host.speech, m_host.screenReader, m_host.speechMode, remembering())
+    , m_voice(m_host.speech, m_host.screenReader, m_host.speechMode, InterfaceLanguage(), remembering())
     , m_announcer(m_voice)
     , m_dialogs(m_host.boxes, m_announcer)
     , m_platform{m_dialogs,

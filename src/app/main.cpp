@@ -53,7 +53,8 @@ int main(int argc, char* argv[]) {
     HostSystemFolder systemFolder;
     QtSoundPlayer sound;
     SeededRandom random = SeededRandom::fromTimeOfDay();
-    QtSpeech speech;
+    // The interface's texts are said in its language, not in the desktop's.
+    QtSpeech speech(InterfaceLanguage());
     QtScreenReaderStatus screenReader;
     HostParts host{boxes,        clock,
                    systemFolder, sound,

@@ -2,12 +2,11 @@
 #include "platform/QtAnnouncer.h"
 
 #include "platform/QtGameVoice.h"
-#include "text/LanguageRuns.h"
 
 #include <QWidget>
 
 void QtAnnouncer::news(modAPI::NewsPlace* place, const QString& text) {
-    news(place, text, LanguageRuns(text));
+    news(place, text, m_voice.runs(text));
 }
 
 void QtAnnouncer::news(modAPI::NewsPlace* place, const QString& text,

@@ -106,10 +106,11 @@ QString WindowOpening(QWidget* window) {
 } // namespace
 
 QtGameVoice::QtGameVoice(modAPI::Speech& speech, modAPI::ScreenReaderStatus& status, SpeechMode mode,
-                         std::function<void(SpeechMode)> remember)
+                         const QString& interfaceLanguage, std::function<void(SpeechMode)> remember)
     : m_speech(speech)
     , m_status(status)
     , m_mode(mode)
+    , m_interfaceLanguage(interfaceLanguage)
     , m_remember(std::move(remember))
     , m_pause(new QTimer(this))
     , m_heldTimer(new QTimer(this)) {
@@ -160,13 +161,17 @@ void QtGameVoice::switchSpeech() {
     m_keyStartsSpeech = false;
 }
 
+std::vector<modAPI::SpokenRun> QtGameVoice::runs(const QString& text) const {
+    return LanguageRuns(text, m_interfaceLanguage);
+}
+
 void QtGameVoice::say(const QString& text, const QString& language) {
     if (!speaking() || text.trimmed().isEmpty())
         return;
     if (!language.isEmpty()) {
         m_waiting.push_back({text.trimmed(), language});
     } else {
-        for (const modAPI::SpokenRun& run : LanguageRuns(text))
+        for (const modAPI::SpokenRun& run : runs(text))
             m_waiting.push_back({run.text, run.language});
     }
     flushSoon();
@@ -316,7 +321,7 @@ namespace {
 
 // A character as the speech engine is given it: a space would be said as nothing.
 QString CharacterSaid(const QString& character) {
-    return character == QStringLiteral(" ") ? QStringLiteral("space") : character;
+    return character == QStringLiteral(" ") ? QCoreApplication::translate("GameVoice", "space") : character;
 }
 
 // What an edit of a box says: the one character typed (in place of a selection, too), or the one

@@ -25,9 +25,10 @@ class QKeyEvent;
 // before it were saying. It is silent while a screen reader speaks (unless switched on).
 class QtGameVoice : public QObject {
 public:
-    // remember keeps a mode the player switched to, for the next run.
+    // The interface's texts are in interfaceLanguage ("en", "de", ...); remember keeps a mode the
+    // player switched to, for the next run.
     QtGameVoice(modAPI::Speech& speech, modAPI::ScreenReaderStatus& status, SpeechMode mode,
-                std::function<void(SpeechMode)> remember = {});
+                const QString& interfaceLanguage, std::function<void(SpeechMode)> remember = {});
     ~QtGameVoice() override;
     QtGameVoice(const QtGameVoice&) = delete;
     QtGameVoice& operator=(const QtGameVoice&) = delete;
@@ -40,6 +41,8 @@ public:
     // Switches as the player's key does, and says so.
     void switchSpeech();
 
+    // A text of the interface cut into runs by the language of its words.
+    std::vector<modAPI::SpokenRun> runs(const QString& text) const;
     // Says text as part of what the latest key brought about, after what that key has said so far;
     // without a language, each word in its own.
     void say(const QString& text, const QString& language = {});
@@ -86,6 +89,7 @@ private:
     modAPI::Speech& m_speech;
     modAPI::ScreenReaderStatus& m_status;
     SpeechMode m_mode;
+    QString m_interfaceLanguage;
     std::function<void(SpeechMode)> m_remember;
     bool m_wasSpeaking = false;
 

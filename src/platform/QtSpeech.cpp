@@ -85,9 +85,9 @@ constexpr int kLookMs = 100;
 
 } // namespace
 
-QtSpeech::QtSpeech()
+QtSpeech::QtSpeech(const QString& interfaceLanguage)
     : m_thread(new QThread)
-    , m_engine(new QtSpeechEngine) {
+    , m_engine(new QtSpeechEngine(interfaceLanguage)) {
     m_thread->setObjectName(QStringLiteral("speech"));
     m_engine->moveToThread(m_thread);
     QObject::connect(m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
@@ -182,13 +182,32 @@ bool QtSpeechEngine::makeEngine() {
         m_failed = true;
         return false;
     }
+    // The engine starts in the program's default language, which need not be the desktop's: the
+    // player's own voice is the desktop's language (English for the C locale) where the engine has
+    // a voice for it.
+    const QLocale started = m_engine->locale();
+    const QLocale desktop =
+        QLocale::system().language() == QLocale::C ? QLocale(QLocale::English) : QLocale::system();
+    if (started.language() != desktop.language()) {
+        m_engine->setLocale(desktop);
+        if (m_engine->locale().language() != desktop.language())
+            m_engine->setLocale(QLocale(desktop.language()));
+        if (m_engine->locale().language() != desktop.language())
+            m_engine->setLocale(started);
+    }
     m_playerLocale = m_engine->locale();
+    if (voiceFor(m_interfaceLanguage) == m_playerLocale)
+        m_language = QString();
     // A text is done once the engine has begun it and is ready again; a Ready that comes before
-    // it began ends the text it cut off.
+    // it began ends the text it cut off. The changes come from the speech service's own thread,
+    // each after the engine has taken it, so the engine's state now is newer: a Ready of a text cut
+    // off that comes once the next has begun (its Speaking seen late, after the cut) finds the
+    // engine speaking, and does not start what waits, which would cut off the text being said.
     connect(m_engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Speaking) {
             m_begun = true;
-        } else if (m_begun || state == QTextToSpeech::Error) {
+        } else if (state == QTextToSpeech::Error ||
+                   (m_begun && m_engine->state() != QTextToSpeech::Speaking)) {
             m_begun = false;
             sayNext();
         }
@@ -196,9 +215,15 @@ bool QtSpeechEngine::makeEngine() {
     return true;
 }
 
+// The player's own voice for their own language, so its region holds (en_GB, de_AT).
+QLocale QtSpeechEngine::voiceFor(const QString& language) const {
+    const QLocale wanted(language);
+    return wanted.language() == m_playerLocale.language() ? m_playerLocale : wanted;
+}
+
 void QtSpeechEngine::speak(const SpokenText& spoken) {
     if (spoken.language != m_language) {
-        const QLocale wanted = spoken.language.isEmpty() ? m_playerLocale : QLocale(spoken.language);
+        const QLocale wanted = voiceFor(spoken.language.isEmpty() ? m_interfaceLanguage : spoken.language);
         m_engine->setLocale(wanted);
         // The engine keeps its last voice for a language it has none for: the player's own says it
         // rather than the last list's.

@@ -11,7 +11,7 @@
 
 struct SpokenText {
     QString text;
-    QString language; // empty for the player's own
+    QString language; // empty for the interface's
     bool operator==(const SpokenText&) const = default;
 };
 

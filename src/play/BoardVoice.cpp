@@ -3,6 +3,7 @@
 
 #include "files/WaveFile.h"
 #include "play/BoardState.h"
+#include "shell/Translations.h"
 #include "text/SpokenLanguage.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ void BoardVoice::load(const QString& programFolder, const modVars& vars) {
         for (int c = 1; c <= vars.puzzleCols; ++c)
             letters << vars.grid[r][c];
     }
-    m_language = SpokenLanguageOf(letters);
+    m_language = SpokenLanguageIn(letters, InterfaceLanguage());
 }
 
 std::optional<int> BoardVoice::soundLength(const QString& letter) {

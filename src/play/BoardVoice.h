@@ -20,14 +20,14 @@ class BoardVoice {
 public:
     // A new board: its letters' sounds are looked at as they are first reached.
     void load(const QString& programFolder, const modVars& vars);
-    // The language the list's letters are spoken in; empty for the player's own voice.
+    // The language the list's letters are spoken in; empty for the interface's own voice.
     const QString& language() const { return m_language; }
 
     // The cursor reached a cell: its letter is heard, then its place unless withPlace is false (a
     // window opening says the whole cell). cellName is what the screen reader calls the cell.
     void cellReached(Platform& platform, const QString& letter, const QString& cellName, bool withPlace);
     // A line read as it is spoken: the letters in the list's language, the words about them in
-    // the player's own.
+    // the interface's.
     std::vector<modAPI::SpokenRun> lineRuns(const std::vector<play::HeardCell>& cells) const;
 
 private:

@@ -92,6 +92,7 @@ public:
 class Speech {
 public:
     virtual ~Speech() = default;
+    // A language is a code ("el", "ru"); none for a text of the interface, said in its language.
     // Says text at once, cutting off whatever was being said and what waited to be said.
     virtual void say(const QString& text, const QString& language) = 0;
     // Says text once what is being said (and what waits before it) has been said.
@@ -100,7 +101,7 @@ public:
     virtual void stop() = 0;
 };
 
-// A stretch of text in one language ("el", "ru"; empty for the player's own): a text in several
+// A stretch of text in one language ("el", "ru"; empty for the interface's): a text in several
 // languages is said as one utterance of such runs.
 struct SpokenRun {
     QString text;

@@ -3,7 +3,7 @@
 
 #include "text/SpokenLanguage.h"
 
-std::vector<modAPI::SpokenRun> LanguageRuns(const QString& text) {
+std::vector<modAPI::SpokenRun> LanguageRuns(const QString& text, const QString& interfaceLanguage) {
     std::vector<modAPI::SpokenRun> runs;
     const auto add = [&runs](const QString& piece, const QString& language) {
         if (piece.isEmpty())
@@ -25,7 +25,7 @@ std::vector<modAPI::SpokenRun> LanguageRuns(const QString& text) {
             ++end;
         const QString piece = text.mid(i, end - i);
         if (word) {
-            add(piece, SpokenLanguageOf({piece}));
+            add(piece, SpokenLanguageIn({piece}, interfaceLanguage));
         } else if (runs.empty()) {
             runs.push_back({piece, {}});
         } else {

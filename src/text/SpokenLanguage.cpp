@@ -6,7 +6,15 @@
 #include <map>
 #include <vector>
 
-QString SpokenLanguageOf(const QStringList& words) {
+namespace {
+
+struct MainScript {
+    QChar::Script script = QChar::Script_Latin;
+    int letters = 0;
+    std::vector<char32_t> cyrillic; // the Cyrillic letters, which tell their language apart
+};
+
+MainScript MainScriptOf(const QStringList& words) {
     std::map<QChar::Script, int> letters;
     std::map<QChar::Script, std::vector<char32_t>> byScript;
     for (const QString& word : words) {
@@ -31,6 +39,40 @@ QString SpokenLanguageOf(const QStringList& words) {
     if (main == QChar::Script_Han &&
         (letters.contains(QChar::Script_Hiragana) || letters.contains(QChar::Script_Katakana)))
         main = QChar::Script_Hiragana;
-    const ScriptLanguage* language = LanguageOfLetters(main, byScript[main]);
+    return {main, most, byScript[QChar::Script_Cyrillic]};
+}
+
+QString LanguageOf(const MainScript& main) {
+    const ScriptLanguage* language = LanguageOfLetters(main.script, main.cyrillic);
     return language ? QString::fromLatin1(language->language) : QString();
+}
+
+// The script the interface's language is written in: one of the table's, or Latin.
+QChar::Script ScriptOfLanguage(const QString& language) {
+    const QString base = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+    for (const ScriptRow& row : ScriptTable()) {
+        for (const ScriptLanguage& known : row.languages) {
+            if (*known.language && base == QLatin1String(known.language))
+                return row.script;
+        }
+    }
+    return QChar::Script_Latin;
+}
+
+} // namespace
+
+QString SpokenLanguageOf(const QStringList& words) {
+    return LanguageOf(MainScriptOf(words));
+}
+
+QString SpokenLanguageIn(const QStringList& words, const QString& interfaceLanguage) {
+    const MainScript main = MainScriptOf(words);
+    if (main.letters == 0)
+        return {};
+    const QString base = interfaceLanguage.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+    const QChar::Script interfaceScript = ScriptOfLanguage(base);
+    if (main.script == QChar::Script_Latin)
+        return interfaceScript == QChar::Script_Latin ? QString() : QStringLiteral("en");
+    const QString language = LanguageOf(main);
+    return language == base ? QString() : language;
 }

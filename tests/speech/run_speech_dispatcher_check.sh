@@ -50,7 +50,9 @@ GenericExecuteSynth "$work/record '\$LANGUAGE' '\$DATA'"
 GenericMaxChunkLength 100000
 GenericDelimiters "~"
 CONF
-for language in en el ru uk; do
+# The languages of the game's catalogues have voices, as espeak-ng's module has, and Portuguese, a
+# desktop's language with no catalogue; Thai has none.
+for language in en de fr es el ru uk pt; do
     echo "AddVoice \"$language\" \"MALE1\" \"$language\"" >>"$work/conf/modules/recorder.conf"
     echo "GenericLanguage \"$language\" \"$language\" \"utf-8\"" >>"$work/conf/modules/recorder.conf"
 done
@@ -78,5 +80,11 @@ dbus-run-session -- bash -c '
         sleep 0.1
     done
     QT_QPA_PLATFORM=offscreen "$0" "$@"
+    # Again on a Portuguese desktop, which has a voice and no catalogue: the English interface is
+    # said in English, the German in German, a language with no voice in Portuguese.
+    if [ $# -eq 0 ]; then
+        LANG=pt_BR.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= QT_QPA_PLATFORM=offscreen "$0" \
+            --gtest_filter="*ALanguageWithNoVoice*:Languages/*/en_0:Languages/*/de_1"
+    fi
 ' "$program" "${@:2}" || status=$?
 exit "${status:-0}"

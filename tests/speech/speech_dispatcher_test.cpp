@@ -2,7 +2,8 @@
 // A short game through a real speech-dispatcher (started by run_speech_dispatcher_check.sh, whose
 // output module writes each text it gets to the file LEXOMIR_SAID_FILE): the main menu, the count,
 // the chooser, the options, the board, a line read, a message, a Greek and a Russian board; then the screen
-// reader's status property set on the test's own session bus, and silence.
+// reader's status property set on the test's own session bus, and silence. And the game in each of
+// its languages: the interface's texts in its language, the list's words in theirs.
 
 #include "app/Program.h"
 #include "app/WindowChain.h"
@@ -15,12 +16,14 @@
 #include "platform/QtSpeech.h"
 #include "play/LineReading.h"
 #include "play/frmSearch.h"
+#include "shell/Translations.h"
 #include "support/BoardOpening.h"
 #include "support/FakePlatform.h"
 #include "support/KeyboardPlayer.h"
 #include "support/ModalDialogs.h"
 #include "support/PrintTo.h"
 #include "support/PuzzleFixture.h"
+#include "text/LanguageRuns.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -44,11 +47,33 @@ QStringList SaidLines() {
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The catalogue of a language loaded from the build's translations as the game loads it, before the
+// speech and the program are made; English again afterwards.
+struct LoadedLanguage {
+    explicit LoadedLanguage(const QString& wanted)
+        : language(LoadTranslations(QStringLiteral(LEXOMIR_QM_DIR), wanted)) {}
+    ~LoadedLanguage() { LoadTranslations(QStringLiteral(LEXOMIR_QM_DIR), QStringLiteral("en")); }
+    QString language;
+};
+
+// The lines said in a language, their texts only.
+QStringList Texts(const QStringList& lines, const QString& language) {
+    QStringList texts;
+    for (const QString& line : lines) {
+        if (line.section(QLatin1Char('\t'), 0, 0) == language)
+            texts << line.section(QLatin1Char('\t'), 1);
+    }
+    return texts;
+}
+
 class ThroughSpeechDispatcher : public ::testing::Test {
 public:
-    // With realBoxes, the boxes and the save and print dialogs are Qt's own, as in the game.
-    explicit ThroughSpeechDispatcher(bool realBoxes = false)
-        : program{HostParts{realBoxes ? static_cast<modAPI::Dialogs&>(boxes) : fake.dialogs,
+    // With realBoxes, the boxes and the save and print dialogs are Qt's own, as in the game. The
+    // interface is in language, the speech and the program made as main makes them.
+    explicit ThroughSpeechDispatcher(bool realBoxes = false, const QString& language = QStringLiteral("en"))
+        : loaded(language)
+        , speech(InterfaceLanguage())
+        , program{HostParts{realBoxes ? static_cast<modAPI::Dialogs&>(boxes) : fake.dialogs,
                             fake.clock,
                             fake.systemFolder,
                             fake.sound,
@@ -73,16 +98,17 @@ public:
     }
     void TearDown() override { SettleWindows(); }
 
-    // Waits until the speech service has been given a text holding `text` (in `language`, when
-    // given), after the lines heard before.
-    void hear(const QString& text, const QString& language = {}) {
+    // Waits until the speech service has been given a text holding `text` (or that text alone,
+    // with whole), in `language` when given, after the lines heard before.
+    void hear(const QString& text, const QString& language = {}, bool whole = false) {
         const bool heard = QTest::qWaitFor(
             [&] {
                 const QStringList lines = SaidLines();
                 for (int i = m_heard; i < lines.size(); ++i) {
                     const QString line = lines[i];
                     const QString lineLanguage = line.section(QLatin1Char('\t'), 0, 0);
-                    if (line.section(QLatin1Char('\t'), 1).contains(text) &&
+                    const QString said = line.section(QLatin1Char('\t'), 1);
+                    if ((whole ? said == text : said.contains(text)) &&
                         (language.isEmpty() || lineLanguage == language)) {
                         m_heard = i + 1;
                         return true;
@@ -91,7 +117,8 @@ public:
                 return false;
             },
             10000);
-        ASSERT_TRUE(heard) << "not heard: " << text.toStdString() << "\nheard:\n"
+        ASSERT_TRUE(heard) << "not heard: " << text.toStdString() << " in " << language.toStdString()
+                           << "\nheard:\n"
                            << SaidLines().mid(m_heard).join('\n').toStdString();
     }
     // Sets a status property of the accessibility bus, as the desktop does.
@@ -106,6 +133,7 @@ public:
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { press(k, modifiers); }
 
+    LoadedLanguage loaded;
     FakePlatform fake;
     SeededRandom seeded{11};
     QtSpeech speech;
@@ -117,13 +145,16 @@ public:
     int m_heard = 0;
 };
 
-// A language the speech service has no voice for is said in the player's own voice, not in the
-// language said last.
+// A language the speech service has no voice for is said in the player's own voice, the
+// desktop's (English on the C locale), not in the language said last.
 TEST_F(ThroughSpeechDispatcher, ALanguageWithNoVoiceIsSaidInThePlayersOwn) {
+    const QLocale desktop = QLocale::system();
+    const QString own =
+        desktop.language() == QLocale::C ? QStringLiteral("en") : desktop.bcp47Name().section('-', 0, 0);
     speech.say(QStringLiteral("γάτα"), QStringLiteral("el"));
     hear(QStringLiteral("γάτα"), QStringLiteral("el"));
     speech.say(QStringLiteral("แมว"), QStringLiteral("th"));
-    hear(QStringLiteral("แมว"), QStringLiteral("en"));
+    hear(QStringLiteral("แมว"), own);
 }
 
 TEST_F(ThroughSpeechDispatcher, AShortGameIsHeardAndAScreenReaderSilencesIt) {
@@ -254,14 +285,8 @@ public:
             QTest::keyClick(box, Qt::Key_Return);
         });
     }
-    // The lines said in a language, their texts only.
     static QStringList in(const QStringList& lines, const QString& language) {
-        QStringList texts;
-        for (const QString& line : lines) {
-            if (line.section(QLatin1Char('\t'), 0, 0) == language)
-                texts << line.section(QLatin1Char('\t'), 1);
-        }
-        return texts;
+        return Texts(lines, language);
     }
     // The board back in use after a box: the offscreen platform gives the focus to no window.
     void backToBoard() {
@@ -398,5 +423,144 @@ TEST_F(RealBoxesThroughSpeechDispatcher, EverythingIsHeardOnceInItsLanguage) {
     for (const char* c : {"en\tp\n", "en\te\n", "en\tt\n", "en\ts\n"})
         EXPECT_TRUE(typed.contains(QString::fromLatin1(c))) << c << typed.toStdString();
 }
+
+// One game in each of the game's languages.
+struct InterfaceCase {
+    const char* language;      // the interface's, as --lang or LANGUAGE gives it
+    const char* board[2];      // the board's two rows, its words
+    const char* wordLanguage;  // what the list's words are said in
+    const char* latinLanguage; // what Latin letters are said in
+};
+
+void PrintTo(const InterfaceCase& c, std::ostream* out) {
+    *out << c.language << " " << c.board[0];
+}
+
+class InEachLanguage : public ThroughSpeechDispatcher, public ::testing::WithParamInterface<InterfaceCase> {
+public:
+    InEachLanguage()
+        : ThroughSpeechDispatcher(false, QString::fromLatin1(GetParam().language)) {}
+
+    // Waits until the speech service has been still for half a second: what a key said is whole
+    // before the next key cuts it off.
+    void quiet() {
+        qsizetype lines = SaidLines().size();
+        for (int still = 0; still < 5;) {
+            QTest::qWait(100);
+            const qsizetype now = SaidLines().size();
+            still = now == lines ? still + 1 : 0;
+            lines = now;
+        }
+    }
+    // What the speech service was given from line `from` to the last heard.
+    QStringList heardSince(int from) const { return SaidLines().mid(from, m_heard - from); }
+    std::string shownSince(int from) const { return heardSince(from).join('\n').toStdString(); }
+    void step(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        key(k, modifiers);
+        quiet();
+    }
+    // The catalogue's text, which is not the English one in another language.
+    QString catalogued(const char* context, const char* text, int n = -1) const {
+        const QString translated = QCoreApplication::translate(context, text, nullptr, n);
+        if (loaded.language != QLatin1String("en")) {
+            EXPECT_NE(translated, QString::fromUtf8(text)) << context << ": " << text;
+        }
+        return translated;
+    }
+};
+
+// What is said as the menu and the board open, a miss's news, a find's message and the news after
+// it, a typed letter and a space: the catalogue's texts in the interface's language code as the
+// speech service gets it, the list's words in theirs.
+TEST_P(InEachLanguage, TheInterfaceIsHeardInItsLanguageAndTheListsWordsInTheirs) {
+    const InterfaceCase& c = GetParam();
+    const QString language = QString::fromLatin1(c.language);
+    const QString latin = QString::fromLatin1(c.latinLanguage);
+    const QString wordLanguage = QString::fromLatin1(c.wordLanguage);
+    ASSERT_EQ(InterfaceLanguage(), language);
+    setStatus("ScreenReaderEnabled", false);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !screenReader.screenReaderRunning(); }, 5000));
+
+    // The menu, the game's name in Latin letters.
+    ASSERT_TRUE(chain.start());
+    int before = m_heard;
+    hear(catalogued("frmChoose", "Select Option"), language);
+    EXPECT_TRUE(Texts(heardSince(before), latin).join(' ').contains("Lexomir")) << shownSince(before);
+    quiet();
+
+    const QStringList rows{QString::fromUtf8(c.board[0]), QString::fromUtf8(c.board[1])};
+    SetGrid(vars, rows);
+    SetWords(vars, rows);
+    AllowAll(vars);
+    before = m_heard;
+    ASSERT_NE(OpenBoard(chain), nullptr);
+    hear(catalogued("frmSearch", "%1 by %2, %n words", 2).arg(2).arg(4), language);
+    EXPECT_TRUE(Texts(heardSince(before), language)
+                    .join(' ')
+                    .contains(QCoreApplication::translate("frmSearch", "Puzzle")))
+        << shownSince(before);
+    EXPECT_TRUE(Texts(heardSince(before), wordLanguage).join(' ').contains(vars.grid[1][1]))
+        << shownSince(before);
+    quiet();
+
+    // A miss, from the first letter to the second of the next row.
+    step(Qt::Key_Space);
+    step(Qt::Key_Down);
+    step(Qt::Key_Right);
+    step(Qt::Key_Space);
+    hear(catalogued("Board", "No word found there."), language, true);
+
+    // The first row's word, named in the message in its list's language.
+    step(Qt::Key_Up);
+    step(Qt::Key_Left);
+    step(Qt::Key_Space);
+    for (int i = 0; i < 3; ++i)
+        step(Qt::Key_Right);
+    before = m_heard;
+    key(Qt::Key_Space);
+    hear(catalogued("Board", "1 word left"), language);
+    const QString found = catalogued("Board", "Correct! You found the word %1!");
+    EXPECT_EQ(fake.dialogs.lastMessage(), found.arg(rows[0]));
+    const QString said = Texts(heardSince(before), language).join(' ');
+    EXPECT_TRUE(said.contains(found.section(QStringLiteral("%1"), 0, 0).trimmed())) << shownSince(before);
+    // Greek says "κουμπί OK": the Latin letters of its text in English.
+    for (const modAPI::SpokenRun& run : LanguageRuns(catalogued("TellingDialogs", "OK button"), language)) {
+        EXPECT_TRUE(Texts(heardSince(before), run.language.isEmpty() ? language : run.language)
+                        .join(' ')
+                        .contains(run.text))
+            << run.text.toStdString() << "\n"
+            << shownSince(before);
+    }
+    EXPECT_TRUE(Texts(heardSince(before), wordLanguage).join(' ').contains(rows[0])) << shownSince(before);
+    quiet();
+
+    // Typed into the new list's word: a Latin letter, and a space in words.
+    step(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return chain.choose()->isActiveWindow(); }, 5000));
+    quiet();
+    step(Qt::Key_Down);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }, 5000));
+    quiet();
+    TypeText(QStringLiteral("o"));
+    hear(QStringLiteral("o"), latin, true);
+    quiet();
+    TypeText(QStringLiteral(" "));
+    hear(catalogued("GameVoice", "space"), language, true);
+}
+
+// Greek words in each Latin-script interface and in Russian; Latin ones, which have no language of
+// their own, in English among Greek and Russian texts.
+const InterfaceCase kInterfaceCases[] = {
+    {"en", {"γάτα", "σκύλ"}, "el", "en"}, {"de", {"γάτα", "σκύλ"}, "el", "de"},
+    {"fr", {"γάτα", "σκύλ"}, "el", "fr"}, {"es", {"γάτα", "σκύλ"}, "el", "es"},
+    {"ru", {"γάτα", "σκύλ"}, "el", "en"}, {"ru", {"cats", "dogs"}, "en", "en"},
+    {"el", {"cats", "dogs"}, "en", "en"}, {"el", {"кошк", "соба"}, "ru", "en"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, ::testing::ValuesIn(kInterfaceCases),
+                         [](const ::testing::TestParamInfo<InterfaceCase>& info) {
+                             return std::string(info.param.language) + "_" + std::to_string(info.index);
+                         });
 
 } // namespace
