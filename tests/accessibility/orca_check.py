@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from session import (WORK_DIR, TIMEOUT, check, fail, focused, keys, locate, log, read_grid, run,
+from session import (WORK_DIR, TIMEOUT, arrows_to, check, fail, focused, keys, locate, log, read_grid, run,
                      type_text, walk, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -407,13 +407,9 @@ def marks_told():
 
 def walk_to(row, col, target):
     """Walks the cursor to the target with the arrow keys, hearing each cell on the way."""
-    while (row, col) != target:
-        if row != target[0]:
-            key, row = ("Down", row + 1) if row < target[0] else ("Up", row - 1)
-        else:
-            key, col = ("Right", col + 1) if col < target[1] else ("Left", col - 1)
+    for key, row, col in arrows_to(row, col, target):
         move([key], row, col)
-    return row, col
+    return target
 
 
 def the_words_list_and_a_find():

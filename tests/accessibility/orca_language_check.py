@@ -47,7 +47,8 @@ desktop_in_language()
 from gi.repository import Gio, GLib  # noqa: E402 (after the locale: Orca's pieces read it as they load)
 
 from orca_check import ORCA_LOG, orca, press, step, typed  # noqa: E402
-from session import WORK_DIR, application, check, fail, failures, focused, locate, log, run, walk  # noqa: E402
+from session import (WORK_DIR, application, arrows_to, check, fail, failures, focused, locate, log,  # noqa: E402
+                     run, walk)
 
 
 # Qt's plural rules for the languages the game ships: the index of the numerus form for n.
@@ -241,13 +242,9 @@ def the_board():
 
 
 def walk_to(row, col, target):
-    while (row, col) != target:
-        if row != target[0]:
-            key, row = ("Down", row + 1) if row < target[0] else ("Up", row - 1)
-        else:
-            key, col = ("Right", col + 1) if col < target[1] else ("Left", col - 1)
+    for key, row, col in arrows_to(row, col, target):
         move([key], row, col)
-    return row, col
+    return target
 
 
 def the_words_and_a_find():

@@ -151,6 +151,17 @@ def locate(grid, word):
     return None
 
 
+def arrows_to(row, col, target):
+    """The arrow keys that walk the cursor from (row, col) to the target, rows first: each as the key
+    and the cell it reaches."""
+    while (row, col) != target:
+        if row != target[0]:
+            key, row = ("Down", row + 1) if row < target[0] else ("Up", row - 1)
+        else:
+            key, col = ("Right", col + 1) if col < target[1] else ("Left", col - 1)
+        yield key, row, col
+
+
 def keys(*names):
     for name in names:
         subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)

@@ -17,6 +17,12 @@ NO_SOUND = "No sound output: letters are spoken."
 # and its cheer, is soon reached.
 LIST_NAME = "aa listening"
 MOVE_TRIES = 3
+# Keys of a run that may go unheard before it is a fault of the game outright: a recording on a busy
+# machine loses a key now and then, a game that cuts its sounds short loses a good part of them.
+MOST_MISSED = 0.1
+# How often a key that was not heard is played again, as it was played, before it fails.
+HEARINGS_AGAIN = 3
+STEPS = {"Right": (0, 1), "Left": (0, -1), "Down": (1, 0), "Up": (-1, 0)}
 WORDS = ["zebra", "quokka"]
 
 
@@ -70,18 +76,65 @@ class Player:
         self.grid = grid
         self.keyboard = keyboard
         self.sent = []  # (key time, the sound it must play)
+        self.moved = []  # for each key sent, its move (key, cell reached) or None for another key
         self.next_time = time.monotonic()
 
-    def play(self, key, sound, gap):
+    def play(self, key, sound, gap, move=None):
         """Sends the key gap seconds after the last one, by the clock, not after a sleep's drift."""
         self.next_time = max(self.next_time + gap, time.monotonic())
         while time.monotonic() < self.next_time:
             time.sleep(min(0.002, max(0.0, self.next_time - time.monotonic())))
         self.sent.append((self.keyboard.press(key), sound))
+        self.moved.append(move)
 
     def moves(self, moves, gap):
         for key, cell in moves:
-            self.play(key, self.grid[cell], gap)
+            self.play(key, self.grid[cell], gap, (key, cell))
+
+    def start_over(self):
+        self.sent, self.moved = [], []
+
+
+def origin(move):
+    """The cell a move leaves."""
+    key, (row, col) = move
+    down, right = STEPS[key]
+    return row - down, col - right
+
+
+def replay_of(player, i):
+    """The moves that play key i again as it was played: the move before it first, when there was
+    one, so that its sound is cut off by key i as before; the gap between them; and where to start."""
+    move = player.moved[i]
+    before = player.moved[i - 1] if i > 0 else None
+    if before is not None and before[1] == origin(move):
+        return [before, move], player.sent[i][0] - player.sent[i - 1][0], origin(before)
+    return [move], 0.150, origin(move)
+
+
+def hear_again(player, recorder, letters, missed, at):
+    """Plays each missed move again, up to HEARINGS_AGAIN times, each after a silence, from where it
+    was played; a key heard as its own sound then was lost on the way to the recording, a key never
+    heard so is a fault. Gives whether all were heard, and where the cursor is left."""
+    all_heard = True
+    for moves, gap, start in missed:
+        key, cell = moves[-1]
+        heard = False
+        for _ in range(HEARINGS_AGAIN):
+            player.start_over()
+            player.moves(straight_path(at, start), 0.150)
+            time.sleep(0.8)
+            player.start_over()
+            player.moves(moves, gap)
+            at = cell
+            again = listen(recorder, player, letters)[-1]
+            if again.ok():
+                heard = True
+                break
+        log(f"     {player.grid[cell]} by {key} to row {cell[0]}, column {cell[1]}: "
+            f"{'heard' if heard else 'not heard'} when played again")
+        all_heard = all_heard and heard
+    return all_heard, at
 
 
 def walk_and_mark(player, grid, at, word):
@@ -114,9 +167,10 @@ def open_board(keyboard):
     return read_grid(table)
 
 
-def report(heard, what, last_try=True):
+def report(heard, what, last_try=True, heard_again=False):
     """Tells how the keys were heard; true when every one was. A try that is not the last only
-    says what it missed (and how loaded the machine was), for the next try to settle."""
+    says what it missed (and how loaded the machine was), for the next try to settle; so does a
+    run whose missed keys have each been heard when played again."""
     bad = [h for h in heard if not h.ok()]
     for h in bad:
         log(f"     {what}: {h.expected} at {h.key_time:.3f}: score {h.score:.2f}, best other {h.rival} "
@@ -126,11 +180,28 @@ def report(heard, what, last_try=True):
         log(f"     {what}: {len(bad)} of {len(heard)} keys not heard as their own sound, with the machine's "
             f"load at {os.getloadavg()[0]:.1f} for {os.cpu_count()} processors; once more")
         return False
+    if bad and heard_again:
+        log(f"ok   {what}: {len(heard) - len(bad)} of {len(heard)} heard, and the other {len(bad)} when played "
+            f"again; key to first sample median {percentile(latencies, 50):.1f} ms, "
+            f"p95 {percentile(latencies, 95):.1f} ms")
+        return True
     check(not bad, f"{what}: {len(bad)} of {len(heard)} keys not heard as their own sound")
     if latencies:
         log(f"ok   {what}: {len(heard) - len(bad)} of {len(heard)} heard; key to first sample median "
             f"{percentile(latencies, 50):.1f} ms, p95 {percentile(latencies, 95):.1f} ms")
     return not bad
+
+
+def missed_moves(player, heard, what):
+    """The replays of the moves not heard; None when a key other than a move was missed, or so many
+    that the game, not the recording, lost them."""
+    bad = [i for i, h in enumerate(heard) if not h.ok()]
+    if len(bad) > MOST_MISSED * len(heard) or any(player.moved[i] is None for i in bad):
+        return None
+    if bad:
+        log(f"     {what}: {len(bad)} of {len(heard)} keys not heard as their own sound, with the machine's "
+            f"load at {os.getloadavg()[0]:.1f} for {os.cpu_count()} processors; each is played again")
+    return [replay_of(player, i) for i in bad]
 
 
 def listen(recorder, player, names):
@@ -154,24 +225,29 @@ def run_session():
 
     # 200 moves 150 ms apart, then 50 at 40 ms, each letter cutting off the last. A machine loaded
     # to the full can hold the game or the sound server past the next key, or lose samples on the
-    # way to the recording: a second try tells such a moment from a fault, which fails both.
+    # way to the recording: a key missed is played again, as it was, to tell such a moment from a
+    # fault, which misses it every time.
     at = (1, 1)
-    for attempt in range(MOVE_TRIES):
-        player.sent = []
-        slow = snake(at, rows, cols, 200)
-        player.moves(slow, 0.150)
-        fast = snake(slow[-1][1], rows, cols, 50)
-        player.moves(fast, 0.040)
-        at = fast[-1][1]
-        if report(listen(recorder, player, letters), "250 moves", attempt + 1 == MOVE_TRIES):
-            break
+    player.start_over()
+    slow = snake(at, rows, cols, 200)
+    player.moves(slow, 0.150)
+    fast = snake(slow[-1][1], rows, cols, 50)
+    player.moves(fast, 0.040)
+    at = fast[-1][1]
+    heard = listen(recorder, player, letters)
+    missed = missed_moves(player, heard, "250 moves")
+    heard_again = False
+    if missed:
+        heard_again, at = hear_again(player, recorder, letters, missed, at)
+    report(heard, "250 moves", heard_again=heard_again)
 
     # A mark and a miss: two letters side by side are no word.
-    player.sent = []
+    player.start_over()
     time.sleep(0.5)
     side = (at[0], at[1] + 1 if at[1] < cols else at[1] - 1)
     player.play("space", "mark", 0.3)
-    player.play("Right" if side[1] > at[1] else "Left", grid[side], 0.3)
+    step = "Right" if side[1] > at[1] else "Left"
+    player.play(step, grid[side], 0.3, (step, side))
     player.play("space", "wrong", 0.3)
     # A find of the first word, told by its message alone, then of the last: its cheer plays once
     # the message of the find is closed.
@@ -182,11 +258,17 @@ def run_session():
     walk_and_mark(player, grid, first_word, WORDS[1])
     wait_for("the message of the last find", lambda: any("Correct!" in t for w in windows() for t in texts(w)))
     player.play("Return", "cheer1", 0.3)
-    report(listen(recorder, player, letters + cues), "mark, miss, a find and the last")
-    recorder.stop()
+    heard = listen(recorder, player, letters + cues)
+    missed = missed_moves(player, heard, "mark, miss, a find and the last")
     wait_for("the message that all are found", lambda: any("found all" in t for w in windows() for t in texts(w)))
     keys("Return")
     wait_for("the board again", lambda: focused_cell() is not None)
+    heard_again = False
+    if missed:
+        cell = cell_position(focused_cell().name)
+        heard_again, _ = hear_again(player, recorder, letters, missed, cell)
+    report(heard, "mark, miss, a find and the last", heard_again=heard_again)
+    recorder.stop()
 
     # The server goes mid-game: the player is told, once; it comes back and so do the letters.
     pulse = os.path.join(WORK_DIR, "pulse")
@@ -194,7 +276,7 @@ def run_session():
     time.sleep(0.3)
     cell = cell_position(focused_cell().name)
     back = straight_path(cell, (cell[0], cell[1] + 1 if cell[1] < cols else cell[1] - 1))
-    player.sent = []
+    player.start_over()
     player.moves(back, 0.2)
     wait_for(f"the news {NO_SOUND!r}", lambda: any(NO_SOUND in t for w in windows() for t in texts(w)))
     log(f"ok   told {NO_SOUND!r} with the server gone")
@@ -207,7 +289,7 @@ def run_session():
     # try that misses keys is followed by another, and a fault fails them all.
     cell = back[-1][1]
     for attempt in range(MOVE_TRIES):
-        player.sent = []
+        player.start_over()
         moves = snake(cell, rows, cols, 10)
         player.moves(moves, 0.2)
         cell = moves[-1][1]
