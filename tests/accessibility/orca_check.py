@@ -159,27 +159,32 @@ class Orca:
         """Waits until Orca has said all it will about the last key: it has handled the key pressed
         last, holds nothing in hand, and its log has stayed still for a moment. (A key it never
         logs, such as one a closing window swallows, is given up on after a second.)"""
-        deadline = time.time() + 5
+        deadline = time.time() + 5 + self._keys_expected
         while time.time() < deadline:
             self.read()
             now = time.time()
-            key_handled = self.key_presses > self._presses_before_keys or now - self._keys_at > 1
+            key_handled = (self.key_presses >= self._presses_before_keys + self._keys_expected
+                           or now - self._keys_at > 1 + 0.5 * (self._keys_expected - 1))
             if key_handled and self.in_hand == 0 and now - self._last_growth > QUIET:
                 return
             time.sleep(0.02)
 
     _presses_before_keys = -1  # the key presses handled when the last keys were pressed
+    _keys_expected = 1  # how many of them settle() waits for Orca to handle
     _keys_at = 0.0
 
-    def keys_pressed(self):
-        """Notes that keys are about to be pressed: settle() then waits for Orca to handle them."""
+    def keys_pressed(self, count=1):
+        """Notes that count keys are about to be pressed: settle() then waits for Orca to handle
+        them all, as a box a typed name's Enter opens is read only by an Orca that has caught up."""
         self.read()
         self._presses_before_keys = self.key_presses
+        self._keys_expected = count
         self._keys_at = time.time()
 
     def clicked(self):
         """Notes that the mouse is about to click: settle() then waits for no key."""
         self._presses_before_keys = -1
+        self._keys_expected = 1
 
     def texts(self, since):
         self.read()
@@ -208,7 +213,7 @@ def typed(text):
     """Text typed as a player types it, hearing each key echoed before going on. Keys typed faster
     than Orca keeps up reach the game first: a box the game opens on the Enter that follows is
     then the active window by the time Orca looks, and Orca takes it as known without reading it."""
-    orca.keys_pressed()
+    orca.keys_pressed(len(text))
     type_text(text)
     orca.settle()
 
