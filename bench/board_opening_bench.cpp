@@ -11,9 +11,8 @@
 #include "platform/QtAccessKeys.h"
 #include "play/frmSearch.h"
 #include "support/FakePlatform.h"
-#include "support/TemporaryHome.h"
+#include "support/WindowBenchMain.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTest>
 
@@ -63,13 +62,5 @@ BENCHMARK(BM_AltOToBoard)->Arg(0)->Arg(1)->Iterations(20)->UseManualTime()->Unit
 } // namespace
 
 int main(int argc, char** argv) {
-    TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

@@ -14,7 +14,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakeSpeech.h"
 #include "support/PuzzleFixture.h"
-#include "support/TemporaryHome.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
 #include <QTest>
@@ -112,13 +112,5 @@ BENCHMARK(BM_LineRead)->Arg(20)->Arg(50)->UseManualTime()->Unit(benchmark::kMill
 } // namespace
 
 int main(int argc, char** argv) {
-    TemporaryHome home;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

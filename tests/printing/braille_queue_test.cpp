@@ -15,6 +15,7 @@
 #include "support/FakePlatform.h"
 #include "support/ModalDialogs.h"
 #include "support/PuzzleFixture.h"
+#include "support/RealBoxes.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -38,17 +39,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The game's own boxes as Qt shows them, for the dialogs' questions, and the screen reader's side of
-// what they tell.
-QtDialogs& QtBoxes() {
-    static QtDialogs boxes;
-    return boxes;
-}
-modAPI::ScreenReaderAnnouncer& ScreenReaderOnly() {
-    static modAPI::ScreenReaderAnnouncer announcer;
-    return announcer;
-}
 
 const QString kQueue = QStringLiteral("lexomir-brf");
 const QString kPlainQueue = QStringLiteral("lexomir-plain");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtDialogs.h"
 #include "platform/QtOutputDialogs.h"
+#include "support/RealBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -37,17 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The game's own boxes as Qt shows them, for the dialogs' questions, and the screen reader's side of
-// what they tell.
-QtDialogs& QtBoxes() {
-    static QtDialogs boxes;
-    return boxes;
-}
-modAPI::ScreenReaderAnnouncer& ScreenReaderOnly() {
-    static modAPI::ScreenReaderAnnouncer announcer;
-    return announcer;
-}
 
 void TypeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
