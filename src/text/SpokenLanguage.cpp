@@ -47,9 +47,8 @@ QString LanguageOf(const MainScript& main) {
     return language ? QString::fromLatin1(language->language) : QString();
 }
 
-// The script the interface's language is written in: one of the table's, or Latin.
-QChar::Script ScriptOfLanguage(const QString& language) {
-    const QString base = language.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+// The script a language ("de", "el", without its region) is written in: one of the table's, or Latin.
+QChar::Script ScriptOfLanguage(const QString& base) {
     for (const ScriptRow& row : ScriptTable()) {
         for (const ScriptLanguage& known : row.languages) {
             if (*known.language && base == QLatin1String(known.language))
