@@ -608,6 +608,10 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
 <context>
     <name>QGnomeTheme</name>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
         <translation>Άκυ&amp;ρο</translation>
     </message>
@@ -618,6 +622,18 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
 </context>
 <context>
     <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;No</source>
+        <translation>Ό&amp;χι</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
@@ -766,33 +782,6 @@ Copyright 2026 Οι προγραμματιστές του Lexomir
     <message>
         <source>Output &amp;file:</source>
         <translation>Αρχείο ε&amp;ξόδου:</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ναι</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>Ό&amp;χι</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Άκυ&amp;ρο</translation>
     </message>
 </context>
 <context>

@@ -611,8 +611,12 @@ Copyright 2026 Разработчики Lexomir
 <context>
     <name>QGnomeTheme</name>
     <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
         <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
+        <translation>Отм&amp;ена</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -621,6 +625,18 @@ Copyright 2026 Разработчики Lexomir
 </context>
 <context>
     <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
@@ -769,33 +785,6 @@ Copyright 2026 Разработчики Lexomir
     <message>
         <source>Output &amp;file:</source>
         <translation>Выходной &amp;файл:</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>OK</source>
-        <translation>ОК</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;ОК</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Да</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Нет</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Отм&amp;ена</translation>
     </message>
 </context>
 <context>

@@ -3,11 +3,9 @@
 
 #include "platform/QtHeldBackNotices.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -35,25 +33,14 @@ QWidget* OwnerWindow() {
     return nullptr;
 }
 
-// Qt's own captions of the boxes' buttons, as Qt gives them in English (a GNOME desktop's with an
-// access key). The game's catalogue has them too, so that a language Qt has no catalogue of still
-// gets its buttons; a caption Qt has translated already is left as it is.
-const char* const kButtonCaptions[] = {
-    QT_TRANSLATE_NOOP("QtDialogs", "OK"),     QT_TRANSLATE_NOOP("QtDialogs", "&OK"),
-    QT_TRANSLATE_NOOP("QtDialogs", "&Yes"),   QT_TRANSLATE_NOOP("QtDialogs", "&No"),
-    QT_TRANSLATE_NOOP("QtDialogs", "Cancel"), QT_TRANSLATE_NOOP("QtDialogs", "&Cancel"),
+// Qt's own captions of the boxes' buttons (a GNOME desktop's with an access key), which Qt looks up
+// under its own contexts in every catalogue loaded: the game's holds them too, for a language Qt
+// has no catalogue of (Greek), and with access keys no two buttons of a box share.
+[[maybe_unused]] const char* const kQtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"), QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),     QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
 };
-
-void TranslateButtons(const QList<QAbstractButton*>& buttons) {
-    for (QAbstractButton* button : buttons) {
-        for (const char* caption : kButtonCaptions) {
-            if (button->text() == QLatin1String(caption)) {
-                button->setText(QCoreApplication::translate("QtDialogs", caption));
-                break;
-            }
-        }
-    }
-}
 
 // A box without an escape button of its own is a question, answered by Yes or No only, as the
 // platform's own Yes/No boxes are: Escape or the window's close box would slip a No past the
@@ -127,13 +114,11 @@ Answer QtDialogs::MsgBox(const QString& text, const QString& title, Buttons butt
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
-        TranslateButtons(box.buttons());
         box.exec();
         return Answer::OK;
     }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(defaultButton == Answer::No ? QMessageBox::No : QMessageBox::Yes);
-    TranslateButtons(box.buttons());
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
@@ -154,10 +139,6 @@ std::optional<QString> QtDialogs::InputBoxOrCancel(const QString& prompt, const 
     auto* label = box.findChild<QLabel*>();
     if (edit && label)
         label->setBuddy(edit);
-    // The box makes its buttons as it first lays itself out, which asking for its size does.
-    box.sizeHint();
-    if (auto* buttons = box.findChild<QDialogButtonBox*>())
-        TranslateButtons(buttons->buttons());
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -74,9 +74,7 @@ namespace {
     QT_TRANSLATE_NOOP("QFileSystemModel", "Kind"),
     QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
     QT_TRANSLATE_NOOP("QFileSystemModel", "Computer"),
-    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
-    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
-    QT_TRANSLATE_NOOP("QGnomeTheme", "&Save"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Save"), // its Cancel is among the boxes' buttons (QtDialogs)
     QT_TRANSLATE_NOOP("QPrintDialog", "Print"),
     QT_TRANSLATE_NOOP("QPrintDialog", "&Print"),
     QT_TRANSLATE_NOOP("QPrintDialog", "Print to File (PDF)"),

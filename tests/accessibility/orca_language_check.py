@@ -317,7 +317,7 @@ def the_exit_question():
     heard = step(["Escape"], re.escape(tr("frmSearch", "Really exit this word search?")), "the exit question")
     heard_in(heard, tr("frmSearch", "Confirmation"), "the exit question's title")
     # Its buttons are Qt's, in the language even where Qt has no catalogue of its own.
-    yes = tr("QtDialogs", "&Yes")
+    yes = tr("QPlatformTheme", "&Yes")
     check(any(text.startswith(yes + " ") for text in heard), f"the exit question's {yes!r} button not heard: {heard}")
     step(["Return"], exactly(tr("frmChoose", "Play a Puzzle")), "Yes leaves for the main menu")
 

@@ -218,7 +218,7 @@ TEST_F(TranslationsTest, GermanLoadedGermanOut) {
 // for which Qt has no catalogue of its own: the game's carries them.
 TEST_F(TranslationsTest, QtsTextsInTheBoxesAndDialogsSpeakEveryLanguage) {
     const std::pair<const char*, const char*> texts[] = {
-        {"QPlatformTheme", "Cancel"},   {"QtDialogs", "&Yes"},
+        {"QPlatformTheme", "Cancel"},   {"QPlatformTheme", "&Yes"},
         {"QGnomeTheme", "&Cancel"},     {"QFileDialog", "Save As"},
         {"QFileDialog", "File &name:"}, {"QPrintDialog", "Print"},
         {"QPrintWidget", "Printer"},    {"QPrintDialog", "Print to File (PDF)"},
